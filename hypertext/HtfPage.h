@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hypertext/PageHost.h"
+#include "hypertext/PageModel.h"
+#include "platform/FileLookup.h"
+#include "platform/Font.h"
+#include "platform/Messages.h"
+#include "platform/Surface.h"
+#include "platform/TextFile.h"
+
+namespace ink {
+
+inline constexpr int32_t kPageWidth = 300;
+inline constexpr size_t kHtfLineLimit = 2047;  // a 2048-byte buffer, read with a limit of 2047
+
+// The page model of a hypertext window: the loaded page file, its layout and
+// its off-screen picture. Windows, the tool and tests all drive this class.
+class HtfPage {
+public:
+    HtfPage(MessageService& messages, const FileLookup& files);
+    virtual ~HtfPage() = default;
+    HtfPage(const HtfPage&) = delete;
+    HtfPage& operator=(const HtfPage&) = delete;
+
+    void SetHost(PageHost* host) { host_ = host ? host : &noHost_; }
+
+    // 1 on success, 0 when the file cannot be opened. quiet 0 records the page
+    // being left in the history and stays silent on failure; quiet 1 leaves
+    // the history alone and reports a failure.
+    int LoadPage(std::string_view path, int32_t scrollPos, int quiet, int level);
+    // The same load from bytes already read.
+    int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos, int quiet,
+                       int level);
+    // The load without its last step, the full build: the model as read.
+    int LoadWithoutLayout(TextFileReader& reader, std::string_view path, int32_t scrollPos,
+                          int quiet, int level);
+    void ClearPage();
+
+    // Layout and drawing.
+    int32_t SelectStyle(Surface& dc, int32_t type) const;
+    void LayoutAndDraw(Surface& dc, const Rect& clip);
+    int EnsurePageImage(int32_t height);
+    void FullBuild();
+    void Redraw();
+    void PlaceAnswerButtons(int show);
+    void MemoryFailure();
+    // Top of the first visible display line in page coordinates.
+    int32_t VisibleTop() const;
+    // Copies the visible strip into a window-sized picture, selection included.
+    void Paint(Surface& client) const;
+
+    // Fields.
+    static std::string FullText(const StoryField& field, bool correctedText, bool expand);
+    TextExtent DrawField(StoryField& field, Surface& dc, int32_t& x, int32_t& y, int32_t margin,
+                         int32_t tabs, bool draw, int32_t colors) const;
+    static void PlaceInner(StoryField& field, int32_t x, int32_t y);
+    static bool LevelDisables(const std::string& code, const std::string& prefix, int level);
+
+    // The page model.
+    std::string caption;
+    std::string pagePath;
+    std::vector<HtfElement> elements;
+    std::vector<HtfRow> rows;
+    std::vector<HtfRow> scrollLines;
+    std::vector<AnswerButtonRecord> answerButtons;
+    std::vector<HtfLink> links;
+    std::vector<std::unique_ptr<StoryField>> fields;
+    std::vector<HistoryEntry> history;
+    int32_t scrollPos = 0;
+    int32_t documentHeight = 0;
+    std::string fieldPrefixChar;
+    std::string codePrefix;
+    StoryField* selectedField = nullptr;
+
+    int32_t headingHeight = 0;
+    int32_t bodyHeight = 0;
+    int32_t largeHeight = 0;
+    int32_t mediumHeight = 0;
+    int32_t smallHeight = 0;
+    int32_t tabWidth = 0;
+    int32_t leftMargin = 5;
+    int32_t indentOn = 0;
+    int32_t colorErrors = 1;
+    int32_t widenedOnce = 0;
+    int32_t memoryFailureShown = 0;
+    int32_t closing = 0;
+
+    std::unique_ptr<Surface> pageImage;
+
+    struct Fonts {
+        std::shared_ptr<const Font> heading, body, large, smallBold, small, medium, bold, italic;
+    };
+    const Fonts& PageFonts() const { return fonts_; }
+
+protected:
+    PageHost& Host() const { return *host_; }
+    MessageService& Messages() const { return messages_; }
+    const FileLookup& Files() const { return files_; }
+
+private:
+    void CreateFonts();
+    int32_t RunLayout(Surface& dc, const Rect& clip, bool draw);
+    int ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const;
+
+    MessageService& messages_;
+    const FileLookup& files_;
+    PageHost noHost_;
+    PageHost* host_ = &noHost_;
+    Fonts fonts_;
+    bool skipBuild_ = false;
+};
+
+}  // namespace ink

@@ -1,0 +1,310 @@
+#include <algorithm>
+
+#include "hypertext/HtfPage.h"
+
+namespace ink {
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+}  // namespace
+
+int32_t HtfPage::SelectStyle(Surface& dc, int32_t type) const {
+    struct Style {
+        bool setColor;
+        Rgb color;
+        std::shared_ptr<const Font> Fonts::*font;  // null keeps the current font
+    };
+    auto apply = [&](const Style& s) {
+        if (s.setColor) {
+            dc.SetTextColor(s.color);
+        }
+        if (s.font) {
+            dc.SetFont(fonts_.*(s.font));
+        }
+    };
+    switch (EffectiveType(type)) {
+        case kHeading:
+            apply({true, kBlack, &Fonts::heading});
+            return headingHeight;
+        case kHeadingLink:
+            apply({true, {0, 105, 0}, &Fonts::heading});
+            return headingHeight;
+        case kBold:
+            apply({true, kBlack, &Fonts::bold});
+            return bodyHeight;
+        case kSmallBold:
+            apply({true, {0, 0, 100}, &Fonts::smallBold});
+            return smallHeight;
+        case kBoldRed:
+            apply({true, {155, 0, 0}, &Fonts::bold});
+            return bodyHeight;
+        case kItalic:
+            apply({true, kBlack, &Fonts::italic});
+            return bodyHeight;
+        case kSmall:
+        case kSmall2:
+            apply({true, {0, 0, 100}, &Fonts::small});
+            return smallHeight;
+        case kRed:
+            apply({true, {155, 0, 0}, &Fonts::body});
+            return bodyHeight;
+        case kLargeHeading:
+            apply({true, kBlack, &Fonts::large});
+            return largeHeight;
+        case kMediumHeading:
+            apply({true, kBlack, &Fonts::medium});
+            return mediumHeight;
+        case kLink:
+            apply({true, {0, 155, 0}, &Fonts::body});
+            return bodyHeight;
+        case kField:
+        case kInnerField:
+            apply({false, {}, &Fonts::body});
+            return bodyHeight;
+        case kIndent:
+            return 0;
+        case kHalfSmallSpace:
+            return smallHeight / 2;
+        case kHalfSpace:
+            return bodyHeight / 2;
+        case kPictureLink:
+            apply({true, {0, 205, 0}, &Fonts::body});
+            return bodyHeight;
+        default:  // AnswerButton, Text
+            apply({true, kBlack, &Fonts::body});
+            return bodyHeight;
+    }
+}
+
+int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw) {
+    if (elements.empty()) {
+        return 0;
+    }
+    int32_t x = 5;
+    int32_t y = 5;
+    size_t linkIndex = 0;
+    size_t fieldIndex = 0;
+    size_t rowIndex = 0;
+    int32_t widest = 0;
+    indentOn = 0;
+    leftMargin = 5;
+    const size_t count = elements.size();
+    auto text = [&](std::string_view s) {
+        return draw ? dc.DrawTabbed(x, y, s, tabWidth) : dc.MeasureTabbed(s, tabWidth);
+    };
+    auto advance = [&](int32_t width) { x = Wrap32(int64_t{x} + width); };
+
+    size_t i = 0;
+    while (i < count) {
+        int32_t rowMax = 0;
+        while (true) {
+            const HtfElement& e = elements[i];
+            int32_t height = (e.text.empty() && e.rowEnd == 1 && i > 0)
+                                 ? SelectStyle(dc, elements[i - 1].type)
+                                 : SelectStyle(dc, e.type);
+            switch (EffectiveType(e.type)) {
+                case kHeadingLink:
+                case kLink:
+                case kPictureLink: {
+                    const TextExtent ext = text(e.text);
+                    if (draw && linkIndex < links.size()) {
+                        links[linkIndex].hotSpot = {x, y, Wrap32(int64_t{x} + ext.width),
+                                                    Wrap32(int64_t{y} + ext.height)};
+                        ++linkIndex;
+                    }
+                    advance(ext.width);
+                    break;
+                }
+                case kRed: {
+                    const bool besideSmall = (i > 0 && elements[i - 1].type == kSmall) ||
+                                             (i + 1 < count && elements[i + 1].type == kSmall);
+                    if (besideSmall) {
+                        dc.SetFont(fonts_.small);
+                        height = smallHeight;
+                    }
+                    advance(text(e.text).width);
+                    break;
+                }
+                case kAnswerButton:
+                    advance(40);
+                    break;
+                case kInnerField:
+                    if (fieldIndex < fields.size()) {
+                        if (draw) {
+                            PlaceInner(*fields[fieldIndex], x, y);
+                        }
+                        ++fieldIndex;
+                    }
+                    [[fallthrough]];
+                case kField:
+                    if (fieldIndex < fields.size()) {
+                        DrawField(*fields[fieldIndex], dc, x, y, leftMargin, tabWidth, draw,
+                                  colorErrors);
+                        ++fieldIndex;
+                    }
+                    break;
+                case kIndent:
+                    indentOn = indentOn ? 0 : 1;
+                    if (indentOn) {
+                        leftMargin = x;
+                    } else {
+                        leftMargin = 5;
+                        x = 5;
+                    }
+                    break;
+                default:
+                    if (!e.text.empty()) {
+                        advance(text(e.text).width);
+                    }
+                    break;
+            }
+            rowMax = std::max(rowMax, height);
+            if (e.rowEnd == 0) {
+                ++i;
+                if (i >= count) {
+                    break;
+                }
+                continue;
+            }
+            break;
+        }
+        y = Wrap32(int64_t{y} + rowMax);
+        widest = std::max(widest, x);
+        x = leftMargin;
+        ++i;
+        if (rowIndex < rows.size()) {
+            rows[rowIndex].height = rowMax;
+        }
+        ++rowIndex;
+        if (draw && int64_t{y} + bodyHeight > clip.bottom) {
+            break;
+        }
+    }
+    return widest;
+}
+
+void HtfPage::LayoutAndDraw(Surface& dc, const Rect& clip) { RunLayout(dc, clip, true); }
+
+int HtfPage::EnsurePageImage(int32_t height) {
+    Host().TakeFocus();
+    if (!pageImage) {
+        pageImage = Surface::Create(kPageWidth, height);
+        if (!pageImage) {
+            return 0;
+        }
+    }
+    pageImage->Fill({0, 0, kPageWidth, height}, kWhite);
+    return 1;
+}
+
+void HtfPage::FullBuild() {
+    pageImage.reset();
+    if (!EnsurePageImage(documentHeight)) {
+        MemoryFailure();
+        return;
+    }
+    pageImage->Fill({0, 0, 345, documentHeight}, kWhite);
+    LayoutAndDraw(*pageImage, {0, 0, kPageWidth, Wrap32(int64_t{documentHeight} + 5)});
+    PlaceAnswerButtons(0);
+    Host().Invalidate();
+    Host().UpdateNow();
+    PlaceAnswerButtons(1);
+}
+
+void HtfPage::Redraw() {
+    if (!EnsurePageImage(documentHeight)) {
+        MemoryFailure();
+        return;
+    }
+    pageImage->Fill({0, 0, 345, documentHeight}, kWhite);
+    LayoutAndDraw(*pageImage, {0, 0, kPageWidth, Wrap32(int64_t{documentHeight} + 5)});
+    PlaceAnswerButtons(1);
+    Host().Invalidate();
+    Host().UpdateNow();
+    PlaceAnswerButtons(1);
+
+    const int32_t widest = RunLayout(*pageImage, {}, false);
+    if (widenedOnce == 0) {
+        widenedOnce = 1;
+        const int64_t extra = int64_t{Host().ScrollBarWidth()} + 2 * int64_t{Host().BorderWidth()};
+        if (Host().WindowWidth() - extra <= widest + extra) {
+            Host().ResizeWidth(Wrap32(widest + extra + 15));
+        }
+    }
+}
+
+void HtfPage::PlaceAnswerButtons(int show) {
+    if (answerButtons.empty()) {
+        return;
+    }
+    for (AnswerButtonRecord& b : answerButtons) {
+        b.visible = false;
+    }
+    size_t current = 0;
+    while (current < answerButtons.size() && answerButtons[current].scrollLine < scrollPos) {
+        ++current;
+    }
+    if (show == 1 && current < answerButtons.size() && scrollPos >= 0) {
+        const int64_t clientHeight = Host().ClientHeight();
+        int64_t top = 0;
+        for (size_t k = static_cast<size_t>(scrollPos); k < scrollLines.size(); ++k) {
+            if (answerButtons[current].scrollLine == static_cast<int64_t>(k)) {
+                AnswerButtonRecord& b = answerButtons[current];
+                b.x = 5;
+                b.y = Wrap32(top + 4);
+                b.visible = true;
+                if (++current == answerButtons.size()) {
+                    break;
+                }
+            }
+            top += scrollLines[k].height;
+            if (top > clientHeight) {
+                break;
+            }
+        }
+    }
+    Host().AnswerButtonsChanged();
+    if (show == 1) {
+        Host().UpdateNow();
+    }
+}
+
+void HtfPage::MemoryFailure() {
+    if (memoryFailureShown) {
+        return;
+    }
+    memoryFailureShown = 1;
+    messages_.Show({"Unable to manipulate bitmap.\nThe program will now try and exit.",
+                    "Out of Memory!", MessageIcon::Exclamation, MessageButtons::Ok});
+    Host().RequestCloseWindow();
+    Host().RequestCloseMainWindow();
+}
+
+int32_t HtfPage::VisibleTop() const {
+    if (scrollPos >= 0 && static_cast<size_t>(scrollPos) < scrollLines.size()) {
+        return scrollLines[static_cast<size_t>(scrollPos)].top;
+    }
+    return 0;
+}
+
+void HtfPage::Paint(Surface& client) const {
+    if (!pageImage) {
+        return;
+    }
+    client.Fill({0, 0, client.Width(), client.Height()}, kWhite);
+    const int32_t top = VisibleTop();
+    client.CopyFrom(*pageImage, {0, top, kPageWidth, Wrap32(int64_t{top} + client.Height())}, 0,
+                    0);
+    if (selectedField) {
+        for (const FieldSegment& s : selectedField->segments) {
+            Rect r = s.uncorrectedRect;
+            r.top = Wrap32(int64_t{r.top} - top);
+            r.bottom = Wrap32(int64_t{r.bottom} - top);
+            client.Invert(r);
+        }
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,159 @@
+#include "platform/Font.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+#include "platform/TextCodec.h"
+
+namespace ink {
+namespace {
+
+bool IsSansAlias(std::string_view face) {
+    auto lower = [](std::string_view s) {
+        std::string out(s);
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return out;
+    };
+    const std::string f = lower(face);
+    return f == "helv" || f == "ms sans serif" || f.empty();
+}
+
+QFont MakeQtFont(const QString& family, int pixelSize, const FontSpec& spec) {
+    QFont f(family);
+    f.setPixelSize(std::max(1, pixelSize));
+    f.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
+    f.setItalic(spec.italic);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+}  // namespace
+
+QString Font::SansSerifFamily() {
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char* wanted : {"Liberation Sans", "Arimo", "DejaVu Sans"}) {
+            if (families.contains(QString::fromLatin1(wanted))) {
+                return QString::fromLatin1(wanted);
+            }
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+Font::Font(const FontSpec& spec) : spec_(spec) {
+    const QString family =
+        IsSansAlias(spec.face) ? SansSerifFamily() : QString::fromStdString(spec.face);
+    const int cell = std::clamp(spec.cellHeight, 1, 500);
+    // Qt sizes fonts by em; pick the largest em whose ascent plus descent
+    // still fits the requested cell.
+    int pixel = cell;
+    qfont_ = MakeQtFont(family, pixel, spec);
+    while (pixel > 1) {
+        QFontMetrics m(qfont_);
+        if (m.ascent() + m.descent() <= cell) {
+            break;
+        }
+        --pixel;
+        qfont_ = MakeQtFont(family, pixel, spec);
+    }
+    QFontMetrics m(qfont_);
+    metrics_.cellHeight = cell;
+    metrics_.externalLeading = std::max(0, m.leading());
+    metrics_.averageCharWidth = std::max(1, m.averageCharWidth());
+    // Spare pixels of the cell go above the ascent, as internal leading does.
+    metrics_.ascent = cell - std::min(cell, m.descent());
+    for (int b = 0; b < 256; ++b) {
+        const QChar ch(Cp1252ToUnicode(static_cast<unsigned char>(b)));
+        advances_[b] = (b < 0x20) ? 0 : std::max(0, m.horizontalAdvance(ch));
+    }
+}
+
+std::shared_ptr<const Font> Font::Get(const FontSpec& spec) {
+    static std::mutex mutex;
+    static std::vector<std::shared_ptr<const Font>> cache;
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& f : cache) {
+        if (f->Spec() == spec) {
+            return f;
+        }
+    }
+    auto font = std::make_shared<const Font>(spec);
+    cache.push_back(font);
+    return font;
+}
+
+const Glyph& Font::GlyphFor(unsigned char byte) const {
+    std::unique_ptr<Glyph>& slot = glyphs_[byte];
+    if (slot) {
+        return *slot;
+    }
+    auto glyph = std::make_unique<Glyph>();
+    glyph->advance = advances_[byte];
+    if (byte >= 0x20 && byte != 0x7F) {
+        const int cell = metrics_.cellHeight;
+        const int pad = cell;  // room for overhangs of italics and wide letters
+        QImage img(glyph->advance + 2 * pad, cell, QImage::Format_Grayscale8);
+        img.fill(0);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setFont(qfont_);
+            p.setPen(Qt::white);
+            p.drawText(pad, metrics_.ascent, QString(QChar(Cp1252ToUnicode(byte))));
+        }
+        for (int y = 0; y < img.height(); ++y) {
+            const uchar* row = img.constScanLine(y);
+            int x = 0;
+            while (x < img.width()) {
+                if (row[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                GlyphRun run;
+                run.dy = static_cast<int16_t>(y);
+                run.dx = static_cast<int16_t>(x - pad);
+                run.coverageOffset = static_cast<uint32_t>(glyph->coverage.size());
+                while (x < img.width() && row[x] != 0) {
+                    glyph->coverage.push_back(row[x]);
+                    ++x;
+                }
+                run.length = static_cast<uint16_t>(glyph->coverage.size() - run.coverageOffset);
+                glyph->runs.push_back(run);
+            }
+        }
+    }
+    slot = std::move(glyph);
+    return *slot;
+}
+
+int NextTabStop(int pen, int tabDistance) {
+    if (tabDistance <= 0) {
+        return pen;
+    }
+    return (pen / tabDistance + 1) * tabDistance;
+}
+
+TextExtent Font::MeasureTabbed(std::string_view text, int tabDistance) const {
+    const int tab = tabDistance > 0 ? tabDistance : 8 * metrics_.averageCharWidth;
+    int pen = 0;
+    for (unsigned char c : text) {
+        if (c == '\t') {
+            pen = NextTabStop(pen, tab);
+        } else {
+            pen += advances_[c];
+        }
+    }
+    return {pen, metrics_.cellHeight};
+}
+
+}  // namespace ink

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QFont>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ink {
+
+// A font as the game asks for it: the height is the character cell (ascent
+// plus descent), not the em size.
+struct FontSpec {
+    std::string face;
+    int cellHeight = 12;
+    int weight = 400;  // 400 regular, 700 bold
+    bool italic = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+struct FontMetrics {
+    int cellHeight = 0;
+    int externalLeading = 0;
+    int averageCharWidth = 0;
+    int ascent = 0;  // baseline from the top of the cell
+    int LineHeight() const { return cellHeight + externalLeading; }
+};
+
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+};
+
+// One rasterised character: runs of covered pixels relative to the pen
+// position at the top of the cell.
+struct GlyphRun {
+    int16_t dy = 0;
+    int16_t dx = 0;
+    uint16_t length = 0;
+    uint32_t coverageOffset = 0;
+};
+
+struct Glyph {
+    int advance = 0;
+    std::vector<GlyphRun> runs;
+    std::vector<uint8_t> coverage;
+};
+
+// A font with its metrics and a cache of its 256 characters. Text is drawn
+// character by character with whole-pixel advances and no kerning, so every
+// width the layout measures is exactly the width that is drawn.
+class Font {
+public:
+    static std::shared_ptr<const Font> Get(const FontSpec& spec);
+    // The installed face that "HELV" and "MS Sans Serif" stand for.
+    static QString SansSerifFamily();
+
+    const FontSpec& Spec() const { return spec_; }
+    const FontMetrics& Metrics() const { return metrics_; }
+    int Advance(unsigned char byte) const { return advances_[byte]; }
+    const Glyph& GlyphFor(unsigned char byte) const;
+    const QFont& QtFont() const { return qfont_; }
+
+    // Tabs move to the next multiple of tabDistance counted from the start of
+    // the text; the height is always the cell height.
+    TextExtent MeasureTabbed(std::string_view text, int tabDistance) const;
+
+    explicit Font(const FontSpec& spec);
+
+private:
+    FontSpec spec_;
+    QFont qfont_;
+    FontMetrics metrics_;
+    std::array<int, 256> advances_{};
+    mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+};
+
+int NextTabStop(int pen, int tabDistance);
+
+}  // namespace ink

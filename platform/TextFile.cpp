@@ -1,0 +1,136 @@
+#include "platform/TextFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ink {
+
+TextFileReader::TextFileReader(std::string bytes) {
+    data_.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            continue;
+        }
+        data_.push_back(bytes[i]);
+    }
+}
+
+std::optional<TextFileReader> TextFileReader::Open(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return TextFileReader(std::move(bytes));
+}
+
+std::optional<std::string> TextFileReader::ReadLine(size_t bufferSize) {
+    if (AtEnd() || bufferSize < 2) {
+        return std::nullopt;
+    }
+    const size_t limit = bufferSize - 1;
+    size_t end = pos_;
+    while (end < data_.size() && end - pos_ < limit) {
+        if (data_[end++] == '\n') {
+            break;
+        }
+    }
+    std::string line = data_.substr(pos_, end - pos_);
+    pos_ = end;
+    return line;
+}
+
+std::optional<std::string> TextFileReader::ReadWholeLine() {
+    return ReadLine(std::numeric_limits<size_t>::max());
+}
+
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+int32_t ReadDecimal(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && IsCSpace(line[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
+        negative = line[i] == '-';
+        ++i;
+    }
+    int64_t value = 0;
+    constexpr int64_t kCap = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        value = value * 10 + (line[i] - '0');
+        if (value > kCap) {
+            value = kCap;
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value > std::numeric_limits<int32_t>::max()) {
+        value = std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int32_t>(value);
+}
+
+std::string TrimRight(std::string_view text) {
+    size_t end = text.size();
+    while (end > 0 && IsCSpace(text[end - 1])) {
+        --end;
+    }
+    return std::string(text.substr(0, end));
+}
+
+std::string DropLastChar(std::string_view line) {
+    if (line.empty()) {
+        return {};
+    }
+    return std::string(line.substr(0, line.size() - 1));
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ink

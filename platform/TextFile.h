@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ink {
+
+// Reads a file the way text-mode line reads behave: CR LF arrives as LF, a
+// lone CR stays, and a read into a buffer of n bytes takes at most n - 1
+// characters, stopping after the LF, which is kept.
+class TextFileReader {
+public:
+    explicit TextFileReader(std::string bytes);
+
+    static std::optional<TextFileReader> Open(const std::filesystem::path& path);
+
+    // No line at all once the end of the file has been reached.
+    std::optional<std::string> ReadLine(size_t bufferSize);
+    // A line of any length.
+    std::optional<std::string> ReadWholeLine();
+    bool AtEnd() const { return pos_ >= data_.size(); }
+
+private:
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+// Blank, tab, LF, vertical tab, form feed and CR.
+bool IsCSpace(char c);
+// Skips leading white space, takes an optional sign and the digits after it;
+// no digits gives 0. Values beyond 32 bits saturate.
+int32_t ReadDecimal(std::string_view line);
+std::string TrimRight(std::string_view text);
+// A line read as text loses its last character, which is normally its break.
+std::string DropLastChar(std::string_view line);
+
+// Writes to a temporary file beside the target and renames it over the
+// target, so a crash never leaves a half-written file. Lines should already
+// end in CR LF where the format asks for it.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace ink

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the normal build,
+# then the address/undefined-behaviour sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/deps.sh
+
+JOBS="${JOBS:-$(nproc)}"
+export QT_QPA_PLATFORM=offscreen
+
+run_suite() {
+    local dir="$1"; shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$JOBS"
+    ctest --test-dir "$dir" -j "$JOBS" --output-on-failure
+}
+
+echo "== normal build =="
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== sanitizer build =="
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DINKWARDEN_SANITIZE=ON

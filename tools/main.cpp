@@ -1,0 +1,59 @@
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/Commands.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const ink::tool::Args&);
+    const char* usage;
+};
+
+constexpr Command kCommands[] = {
+    {"page", ink::tool::RunPage, "page FILE [--level N] [--prefix C] [--no-layout]"},
+    {"render", ink::tool::RunRender, "render FILE OUT.png [--level N] [--prefix C]"},
+    {"errors", ink::tool::RunErrors, "errors FILE --level N"},
+    {"catalogue", ink::tool::RunCatalogue, "catalogue FILE"},
+};
+
+void PrintUsage() {
+    std::fputs("usage: inkwarden-tool COMMAND ...\n", stderr);
+    for (const Command& c : kCommands) {
+        std::fprintf(stderr, "  inkwarden-tool %s\n", c.usage);
+    }
+}
+
+// Qt's own warnings (a missing runtime folder, say) are not the tool's report.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage();
+        return 2;
+    }
+    const std::string name = argv[1];
+    for (const Command& c : kCommands) {
+        if (name == c.name) {
+            // Fonts need a GUI application even though nothing is shown.
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            qInstallMessageHandler(QuietQtMessages);
+            int qtArgc = 1;
+            QGuiApplication app(qtArgc, argv);
+            ink::tool::Args args(argv + 2, argv + argc);
+            return c.run(args);
+        }
+    }
+    std::fprintf(stderr, "inkwarden-tool: unknown command '%s'\n", name.c_str());
+    PrintUsage();
+    return 2;
+}
