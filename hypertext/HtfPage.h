@@ -54,6 +54,24 @@ public:
     // Copies the visible strip into a window-sized picture, selection included.
     void Paint(Surface& client) const;
 
+    // Interaction: a click at a client point, the default reactions to links
+    // and fields, and scrolling by rows.
+    virtual void OnLinkClick(const HtfLink& link);
+    virtual void OnFieldClick(StoryField& field);
+    void HitTest(int32_t clientX, int32_t clientY);
+    enum class ScrollRequest {
+        LineUp,
+        LineDown,
+        PageUp,
+        PageDown,
+        ThumbPosition,
+        ThumbTrack,
+        Top,
+        Bottom,
+        EndScroll
+    };
+    void Scroll(ScrollRequest request, int32_t thumbPosition = 0);
+
     // Fields.
     static std::string FullText(const StoryField& field, bool correctedText, bool expand);
     TextExtent DrawField(StoryField& field, Surface& dc, int32_t& x, int32_t& y, int32_t margin,

@@ -1,0 +1,77 @@
+#include "game/StoryPage.h"
+
+#include <algorithm>
+
+namespace ink {
+
+StoryPage::StoryPage(MessageService& messages, const FileLookup& files) : HtfPage(messages, files) {
+    colorErrors = 0;
+}
+
+int StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int quiet, int level) {
+    savePrompted = 0;
+    return LoadPage(path, scrollPosition, quiet, level);
+}
+
+void StoryPage::SelectField(StoryField& field) {
+    if (field.corrected) {
+        return;
+    }
+    selectedField = &field;
+    Host().Invalidate();
+}
+
+void StoryPage::SelectFirstError() {
+    for (const auto& f : fields) {
+        StoryField& field = *f;
+        const char category = field.code.size() > 1 ? field.code[1] : '\0';
+        if (field.corrected || category == '0') {
+            continue;
+        }
+        if (int64_t{field.lineIndex} <= int64_t(rows.size()) - 1) {
+            scrollPos = field.lineIndex < 3 ? 0 : field.lineIndex - 3;
+            Host().SetScrollPosition(scrollPos);
+            PlaceAnswerButtons(1);
+        }
+        SelectField(field);
+        Host().Invalidate();
+        Host().UpdateNow();
+        return;
+    }
+}
+
+void StoryPage::GenerateErrorlessFields(int32_t& count) {
+    size_t k = 0;
+    int32_t completedRows = 0;
+    for (HtfElement& e : elements) {
+        const int32_t type = EffectiveType(e.type);
+        if (type == kInnerField) {
+            k += 2;
+        } else if (type == kField) {
+            k += 1;
+        } else if (type == kText && !e.text.empty()) {
+            e.type = kField;
+            auto field = std::make_unique<StoryField>(completedRows, 0);
+            field->SetCode(fieldPrefixChar + "0");
+            field->segments.front().uncorrectedText = e.text;
+            field->segments.front().correctedText = e.text;
+            const size_t at = std::min(k, fields.size());
+            fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(at), std::move(field));
+            k = at + 1;
+            count = Wrap32(int64_t{count} + 1);
+        }
+        if (e.rowEnd == 1) {
+            ++completedRows;
+        }
+    }
+    if (!EnsurePageImage(documentHeight)) {
+        MemoryFailure();
+        return;
+    }
+    LayoutAndDraw(*pageImage, {0, 0, kPageWidth, Wrap32(int64_t{documentHeight} + 5)});
+    PlaceAnswerButtons(1);
+    Host().Invalidate();
+    Host().UpdateNow();
+}
+
+}  // namespace ink

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hypertext/HtfPage.h"
+
+namespace ink {
+
+// The story window's page: fields take their game meaning here. A click
+// selects an uncorrected field; the selection is drawn as an inversion.
+class StoryPage : public HtfPage {
+public:
+    StoryPage(MessageService& messages, const FileLookup& files);
+
+    // Clears savePrompted, then loads as every page does.
+    int LoadStory(std::string_view path, int32_t scrollPos, int quiet, int level);
+
+    void OnFieldClick(StoryField& field) override { SelectField(field); }
+    void SelectField(StoryField& field);
+    void SelectFirstError();
+    // Advanced level: plain text becomes errorless fields; adds one to count
+    // for each field made.
+    void GenerateErrorlessFields(int32_t& count);
+
+    int32_t savePrompted = 0;
+};
+
+}  // namespace ink

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/StoryPage.h"
+#include "support/HtfText.h"
+
+namespace ink {
+namespace {
+
+using test::FieldRecord;
+using test::Lines;
+using test::TextRecord;
+
+class StoryPageTest : public ::testing::Test {
+protected:
+    StoryPageTest() : files(std::filesystem::temp_directory_path()), page(messages, files) {
+        page.codePrefix = "K";
+    }
+    void Load(const std::string& text, int level) {
+        TextFileReader reader(text);
+        ASSERT_EQ(page.LoadFromReader(reader, "story.htf", 0, 1, level), 1);
+    }
+    std::vector<std::string> Codes() const {
+        std::vector<std::string> out;
+        for (const auto& f : page.fields) {
+            out.push_back(f->code);
+        }
+        return out;
+    }
+    ScriptedMessages messages;
+    FileLookup files;
+    StoryPage page;
+};
+
+const std::string kStory = Lines({"Tale"}) + TextRecord("The cat ", 0) +
+                           FieldRecord("K3.1", "run", "ran", 0) + TextRecord(" home.", 1) +
+                           TextRecord("It was late.", 1) + FieldRecord("K2.4", "Bad", "Good", 1) +
+                           TextRecord("", 1) + TextRecord("The end.", 1);
+
+TEST_F(StoryPageTest, ErrorlessFieldsComeFromPlainTextInReadingOrder) {
+    Load(kStory, 2);
+    int32_t count = 0;
+    page.GenerateErrorlessFields(count);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"K0", "K3.1", "K0", "K0", "K2.4", "K0"}));
+    // lineIndex is the number of completed rows before the text.
+    EXPECT_EQ(page.fields[0]->lineIndex, 0);
+    EXPECT_EQ(page.fields[2]->lineIndex, 0);
+    EXPECT_EQ(page.fields[3]->lineIndex, 1);
+    EXPECT_EQ(page.fields[5]->lineIndex, 4);
+    EXPECT_EQ(page.fields[5]->segments[0].uncorrectedText, "The end.");
+    EXPECT_EQ(page.fields[5]->segments[0].correctedText, "The end.");
+    EXPECT_EQ(page.elements[1].type, kField);
+    // The generated fields are laid out where their text stood.
+    EXPECT_GT(page.fields[2]->segments[0].uncorrectedRect.left,
+              page.fields[1]->segments[0].uncorrectedRect.left);
+}
+
+TEST_F(StoryPageTest, ClickSelectsOnlyUncorrectedFields) {
+    Load(kStory, 0);  // the content field is disabled at Beginning
+    ASSERT_EQ(page.fields.size(), 2u);
+    const Rect grammar = page.fields[0]->segments[0].uncorrectedRect;
+    page.HitTest(grammar.left + 1, grammar.top + 1);
+    EXPECT_EQ(page.selectedField, page.fields[0].get());
+
+    const StoryField& content = *page.fields[1];
+    EXPECT_EQ(content.active, 0);
+    EXPECT_EQ(content.corrected, 1);
+    const Rect r = content.segments[0].correctedRect;
+    page.HitTest(r.left + 1, r.top + 1);
+    EXPECT_EQ(page.selectedField, nullptr);  // any click clears the selection
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(StoryPageTest, ClickOnCorrectedInnerFieldReachesOuterField) {
+    const std::string nested =
+        Lines({"Tale", "", "18", "1", "K6.1", "start", "0", "0", "wint", "0", "0", "went", "end",
+               "K3.2", "start", "0", "0", "she ^ out", "0", "0", "she ^ outside", "end"});
+    Load(nested, 1);
+    ASSERT_EQ(page.fields.size(), 2u);
+    StoryField& inner = *page.fields[0];
+    StoryField& outer = *page.fields[1];
+    ASSERT_EQ(outer.inner, &inner);
+    const Rect word = inner.segments[0].uncorrectedRect;
+    page.HitTest(word.left + 2, word.top + 1);
+    EXPECT_EQ(page.selectedField, &inner);
+
+    inner.corrected = 1;
+    page.Redraw();
+    const Rect again = inner.segments[0].correctedRect;
+    page.HitTest(again.left + 2, again.top + 1);
+    EXPECT_EQ(page.selectedField, &outer);
+}
+
+TEST_F(StoryPageTest, SelectFirstErrorSkipsErrorlessAndCorrectedFields) {
+    std::string text = Lines({"Tale"});
+    for (int i = 0; i < 8; ++i) {
+        text += TextRecord("Line " + std::to_string(i), 1);
+    }
+    text += FieldRecord("K0", "fine", "fine", 1) + FieldRecord("K5.1", "a", "b", 1);
+    Load(text, 2);
+    page.fields[0]->corrected = 0;
+    page.SelectFirstError();
+    ASSERT_EQ(page.selectedField, page.fields[1].get());
+    EXPECT_EQ(page.scrollPos, page.fields[1]->lineIndex - 3);
+
+    page.fields[1]->corrected = 1;
+    page.selectedField = nullptr;
+    page.SelectFirstError();
+    EXPECT_EQ(page.selectedField, nullptr);
+}
+
+}  // namespace
+}  // namespace ink
