@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "hypertext/HtfPage.h"
+
+namespace ink {
+
+// What the rule guide asks of its window, its two companion windows (the
+// rule chart and the rule picture) and the game that judges answers.
+class GuideHost : public PageHost {
+public:
+    virtual bool IsVisible() const { return visible; }
+    virtual void ShowNormal() { visible = true; }
+    virtual void Hide() { visible = false; }
+    virtual void BringToTop() {}
+    virtual void FocusMainWindow() {}
+    virtual void PlaySound(const std::string& cue) {}
+    virtual void StopTimer() {}
+
+    // The rule chart: a picture with answer buttons.
+    virtual int LoadChart(const std::string& picturePath) { return 0; }
+    virtual int FlashChartButton(const std::string& code) { return 0; }
+    virtual void ShowChart() {}
+    virtual void HideChart() {}
+    virtual void CloseChart() {}
+    // The rule picture: a picture with its caption.
+    virtual void ShowPicture(const std::string& picturePath) {}
+    virtual void HidePicture() {}
+    virtual void ClosePicture() {}
+
+    // The game: 1 when the code answers the selected field.
+    virtual int CheckAnswer(const std::string& code) { return 0; }
+    virtual void CountCorrection() {}
+    virtual void ScoreAnswer(const std::string& code) {}
+
+    bool visible = false;
+};
+
+// The rule guide's page: pages with answer buttons, a history for Back, the
+// walk to the general rule and the blinking button of a rule.
+class GuidePage : public HtfPage {
+public:
+    GuidePage(MessageService& messages, const FileLookup& files);
+
+    void SetGuideHost(GuideHost* host);
+
+    int OpenPage(std::string_view path, int32_t scrollPos, int quiet);
+    void OnLinkClick(const HtfLink& link) override;
+    void GoBack();
+    void GoTop();
+    void ShowGeneralRule();
+    int ShowRule(const std::string& code);
+    // Identifiers 104..119 belong to the page's buttons; returns whether the
+    // identifier was one of them.
+    bool OnAnswerButton(int32_t commandId);
+    void OnTimer();
+    void StopBlinking();
+    // The close box, a right answer, or the frame hiding the guide.
+    void RequestClose();
+    // Whether button index's face is drawn pushed now.
+    bool ButtonPushed(size_t index) const {
+        return blinking && blinkState && index == static_cast<size_t>(blinkButton);
+    }
+
+    int32_t blinking = 0;
+    int32_t blinkState = 0;
+    int32_t blinkButton = 0;
+    int32_t playSounds = 1;
+    std::string dataFolder = "Items\\data\\";
+
+private:
+    GuideHost& G() const { return *guideHost_; }
+
+    GuideHost noGuideHost_;
+    GuideHost* guideHost_ = &noGuideHost_;
+};
+
+}  // namespace ink

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "hypertext/GuidePage.h"
+#include "support/HtfText.h"
+
+namespace ink {
+namespace {
+
+using test::Lines;
+using test::TextRecord;
+
+class RecordingGuideHost : public GuideHost {
+public:
+    int LoadChart(const std::string& path) override {
+        charts.push_back(path);
+        return chartLoads;
+    }
+    int FlashChartButton(const std::string& code) override {
+        flashed.push_back(code);
+        return 1;
+    }
+    void PlaySound(const std::string& cue) override { sounds.push_back(cue); }
+    void ShowPicture(const std::string& path) override { pictures.push_back(path); }
+    int CheckAnswer(const std::string& code) override {
+        answers.push_back(code);
+        return code == rightCode ? 1 : 0;
+    }
+    void CountCorrection() override { ++corrections; }
+    int32_t ClientHeight() const override { return clientHeight; }
+
+    std::vector<std::string> charts, flashed, sounds, pictures, answers;
+    std::string rightCode;
+    int chartLoads = 1;
+    int corrections = 0;
+    int32_t clientHeight = 398;
+};
+
+std::string ButtonRecord(const std::string& code, int rowEnd) {
+    return Lines({"", "11", std::to_string(rowEnd), code});
+}
+
+std::string LinkRecord(const std::string& text, const std::string& target, int type = 12) {
+    return Lines({text, std::to_string(type), "1", "0", "0", target});
+}
+
+class GuidePageTest : public ::testing::Test {
+protected:
+    GuidePageTest()
+        : root(std::filesystem::temp_directory_path() / "ink-guide-test"),
+          files(root),
+          guide(messages, files) {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Items" / "data");
+        Write("3.htf", Lines({"Grammar"}) + LinkRecord("Verbs", "31.htf") +
+                           LinkRecord("Chart", "3x.htf") + LinkRecord("Map", "map.dib", 19) +
+                           LinkRecord("Gone", "missing.htf"));
+        std::string rules = Lines({"Verb rules"});
+        for (int i = 0; i < 40; ++i) {
+            rules += TextRecord("Rule text " + std::to_string(i), 1);
+        }
+        rules += ButtonRecord("A3.1", 0) + TextRecord("Verbs agree.", 1);
+        rules += ButtonRecord("A3.2", 0) + TextRecord("Tense stays.", 1);
+        Write("31.htf", rules);
+        guide.SetGuideHost(&host);
+    }
+    ~GuidePageTest() override { std::filesystem::remove_all(root); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(root / "Items" / "data" / name, std::ios::binary) << text;
+    }
+    const HtfLink& LinkNamed(const std::string& target) const {
+        for (const HtfLink& l : guide.links) {
+            if (l.target == target) {
+                return l;
+            }
+        }
+        throw std::runtime_error("no link " + target);
+    }
+
+    std::filesystem::path root;
+    ScriptedMessages messages;
+    FileLookup files;
+    RecordingGuideHost host;
+    GuidePage guide;
+};
+
+TEST_F(GuidePageTest, OpenPageShowsRulesAndDoesNotReloadTheSamePage) {
+    ASSERT_EQ(guide.OpenPage("Items\\data\\3.htf", 0, 1), 1);
+    EXPECT_EQ(guide.caption, "Rules");
+    EXPECT_TRUE(host.IsVisible());
+    EXPECT_TRUE(guide.history.empty());
+    guide.scrollPos = 2;
+    ASSERT_EQ(guide.OpenPage("Items\\data\\3.htf", 0, 1), 1);
+    EXPECT_EQ(guide.scrollPos, 2);
+}
+
+TEST_F(GuidePageTest, PagesNamedWithXAreChartsWithPicturesBeside) {
+    EXPECT_EQ(guide.OpenPage("Items\\data\\K5x.htf", 0, 1), 1);
+    ASSERT_EQ(host.charts.size(), 1u);
+    EXPECT_EQ(host.charts[0], "Items\\data\\K5x.dib");
+    EXPECT_TRUE(guide.pagePath.empty());
+}
+
+TEST_F(GuidePageTest, LinksOpenPagesChartsAndPicturesAndBackReturns) {
+    guide.OpenPage("Items\\data\\3.htf", 0, 1);
+    guide.OnLinkClick(LinkNamed("map.dib"));
+    guide.OnLinkClick(LinkNamed("3x.htf"));
+    EXPECT_EQ(host.pictures, std::vector<std::string>{"Items\\data\\map.dib"});
+    EXPECT_EQ(host.charts, std::vector<std::string>{"Items\\data\\3x.htf"});
+    EXPECT_TRUE(guide.history.empty());
+
+    guide.OnLinkClick(LinkNamed("31.htf"));
+    EXPECT_EQ(guide.pagePath, "Items\\data\\31.htf");
+    ASSERT_EQ(guide.history.size(), 1u);
+    guide.GoBack();
+    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
+    EXPECT_TRUE(guide.history.empty());
+    guide.GoBack();  // an empty history changes nothing
+    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
+}
+
+TEST_F(GuidePageTest, LinkToMissingPageLeavesAnEntryThatBackRemoves) {
+    guide.OpenPage("Items\\data\\3.htf", 0, 1);
+    guide.OnLinkClick(LinkNamed("missing.htf"));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Unable to load Items\\data\\missing.htf");
+    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
+    ASSERT_EQ(guide.history.size(), 1u);
+    guide.GoBack();
+    EXPECT_TRUE(guide.history.empty());
+    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
+}
+
+TEST_F(GuidePageTest, GeneralRuleWalkShortensTheName) {
+    Write("312.htf", Lines({"Deep"}));
+    guide.OpenPage("Items\\data\\312.htf", 0, 1);
+    guide.ShowGeneralRule();  // two trailing digits go at once
+    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
+    ASSERT_EQ(guide.history.size(), 1u);
+    EXPECT_EQ(guide.history[0].pagePath, "Items\\data\\312.htf");
+
+    Write("7.htf", Lines({"Seven"}));
+    guide.OpenPage("Items\\data\\7.htf", 0, 1);
+    guide.ShowGeneralRule();
+    EXPECT_EQ(guide.pagePath, "Items\\data\\7.htf");
+    EXPECT_EQ(host.sounds, std::vector<std::string>{"items\\data\\134.wav"});
+    EXPECT_EQ(messages.Shown().size(), 0u);  // the walk reports no missing page
+}
+
+TEST_F(GuidePageTest, ShowRuleOpensScrollsAndBlinks) {
+    host.clientHeight = 100;
+    // The code's page is tried; the result says only that it was tried.
+    ASSERT_EQ(guide.ShowRule("A3.2"), 1);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Unable to load Items\\data\\A3.htf");
+    guide.OpenPage("Items\\data\\31.htf", 0, 1);
+    guide.pagePath = "Items\\data\\A3.htf";  // the same rule page under its code's name
+    ASSERT_EQ(guide.ShowRule("A3.2"), 1);
+    EXPECT_EQ(guide.blinking, 1);
+    EXPECT_EQ(guide.blinkButton, 1);
+    EXPECT_EQ(guide.scrollPos, guide.answerButtons[1].scrollLine);
+
+    guide.OnTimer();
+    EXPECT_TRUE(guide.ButtonPushed(1));
+    guide.OnTimer();
+    EXPECT_FALSE(guide.ButtonPushed(1));
+
+    EXPECT_EQ(guide.ShowRule("A3.9"), 0);  // not on the page
+    EXPECT_EQ(guide.ShowRule("A3x.4"), 1);
+    EXPECT_EQ(host.flashed, std::vector<std::string>{"A3x.4"});
+}
+
+TEST_F(GuidePageTest, AnswerButtonsJudgeScoreAndHide) {
+    guide.OpenPage("Items\\data\\31.htf", 0, 1);
+    host.rightCode = "A3.2";
+    EXPECT_TRUE(guide.OnAnswerButton(104));
+    EXPECT_EQ(host.corrections, 0);
+    EXPECT_TRUE(host.IsVisible());
+    EXPECT_TRUE(guide.OnAnswerButton(105));
+    EXPECT_EQ(host.corrections, 1);
+    EXPECT_FALSE(host.IsVisible());
+    EXPECT_TRUE(guide.OnAnswerButton(119));  // no such button: nothing
+    EXPECT_FALSE(guide.OnAnswerButton(120));
+    EXPECT_EQ(host.answers, (std::vector<std::string>{"A3.1", "A3.2"}));
+}
+
+}  // namespace
+}  // namespace ink
