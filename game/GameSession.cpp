@@ -1,0 +1,223 @@
+#include "game/GameSession.h"
+
+#include "game/ErrorList.h"
+
+namespace ink {
+namespace {
+
+char At(const std::string& s, int64_t i) {
+    return (i >= 0 && i < int64_t(s.size())) ? s[static_cast<size_t>(i)] : '\0';
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+int64_t AfterFirstDot(const std::string& s) {
+    const size_t dot = s.find('.');
+    return dot == std::string::npos ? 0 : int64_t(dot) + 1;
+}
+
+}  // namespace
+
+int32_t* ScoredCounter(GameState& state, const std::string& code) {
+    switch (At(code, 1)) {
+        case '0':
+            return &state.errorlessFound;
+        case '1':
+            return &state.capitalizationFixed;
+        case '2':
+            return &state.contentFixed;
+        case '3':
+            return &state.grammarFixed;
+        case '4':
+            return &state.usageFixed;
+        case '5':
+            return &state.punctuationFixed;
+        case '6':
+            return &state.vocabularyFixed;
+        default:
+            return nullptr;
+    }
+}
+
+GameSession::GameSession(GameState& gameState, StoryPage& storyPage, GuidePage& guidePage,
+                         MessageService& messages, FrameActions& frame)
+    : state(gameState), story(storyPage), guide(guidePage), messages_(messages), frame_(frame) {}
+
+void GameSession::Cue(const char* cue) {
+    if (state.playSounds) {
+        frame_.PlayCue(cue);
+    }
+}
+
+void GameSession::ShowCounters() {
+    frame_.SetStatusPane(0, "Hints Taken : " + std::to_string(state.hintsTaken));
+    frame_.SetStatusPane(1, "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
+    const std::string level = LevelName(state.level);
+    if (!level.empty()) {
+        frame_.SetStatusPane(2, level);
+    }
+}
+
+void GameSession::RetitleStory() {
+    story.caption = RetitledCaption(story.caption, state.errorsRemaining);
+    frame_.SetStoryCaption(story.caption);
+}
+
+int GameSession::CheckAnswer(const std::string& code) {
+    StoryField* field = story.selectedField;
+    if (field && field->code == code) {
+        field->corrected = 1;
+        frame_.HideGuide(false);
+        Cue("items\\data\\133.wav");
+        if (At(code, 1) != '0') {
+            state.lastCorrectionAvailable = 1;
+            state.lastCorrected = HtfPage::FullText(*field, true, true);
+            state.lastUncorrected = HtfPage::FullText(*field, false, true);
+            state.lastCode = code;
+        }
+        story.selectedField = nullptr;
+        story.Redraw();
+        frame_.StoryChanged();
+        return 1;
+    }
+    Cue("items\\data\\134.wav");
+    state.incorrectButtons = Wrap32(int64_t{state.incorrectButtons} + 1);
+    frame_.SetStatusPane(1, "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
+    return 0;
+}
+
+void GameSession::CountCorrection() {
+    state.errorsRemaining = Wrap32(int64_t{state.errorsRemaining} - 1);
+    RetitleStory();
+    if (state.errorsRemaining == 0) {
+        FinishStory();
+    }
+}
+
+void GameSession::FinishStory() {
+    Cue("items\\data\\132.wav");
+    messages_.Show({kCongratulation, "Congratulations!", MessageIcon::None, MessageButtons::Ok});
+    state.rewardAvailable = 1;
+}
+
+void GameSession::ScoreAnswer(const std::string& code) {
+    if (int32_t* counter = ScoredCounter(state, code)) {
+        *counter = Wrap32(int64_t{*counter} + 1);
+    }
+}
+
+void GameSession::OnErrorless() {
+    StoryField* field = story.selectedField;
+    if (!field) {
+        return;
+    }
+    const std::string answer = field->code.substr(0, 1) + "0";
+    if (CheckAnswer(answer) == 1) {
+        state.errorlessFound = Wrap32(int64_t{state.errorlessFound} + 1);
+    }
+}
+
+void GameSession::OpenCategoryPage(const std::string& code) {
+    if (guide.OpenPage(state.dataFolder + code.substr(0, 2) + ".htf", 0, 1)) {
+        frame_.ShowGuideNormal();
+        frame_.FocusGuide();
+        frame_.ShowGuideBar();
+    }
+}
+
+void GameSession::SeeErrorRule() {
+    if (state.errorsRemaining == 0) {
+        FinishStory();
+        return;
+    }
+    state.hintsTaken = Wrap32(int64_t{state.hintsTaken} + 1);
+    frame_.SetStatusPane(0, "Hints Taken : " + std::to_string(state.hintsTaken));
+    Cue("items\\data\\131.wav");
+    StoryField* field = story.selectedField;
+    if (!field) {
+        frame_.HideGuide(true);
+        story.SelectFirstError();
+        return;
+    }
+    const std::string code = field->code;
+    if (code.size() < 2) {
+        return;
+    }
+    const char digit = code[1];
+    const std::string hintPage = state.dataFolder + state.codePrefix + "9.htf";
+    const std::string contentPage = state.dataFolder + state.codePrefix + "2.htf";
+    if (digit == '0' || digit == '2') {
+        const bool onHintPage = frame_.GuideVisible() && guide.pagePath == hintPage;
+        if (onHintPage && digit == '0') {
+            messages_.Show({"The selection is Errorless.\nPress the Errorless button.", "Hint...",
+                            MessageIcon::None, MessageButtons::Ok});
+            return;
+        }
+        if (!onHintPage && !(digit == '2' && guide.pagePath == contentPage)) {
+            frame_.HideGuide(true);
+            guide.OpenPage(hintPage, 0, 1);
+            frame_.FocusGuide();
+            frame_.ShowGuideBar();
+            return;
+        }
+    }
+    if (!frame_.GuideVisible()) {
+        OpenCategoryPage(code);
+        return;
+    }
+    const std::string& path = guide.pagePath;
+    const size_t slash = path.rfind('\\');
+    const std::string cur = slash == std::string::npos ? path : path.substr(slash + 1);
+
+    bool shows = false;
+    int64_t p = 1;
+    if (code.find('x') != std::string::npos && frame_.ChartVisible()) {
+        shows = true;
+    } else if (cur.substr(0, cur.find('.')) == code.substr(0, code.find('.'))) {
+        shows = true;
+    } else {
+        const int64_t codeEnd = AfterFirstDot(code);
+        const int64_t curEnd = AfterFirstDot(cur);
+        while (true) {
+            if (Lower(At(code, p)) != Lower(At(cur, p))) {
+                break;
+            }
+            ++p;
+            if (p >= codeEnd || p >= curEnd) {
+                shows = true;
+                break;
+            }
+            if (At(code, p) == '.') {
+                --p;
+                break;
+            }
+        }
+    }
+    if (shows) {
+        if (!guide.ShowRule(code)) {
+            messages_.Show({"Cannot find " + code, "Error", MessageIcon::None, MessageButtons::Ok});
+        }
+        return;
+    }
+    auto plain = [](char c) { return !IsLetter(c) && c != '.'; };
+    while (true) {
+        if (plain(At(code, p)) && plain(At(code, p + 1))) {
+            ++p;
+        }
+        if (guide.OpenPage(state.dataFolder + code.substr(0, size_t(p + 1)) + ".htf", 0, 0)) {
+            return;
+        }
+        ++p;
+        if (p >= int64_t(code.size()) - 2) {
+            if (digit != '0') {
+                messages_.Show({"Unable to find: " + code.substr(0, size_t(p)) + ".htf",
+                                "File Error", MessageIcon::None, MessageButtons::Ok});
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "game/GameState.h"
+#include "game/StoryPage.h"
+#include "hypertext/GuidePage.h"
+#include "platform/Messages.h"
+
+namespace ink {
+
+// What the game's rules ask of the main window: sounds, status panes and the
+// visibility of the guide and its bar.
+class FrameActions {
+public:
+    virtual ~FrameActions() = default;
+    virtual void PlayCue(const std::string& cue) {}
+    virtual void SetStatusPane(int pane, const std::string& text) {}
+    virtual bool GuideVisible() const { return false; }
+    virtual bool ChartVisible() const { return false; }
+    // Hides the guide with its chart and picture; clearPage also forgets the
+    // page it showed.
+    virtual void HideGuide(bool clearPage) {}
+    virtual void ShowGuideNormal() {}
+    virtual void FocusGuide() {}
+    virtual void ShowGuideBar() {}
+    virtual void SetStoryCaption(const std::string& caption) {}
+    virtual void StoryChanged() {}
+};
+
+inline constexpr const char* kCongratulation =
+    "You fixed all the errors!\n\nSelect the \"Reward\" button at the top of the screen\nto play "
+    "Glyphfall! or select \"New Game\" under\nthe File menu to begin a new game.";
+
+// The counter a right answer grows, chosen by the code's category digit.
+int32_t* ScoredCounter(GameState& state, const std::string& code);
+
+// The rules of play that belong to the main frame: judging answers, counting
+// corrections, hints, and the status texts they change.
+class GameSession {
+public:
+    GameSession(GameState& state, StoryPage& story, GuidePage& guide, MessageService& messages,
+                FrameActions& frame);
+
+    int CheckAnswer(const std::string& code);
+    void CountCorrection();
+    void FinishStory();
+    void ScoreAnswer(const std::string& code);
+    void OnErrorless();
+    void SeeErrorRule();
+    void RetitleStory();
+    void ShowCounters();
+
+    GameState& state;
+    StoryPage& story;
+    GuidePage& guide;
+
+private:
+    void Cue(const char* cue);
+    void OpenCategoryPage(const std::string& code);
+
+    MessageService& messages_;
+    FrameActions& frame_;
+};
+
+}  // namespace ink
