@@ -1,0 +1,109 @@
+#include "game/RuleChart.h"
+
+namespace ink {
+
+std::vector<AnswerButtonRecord> ReadChartButtons(TextFileReader& reader) {
+    constexpr size_t kLineBuffer = 2048;
+    std::vector<AnswerButtonRecord> buttons;
+    while (auto codeLine = reader.ReadLine(kLineBuffer)) {
+        AnswerButtonRecord b;
+        b.id = Wrap32(kFirstAnswerButtonId + int64_t(buttons.size()));
+        b.answerCode = DropLastChar(*codeLine);
+        b.scrollLine = 0;
+        b.visible = true;
+        b.x = 0;
+        b.y = 0;
+        if (auto x = reader.ReadLine(kLineBuffer)) {
+            b.x = ReadDecimal(*x);
+            if (auto y = reader.ReadLine(kLineBuffer)) {
+                b.y = ReadDecimal(*y);
+            }
+        }
+        buttons.push_back(std::move(b));
+    }
+    return buttons;
+}
+
+RuleChartModel::RuleChartModel(const FileLookup& files) : files_(files) {}
+
+int RuleChartModel::LoadChart(const std::string& path) {
+    if (!picturePath.empty() && path == picturePath) {
+        host_->ShowNormal();
+        host_->TakeFocus();
+        return 1;
+    }
+    if (!host_->LoadPicture(path)) {
+        return 0;
+    }
+    picturePath = path;
+    buttons.clear();
+    flashing = 0;
+    host_->ButtonsChanged();
+    const std::string buttonFile = path.substr(0, path.find('.')) + ".btn";
+    std::optional<TextFileReader> reader;
+    if (auto found = files_.Find(buttonFile)) {
+        reader = TextFileReader::Open(*found);
+    }
+    if (!reader) {
+        return 0;
+    }
+    buttons = ReadChartButtons(*reader);
+    host_->ButtonsChanged();
+    return 1;
+}
+
+int RuleChartModel::FlashButton(const std::string& code) {
+    if (buttons.empty()) {
+        return 0;
+    }
+    host_->ShowNormal();
+    host_->TakeFocus();
+    host_->Repaint();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].answerCode == code) {
+            // Only one button flashes: the one flashing before is released.
+            StopFlashing();
+            flashIndex = static_cast<int32_t>(i);
+            flashing = 1;
+            host_->ShowNormal();
+            host_->TakeFocus();
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void RuleChartModel::StopFlashing() {
+    if (flashing) {
+        flashing = 0;
+        host_->ButtonsChanged();
+    }
+}
+
+void RuleChartModel::OnTimer() {
+    if (flashing) {
+        flashPhase = 1 - flashPhase;
+        host_->ButtonsChanged();
+    }
+}
+
+bool RuleChartModel::OnAnswerButton(int32_t commandId) {
+    if (commandId < kFirstAnswerButtonId || commandId > kFirstAnswerButtonId + 15) {
+        return false;
+    }
+    const size_t n = static_cast<size_t>(commandId - kFirstAnswerButtonId);
+    if (n >= buttons.size()) {
+        return true;
+    }
+    const std::string code = buttons[n].answerCode;
+    if (!host_->CheckAnswer(code)) {
+        return true;
+    }
+    StopFlashing();
+    host_->CountCorrection();
+    host_->ScoreAnswer(code);
+    host_->HideGuideAndCharts();
+    return true;
+}
+
+}  // namespace ink

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hypertext/PageModel.h"
+#include "platform/FileLookup.h"
+#include "platform/TextFile.h"
+
+namespace ink {
+
+// A chart's button file: per button its answer code and the top-left corner
+// in the chart's client area. A group cut off by the end of the file keeps
+// its code; a missing coordinate reads as 0.
+std::vector<AnswerButtonRecord> ReadChartButtons(TextFileReader& reader);
+
+inline constexpr int32_t kChartButtonWidth = 35;
+inline constexpr int32_t kChartButtonHeight = 15;
+
+// What a rule chart asks of its window and of the game.
+class RuleChartHost {
+public:
+    virtual ~RuleChartHost() = default;
+    virtual bool LoadPicture(const std::string& path) { return false; }
+    virtual void ShowNormal() {}
+    virtual void TakeFocus() {}
+    virtual void Repaint() {}
+    virtual void ButtonsChanged() {}
+    virtual int CheckAnswer(const std::string& code) { return 0; }
+    virtual void CountCorrection() {}
+    virtual void ScoreAnswer(const std::string& code) {}
+    virtual void HideGuideAndCharts() {}
+};
+
+// The "Rules" chart: a picture with answer buttons laid over it, one of
+// which can flash.
+class RuleChartModel {
+public:
+    explicit RuleChartModel(const FileLookup& files);
+    void SetHost(RuleChartHost* host) { host_ = host ? host : &noHost_; }
+
+    int LoadChart(const std::string& picturePath);
+    int FlashButton(const std::string& code);
+    void StopFlashing();
+    void OnTimer();
+    // Identifiers 104..119; returns whether it was one of them.
+    bool OnAnswerButton(int32_t commandId);
+    bool ButtonPushed(size_t index) const {
+        return flashing && flashPhase && index == static_cast<size_t>(flashIndex);
+    }
+
+    std::vector<AnswerButtonRecord> buttons;
+    std::string picturePath;
+    int32_t flashing = 0;
+    int32_t flashPhase = 0;
+    int32_t flashIndex = 0;
+
+private:
+    const FileLookup& files_;
+    RuleChartHost noHost_;
+    RuleChartHost* host_ = &noHost_;
+};
+
+}  // namespace ink

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/RuleChart.h"
+
+namespace ink {
+namespace {
+
+TEST(ChartButtons, GroupsOfThreeLinesUntilTheEnd) {
+    TextFileReader reader("K5x.1\r\n10\r\n 20 px\r\nK5x.2 \n-4\n7\nK5x.3\n99\n");
+    const auto buttons = ReadChartButtons(reader);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0].answerCode, "K5x.1");
+    EXPECT_EQ(buttons[0].x, 10);
+    EXPECT_EQ(buttons[0].y, 20);
+    EXPECT_EQ(buttons[0].id, 104);
+    EXPECT_EQ(buttons[1].answerCode, "K5x.2 ");  // the code only loses its line end
+    EXPECT_EQ(buttons[1].x, -4);
+    EXPECT_EQ(buttons[2].id, 106);
+    EXPECT_EQ(buttons[2].x, 99);
+    EXPECT_EQ(buttons[2].y, 0);  // cut off: no position of its own
+}
+
+class Host : public RuleChartHost {
+public:
+    bool LoadPicture(const std::string& path) override {
+        ++loads;
+        return pictureExists;
+    }
+    int CheckAnswer(const std::string& code) override { return code == right ? 1 : 0; }
+    void CountCorrection() override { ++corrections; }
+    void HideGuideAndCharts() override { hidden = true; }
+    int loads = 0;
+    bool pictureExists = true;
+    std::string right;
+    int corrections = 0;
+    bool hidden = false;
+};
+
+TEST(RuleChartModel, LoadsButtonsFlashesAndAnswers) {
+    const auto dir = std::filesystem::temp_directory_path() / "ink-chart-test";
+    std::filesystem::create_directories(dir / "Items" / "data");
+    std::string groups;
+    for (int i = 0; i < 20; ++i) {
+        groups += "K5x." + std::to_string(i) + "\n" + std::to_string(i * 10) + "\n5\n";
+    }
+    std::ofstream(dir / "Items" / "data" / "K5X.BTN") << groups;
+    FileLookup files(dir);
+    Host host;
+    RuleChartModel chart(files);
+    chart.SetHost(&host);
+
+    ASSERT_EQ(chart.LoadChart("Items\\data\\K5x.dib"), 1);
+    EXPECT_EQ(chart.buttons.size(), 20u);
+    ASSERT_EQ(chart.LoadChart("Items\\data\\K5x.dib"), 1);  // already shown: kept
+    EXPECT_EQ(host.loads, 1);
+
+    ASSERT_EQ(chart.FlashButton("K5x.3"), 1);
+    EXPECT_EQ(chart.flashIndex, 3);
+    chart.OnTimer();
+    EXPECT_TRUE(chart.ButtonPushed(3));
+    EXPECT_EQ(chart.FlashButton("K5x.99"), 0);
+
+    host.right = "K5x.3";
+    EXPECT_FALSE(chart.OnAnswerButton(104 + 19));  // beyond the sixteenth: not routed
+    EXPECT_FALSE(chart.OnAnswerButton(104 + 16));
+    EXPECT_EQ(host.corrections, 0);
+    EXPECT_TRUE(chart.OnAnswerButton(104 + 3));
+    EXPECT_EQ(host.corrections, 1);
+    EXPECT_EQ(chart.flashing, 0);
+    EXPECT_TRUE(host.hidden);
+
+    EXPECT_EQ(chart.LoadChart("Items\\data\\K7x.dib"), 0);  // no button file
+    host.pictureExists = false;
+    EXPECT_EQ(chart.LoadChart("Items\\data\\K8x.dib"), 0);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ink
