@@ -127,6 +127,21 @@ void GameSession::OpenCategoryPage(const std::string& code) {
     }
 }
 
+void GameSession::OpenTopic(const std::string& file) {
+    frame_.SetBusy(true);
+    const std::string page = state.basePath + state.dataFolder + state.codePrefix + file;
+    if (guide.pagePath != page) {
+        frame_.HideGuide(true);
+        guide.OpenPage(page, 0, 1);
+        frame_.ShowGuideNormal();
+        frame_.ShowGuideBar();
+    } else if (!frame_.GuideVisible()) {
+        frame_.ShowGuideNormal();
+    }
+    frame_.FocusGuide();
+    frame_.SetBusy(false);
+}
+
 void GameSession::SeeErrorRule() {
     if (state.errorsRemaining == 0) {
         FinishStory();

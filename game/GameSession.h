@@ -25,6 +25,7 @@ public:
     virtual void FocusGuide() {}
     virtual void ShowGuideBar() {}
     virtual void SetStoryCaption(const std::string& caption) {}
+    virtual void SetBusy(bool busy) {}
     virtual void StoryChanged() {}
 };
 
@@ -50,6 +51,9 @@ public:
     void SeeErrorRule();
     void RetitleStory();
     void ShowCounters();
+    // The six category commands, the definitions page and the index: the
+    // file is the part of the page name after the code prefix.
+    void OpenTopic(const std::string& file);
 
     GameState& state;
     StoryPage& story;

@@ -209,5 +209,24 @@ TEST_F(GameSessionTest, HintOnFinishedStoryCongratulatesWithoutCounting) {
     EXPECT_EQ(messages.Shown()[0].caption, "Congratulations!");
 }
 
+TEST_F(GameSessionTest, TopicCommandsOpenFromTheProgramFolder) {
+    state.basePath = root.string() + "\\";
+    session.OpenTopic("3.htf");
+    EXPECT_EQ(guide.pagePath, state.basePath + "Items\\data\\K3.htf");
+    EXPECT_TRUE(frame.visible);
+    EXPECT_TRUE(frame.guideBarShown);
+    guide.scrollPos = 1;
+    frame.visible = false;
+    session.OpenTopic("3.htf");  // the same topic keeps its page and place
+    EXPECT_EQ(guide.scrollPos, 1);
+    EXPECT_TRUE(frame.visible);
+
+    session.OpenTopic("ind.htf");  // missing: reported, and Back has no page
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Unable to load " + state.basePath + "Items\\data\\Kind.htf");
+    EXPECT_TRUE(guide.pagePath.empty());
+    EXPECT_TRUE(guide.history.empty());
+}
+
 }  // namespace
 }  // namespace ink
