@@ -24,6 +24,17 @@ std::unique_ptr<Surface> Surface::Create(int width, int height) {
     return std::unique_ptr<Surface>(new Surface(std::move(image)));
 }
 
+std::unique_ptr<Surface> Surface::FromImage(const QImage& image) {
+    if (image.isNull() || int64_t{image.width()} * image.height() > kMaxPixels) {
+        return nullptr;
+    }
+    QImage copy = image.convertToFormat(QImage::Format_RGB32);
+    if (copy.isNull()) {
+        return nullptr;
+    }
+    return std::unique_ptr<Surface>(new Surface(std::move(copy)));
+}
+
 Rect Surface::Clip(const Rect& r) const {
     Rect c;
     c.left = std::max(r.left, 0);

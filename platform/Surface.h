@@ -18,6 +18,9 @@ public:
     // Refuses sizes no page can need instead of exhausting memory.
     static constexpr int64_t kMaxPixels = int64_t{32} * 1024 * 1024;
     static std::unique_ptr<Surface> Create(int width, int height);
+    // A surface holding a copy of the image (a decoded picture, say), so that
+    // CopyFrom and StretchFrom can put it onto another surface.
+    static std::unique_ptr<Surface> FromImage(const QImage& image);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }

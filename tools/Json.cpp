@@ -98,6 +98,12 @@ JsonWriter& JsonWriter::Value(std::string_view gameText) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Bool(bool v) {
+    Separate();
+    out_ += v ? "true" : "false";
+    return *this;
+}
+
 JsonWriter& JsonWriter::Null() {
     Separate();
     out_ += "null";

@@ -19,6 +19,8 @@ public:
     JsonWriter& Value(int64_t v);
     JsonWriter& Value(std::string_view gameText);
     JsonWriter& Null();
+    // Named apart from Value so that integers and string literals never turn into flags.
+    JsonWriter& Bool(bool v);
     JsonWriter& Field(std::string_view key, int64_t v) { return Key(key).Value(v); }
     JsonWriter& Field(std::string_view key, std::string_view gameText) {
         return Key(key).Value(gameText);

@@ -18,6 +18,7 @@ constexpr Command kCommands[] = {
     {"render", ink::tool::RunRender, "render FILE OUT.png [--level N] [--prefix C]"},
     {"errors", ink::tool::RunErrors, "errors FILE --level N"},
     {"catalogue", ink::tool::RunCatalogue, "catalogue FILE"},
+    {"dib", ink::tool::RunDib, "dib FILE [--png OUT]"},
 };
 
 void PrintUsage() {

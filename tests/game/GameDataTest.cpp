@@ -5,6 +5,7 @@
 
 #include "game/ErrorList.h"
 #include "game/StoryCatalogue.h"
+#include "support/TempDir.h"
 
 namespace ink {
 namespace {
@@ -126,7 +127,8 @@ TEST(ErrorList, MissingFileReportsAndKeepsState) {
 }
 
 TEST(ErrorList, FoundWhateverTheLetterCase) {
-    const auto dir = std::filesystem::temp_directory_path() / "ink-errorlist-case";
+    test::TempDir temp;
+    const auto& dir = temp.Path();
     std::filesystem::create_directories(dir / "Items" / "Problems");
     std::ofstream(dir / "Items" / "Problems" / "Tale.DAT") << "3\n0\n1\n1\n1\n0\n0\n0\n";
     ScriptedMessages messages;
@@ -135,7 +137,6 @@ TEST(ErrorList, FoundWhateverTheLetterCase) {
     EXPECT_TRUE(LoadErrorList(state, files, messages, "items\\problems\\tale.dat"));
     EXPECT_EQ(state.errorsRemaining, 3);
     EXPECT_TRUE(messages.Shown().empty());
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RetitledCaption, ReplacesCountAndDropsTextAfterColon) {

@@ -5,6 +5,7 @@
 
 #include "game/GameSession.h"
 #include "support/HtfText.h"
+#include "support/TempDir.h"
 
 namespace ink {
 namespace {
@@ -49,12 +50,11 @@ std::string Button(const std::string& code) { return Lines({"", "11", "0", code}
 class GameSessionTest : public ::testing::Test {
 protected:
     GameSessionTest()
-        : root(std::filesystem::temp_directory_path() / "ink-session-test"),
+        : root(temp.Path()),
           files(root),
           story(messages, files),
           guide(messages, files),
           session(state, story, guide, messages, frame) {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Items" / "data");
         Write("K3.htf", Lines({"Grammar"}) + Button("K3.1") + TextRecord("Verbs agree.", 1));
         Write("K9.htf", Lines({"Hints"}) + TextRecord("Look closely.", 1));
@@ -64,7 +64,6 @@ protected:
         guide.SetGuideHost(&frame);
         frame.guide = &guide;
     }
-    ~GameSessionTest() override { std::filesystem::remove_all(root); }
 
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / "Items" / "data" / name, std::ios::binary) << text;
@@ -83,6 +82,7 @@ protected:
     }
     StoryField& Field(size_t i) { return *story.fields[i]; }
 
+    test::TempDir temp;
     std::filesystem::path root;
     ScriptedMessages messages;
     FileLookup files;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/RuleChart.h"
+#include "support/TempDir.h"
 
 namespace ink {
 namespace {
@@ -40,7 +41,8 @@ public:
 };
 
 TEST(RuleChartModel, LoadsButtonsFlashesAndAnswers) {
-    const auto dir = std::filesystem::temp_directory_path() / "ink-chart-test";
+    test::TempDir temp;
+    const auto& dir = temp.Path();
     std::filesystem::create_directories(dir / "Items" / "data");
     std::string groups;
     for (int i = 0; i < 20; ++i) {
@@ -75,7 +77,6 @@ TEST(RuleChartModel, LoadsButtonsFlashesAndAnswers) {
     EXPECT_EQ(chart.LoadChart("Items\\data\\K7x.dib"), 0);  // no button file
     host.pictureExists = false;
     EXPECT_EQ(chart.LoadChart("Items\\data\\K8x.dib"), 0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "hypertext/GuidePage.h"
 #include "support/HtfText.h"
+#include "support/TempDir.h"
 
 namespace ink {
 namespace {
@@ -49,10 +50,9 @@ std::string LinkRecord(const std::string& text, const std::string& target, int t
 class GuidePageTest : public ::testing::Test {
 protected:
     GuidePageTest()
-        : root(std::filesystem::temp_directory_path() / "ink-guide-test"),
+        : root(temp.Path()),
           files(root),
           guide(messages, files) {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Items" / "data");
         Write("3.htf", Lines({"Grammar"}) + LinkRecord("Verbs", "31.htf") +
                            LinkRecord("Chart", "3x.htf") + LinkRecord("Map", "map.dib", 19) +
@@ -66,7 +66,6 @@ protected:
         Write("31.htf", rules);
         guide.SetGuideHost(&host);
     }
-    ~GuidePageTest() override { std::filesystem::remove_all(root); }
 
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / "Items" / "data" / name, std::ios::binary) << text;
@@ -80,6 +79,7 @@ protected:
         throw std::runtime_error("no link " + target);
     }
 
+    test::TempDir temp;
     std::filesystem::path root;
     ScriptedMessages messages;
     FileLookup files;

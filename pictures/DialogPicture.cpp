@@ -1,0 +1,43 @@
+#include "pictures/DialogPicture.h"
+
+#include <new>
+
+#include "pictures/DrawPicture.h"
+
+namespace ink {
+
+bool DialogPicture::Load(std::string_view path) {
+    DibReadResult read = ReadPictureAt(files_, path);
+    dib.reset();
+    if (!read.block) {
+        ShowPictureError(messages_, kErrorReadingDib, MessageIcon::None, fatal_);
+        return false;
+    }
+    dib = std::move(read.block);
+    palette.reset();
+    try {
+        palette = std::make_unique<Palette>();
+    } catch (const std::bad_alloc&) {
+        dib.reset();
+        ShowPictureError(messages_, kNoMemoryForPalette, MessageIcon::Exclamation, fatal_);
+        return false;
+    }
+    if (!BuildPalette(dib.get(), *palette)) {
+        palette.reset();
+        ShowPictureError(messages_, kErrorCreatingPalette, MessageIcon::Exclamation, fatal_);
+        return false;
+    }
+    return true;
+}
+
+void DialogPicture::Paint(Surface& control) {
+    if (!dib || !palette) {
+        return;
+    }
+    const Rect whole{0, 0, PictureWidth(*dib), PictureHeight(*dib)};
+    if (!DrawPicture(control, whole, dib.get(), whole, palette.get())) {
+        ShowPictureError(messages_, kErrorPaintingDib, MessageIcon::None, nullptr);
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,8 @@
+#include "platform/ui/ScriptedServices.h"
+
+namespace ink {
+
+ScriptedServices::ScriptedServices()
+    : services_{messages, timers, sound, fileDialogs, printing, help, clock, random} {}
+
+}  // namespace ink

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Messages.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/FileDialogService.h"
+#include "platform/ui/HelpService.h"
+#include "platform/ui/PrintService.h"
+#include "platform/ui/RandomService.h"
+#include "platform/ui/SoundService.h"
+#include "platform/ui/TimerService.h"
+
+namespace ink {
+
+// Every effect the game has outside its own windows. The game passes this
+// around; LiveServices fills it for the screen, ScriptedServices for tests.
+struct Services {
+    MessageService& messages;
+    TimerService& timers;
+    SoundService& sound;
+    FileDialogService& fileDialogs;
+    PrintService& printing;
+    HelpService& help;
+    Clock& clock;
+    RandomService& random;
+};
+
+}  // namespace ink

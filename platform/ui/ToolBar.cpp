@@ -1,0 +1,47 @@
+#include "platform/ui/ToolBar.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace ink {
+
+ToolBar::ToolBar(const ToolBarSpec& spec, const QImage& faces, const ActionSource& actionFor,
+                 QWidget* parent)
+    : QToolBar(parent), id_(spec.id), commands_(spec.commands) {
+    setObjectName(QStringLiteral("toolbar%1").arg(spec.id));
+    setIconSize(spec.faceSize);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setAllowedAreas(Qt::AllToolBarAreas);
+    setMovable(true);
+    int face = 0;
+    for (int command : spec.commands) {
+        if (command == kSeparator) {
+            addSeparator();
+            buttons_.push_back(nullptr);
+            continue;
+        }
+        QAction* action = actionFor(command);
+        const int w = spec.faceSize.width();
+        if (action->icon().isNull() && (face + 1) * w <= faces.width()) {
+            action->setIcon(QIcon(QPixmap::fromImage(faces.copy(face * w, 0, w, spec.faceSize.height()))));
+        }
+        ++face;
+        addAction(action);
+        QWidget* button = widgetForAction(action);
+        if (button && spec.buttonSize.isValid()) {
+            button->setFixedSize(spec.buttonSize);
+        }
+        buttons_.push_back(button);
+    }
+}
+
+QWidget* ToolBar::Button(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(buttons_.size())) {
+        return nullptr;
+    }
+    return buttons_[slot];
+}
+
+}  // namespace ink

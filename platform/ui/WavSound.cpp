@@ -1,0 +1,106 @@
+#include "platform/ui/WavSound.h"
+
+#include <QEventLoop>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+namespace ink {
+namespace {
+
+uint32_t Le32(const unsigned char* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+}  // namespace
+
+WavSound::WavSound(const FileLookup& files) : files_(files) {}
+
+WavSound::~WavSound() = default;
+
+std::optional<int> WavSound::DurationMs(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 12> riff{};
+    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
+        std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0) {
+        return std::nullopt;
+    }
+    uint32_t byteRate = 0;
+    uint16_t format = 0;
+    std::array<unsigned char, 8> header{};
+    while (in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        const uint32_t size = Le32(header.data() + 4);
+        if (std::memcmp(header.data(), "fmt ", 4) == 0 && size >= 16) {
+            std::array<unsigned char, 16> fmt{};
+            if (!in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) {
+                return std::nullopt;
+            }
+            format = Le16(fmt.data());
+            byteRate = Le32(fmt.data() + 8);
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (std::memcmp(header.data(), "data", 4) == 0) {
+            if (format != 1 || byteRate == 0) {
+                return std::nullopt;
+            }
+            return static_cast<int>(uint64_t{size} * 1000 / byteRate);
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return std::nullopt;
+}
+
+void WavSound::Play(std::string_view name, SoundMode mode) {
+    Stop();
+    const std::optional<std::filesystem::path> path = files_.Find(name);
+    if (!path) {
+        return;
+    }
+    const std::optional<int> duration = DurationMs(*path);
+    if (!duration || QMediaDevices::audioOutputs().isEmpty()) {
+        return;
+    }
+    effect_ = std::make_unique<QSoundEffect>();
+    effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
+    effect_->play();
+    if (mode == SoundMode::Asynchronous) {
+        return;
+    }
+    // Waiting lets paints and timers through but no input, as the old call
+    // blocked the program; the time limit guards against a device that never
+    // reports the end.
+    QEventLoop loop;
+    QSoundEffect* effect = effect_.get();
+    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&loop, effect] {
+        if (!effect->isPlaying()) {
+            loop.quit();
+        }
+    });
+    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&loop, effect] {
+        if (effect->status() == QSoundEffect::Error) {
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(*duration + 2000, &loop, &QEventLoop::quit);
+    if (effect->status() != QSoundEffect::Error) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    Stop();
+}
+
+void WavSound::Stop() {
+    if (effect_) {
+        effect_->stop();
+        effect_.reset();
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,173 @@
+#include "resources/Resources.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/Font.h"
+#include "resources/CommandIds.h"
+
+namespace ink::res {
+
+using namespace ink::cmd;
+
+const std::vector<MenuSpec>& MainMenu() {
+    static const std::vector<MenuSpec> menu = {
+        {"&File",
+         {{"Set&up", kSetup},
+          {"", kSeparator},
+          {"&New Game\tCtrl+N", kNewGame},
+          {"&Open Game\tCtrl+O", kOpenGame},
+          {"&Save Game\tCtrl+S", kSaveGame},
+          {"", kSeparator},
+          {"E&xit \tCtrl+X", kExit}}},
+        {"&View", {{"&Status Bar", kToggleStatusBar}}},
+        {"&Help",
+         {{"Quick Instructions", kQuickInstructions},
+          {"Instructions", kInstructions},
+          {"", kSeparator},
+          {"&About Inkwarden...", kAbout}}},
+    };
+    return menu;
+}
+
+const std::vector<AcceleratorSpec>& Accelerators() {
+    static const std::vector<AcceleratorSpec> keys = {
+        {Qt::Key_C, Qt::ControlModifier, kCapitalization},
+        {Qt::Key_D, Qt::ControlModifier, kDefinitions},
+        {Qt::Key_F, Qt::ControlModifier, kContent},
+        {Qt::Key_G, Qt::ControlModifier, kGrammar},
+        {Qt::Key_N, Qt::ControlModifier, kNewGame},
+        {Qt::Key_O, Qt::ControlModifier, kOpenGame},
+        {Qt::Key_P, Qt::ControlModifier, kPunctuation},
+        {Qt::Key_S, Qt::ControlModifier, kSaveGame},
+        {Qt::Key_U, Qt::ControlModifier, kUsage},
+        {Qt::Key_V, Qt::ControlModifier, kVocabulary},
+        {Qt::Key_X, Qt::ControlModifier, kExit},
+    };
+    return keys;
+}
+
+const std::vector<CommandTextSpec>& CommandStrings() {
+    static const std::string rules = "Access rules for correcting story\nAccess rules for correcting story";
+    static const std::vector<CommandTextSpec> texts = {
+        {kCapitalization, rules},
+        {kContent, rules},
+        {kGrammar, rules},
+        {kPunctuation, rules},
+        {kUsage, rules},
+        {kVocabulary, rules},
+        {kErrorless,
+         "Select if highlighted story field has no error\nSelect if highlighted story field has no "
+         "error"},
+        {kSeeErrorRule, "See error/rule\nSee error/rule"},
+        {kStatistics, "See current game data\nSee current game data"},
+        {kBack, "Return to previous rule window\nReturn to previous rule window"},
+        {kGeneralRule, "See general rule class\nSee general rule class"},
+        {kIndex, "See list of rule categories and topics\nSee list of rule categories and topics"},
+        {kLastCorrection,
+         "See last error: corrected vs. uncorrected\nSee last error: corrected vs. uncorrected"},
+        {kReward, "Play Glyphfall! spelling game\nPlay Glyphfall! spelling game"},
+        {kTop, "Moves to the top of this page.\nTop"},
+        {kPrint, "Print the active document\nPrint"},
+        {kSetup, "Display the set up dialog.\nDisplay the set up dialog"},
+        {kNewGame, "Start a new game.\nNew Game"},
+        {kOpenGame, "Open an Inkwarden document\nOpen"},
+        {kSaveGame, "Save the active document\nSave"},
+        {kExit, "Quit the application; prompts to save documents\nExit"},
+        {kToggleStatusBar, "Show or hide the status bar.\nShow or hide the status bar."},
+        {kQuickInstructions, "Display short help page."},
+        {kInstructions, "Display entire help file."},
+        {kAbout, "Show about box."},
+        {kToggleStoryWindow, "Displays/Hides problem window.\nDisplays/Hides problem window"},
+        {kToggleIllustration,
+         "Displays/Hides illustration window.\nDisplays/Hides illustration window."},
+        {kShowCategoryBar, "Show or hide the toolbar.\nShow or hide the toolbar."},
+        {kShowGuideBar, "Show or hide the toolbar.\nShow or hide the toolbar."},
+    };
+    return texts;
+}
+
+const ToolBarSpec& CategoryBarSpec() {
+    static const ToolBarSpec spec = {128,
+                                     {kCapitalization, kContent, kGrammar, kPunctuation, kUsage,
+                                      kVocabulary, kSeparator, kErrorless, kSeeErrorRule,
+                                      kStatistics},
+                                     QSize(56, 15),
+                                     QSize(63, 22)};
+    return spec;
+}
+
+const ToolBarSpec& GuideBarSpec() {
+    static const ToolBarSpec spec = {103,
+                                     {kBack, kGeneralRule, kIndex, kDefinitions, kSeparator,
+                                      kLastCorrection, kSeparator, kReward},
+                                     QSize(75, 15),
+                                     QSize(85, 21)};
+    return spec;
+}
+
+namespace {
+
+struct Face {
+    const char* word;
+    QColor initial;  // the first letter's colour; black for plain faces
+};
+
+// Words on a button face, the first letter in its category's colour.
+QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
+    QImage strip(size.width() * int(faces.size()), size.height(), QImage::Format_RGB32);
+    strip.fill(QColor(192, 192, 192));
+    QPainter p(&strip);
+    QFont font(Font::SansSerifFamily());
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const QRect cell(int(i) * size.width(), 0, size.width(), size.height());
+        const QString word = QString::fromLatin1(faces[i].word);
+        const QFontMetrics m(font);
+        const int width = m.horizontalAdvance(word);
+        int x = cell.left() + (cell.width() - width) / 2;
+        const int baseline = cell.top() + (cell.height() + m.ascent() - m.descent()) / 2;
+        p.setPen(faces[i].initial);
+        p.drawText(x, baseline, word.left(1));
+        x += m.horizontalAdvance(word.left(1));
+        p.setPen(Qt::black);
+        p.drawText(x, baseline, word.mid(1));
+    }
+    return strip;
+}
+
+}  // namespace
+
+QImage CategoryBarFaces() {
+    return DrawFaces({{"Capitals", QColor(0, 0, 200)},
+                      {"Fix Content", QColor(150, 0, 150)},
+                      {"Grammar", QColor(0, 128, 0)},
+                      {"Punctuation", QColor(200, 0, 0)},
+                      {"Usage", QColor(200, 100, 0)},
+                      {"Vocab/Spell", QColor(0, 120, 160)},
+                      {"Errorless", Qt::black},
+                      {"Hint", Qt::black},
+                      {"Statistics", Qt::black}},
+                     CategoryBarSpec().faceSize);
+}
+
+QImage GuideBarFaces() {
+    return DrawFaces({{"Back", Qt::black},
+                      {"Category", Qt::black},
+                      {"Index", Qt::black},
+                      {"Definitions", Qt::black},
+                      {"Compare", Qt::black},
+                      {"Reward", QColor(200, 0, 0)}},
+                     GuideBarSpec().faceSize);
+}
+
+const std::vector<std::string>& StatusPaneTexts() {
+    static const std::vector<std::string> panes = {"Hints Taken : 0     ",
+                                                   "Incorrect Buttons Selected : 0     ",
+                                                   "Intermediate Level"};
+    return panes;
+}
+
+}  // namespace ink::res

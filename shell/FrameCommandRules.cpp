@@ -1,0 +1,51 @@
+#include "shell/FrameCommandRules.h"
+
+#include "resources/CommandIds.h"
+
+namespace ink {
+
+bool UpdateFrameCommand(int command, const FrameFacts& f, CommandState& state) {
+    switch (command) {
+        case cmd::kContent:
+            state.Enable(f.level > 0);
+            return true;
+        case cmd::kErrorless:
+            state.Enable(f.level == 2);
+            return true;
+        case cmd::kSeeErrorRule:
+            state.Enable(f.storyExists && f.storyVisible && f.errorsRemaining != 0);
+            return true;
+        case cmd::kBack:
+            state.Enable(f.guideExists && f.guideHasPage);
+            return true;
+        case cmd::kReward:
+            state.Enable(f.rewardAvailable != 0);
+            return true;
+        case cmd::kLastCorrection:
+            state.Enable(f.lastCorrectionAvailable != 0);
+            return true;
+        case cmd::kToggleStoryWindow:
+            if (f.storyExists) {
+                state.Check(f.storyVisible);
+            }
+            return true;
+        case cmd::kToggleIllustration:
+            if (f.illustrationExists) {
+                state.Check(f.illustrationVisible);
+            }
+            return true;
+        case cmd::kToggleStatusBar:
+            state.Check(f.statusBarVisible);
+            return true;
+        case cmd::kShowCategoryBar:
+            state.Enable(!f.categoryBarVisible);
+            return true;
+        case cmd::kShowGuideBar:
+            state.Enable(!f.guideBarVisible);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace ink

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/ui/Dialog.h"
+
+namespace ink::test {
+
+// Runs the dialog modally and does `whileOpen` once its loop runs. A dialog
+// still open afterwards is ended with -1, so a test never hangs on it.
+inline int RunModalWith(Dialog& dialog, const std::function<void()>& whileOpen) {
+    QTimer::singleShot(0, &dialog, [&dialog, whileOpen] {
+        whileOpen();
+        if (!dialog.Ended()) {
+            dialog.End(-1);
+        }
+    });
+    return dialog.RunModal();
+}
+
+// A fresh folder under the system's temporary folder.
+inline std::filesystem::path FreshFolder(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ink-ui-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Where window pictures of failed tests go, for a reviewer to look at.
+inline std::filesystem::path SnapshotFolder() {
+    static const auto dir = FreshFolder("snapshots");
+    return dir;
+}
+
+}  // namespace ink::test
