@@ -6,16 +6,18 @@
 // indented passage. The page file and the HTML are made once, outside the
 // timed loop.
 
+#include <benchmark/benchmark.h>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "hypertext/HtfPage.h"
 #include "platform/FileLookup.h"
@@ -35,7 +37,7 @@ struct MixedPage {
 
 // Writes one page twice, as a page file and as HTML, row by row.
 class PageWriter {
-public:
+  public:
     explicit PageWriter(int rows) : wanted_(rows) {
         htf_ = "Capitalization and Punctuation Rules\n";
         html_ = "<html><body>";
@@ -48,7 +50,7 @@ public:
         return {htf_, QString::fromStdString(html_)};
     }
 
-    // One row of the page file: records up to and including the row end.
+    // The three lines every record starts with; Line adds the further ones.
     void Record(const std::string& text, int type, bool rowEnd) {
         htf_ += text + "\n" + std::to_string(type) + "\n" + (rowEnd ? "1\n" : "0\n");
         if (rowEnd) {
@@ -70,7 +72,7 @@ public:
     }
     void Html(const std::string& markup) { html_ += markup; }
 
-private:
+  private:
     int wanted_;
     int rows_ = 0;
     std::string htf_;
@@ -108,24 +110,28 @@ MixedPage MakeMixedPage(int rows) {
                 w.Record("A sentence always begins with ", 13, false);
                 w.Record("a capital letter", 2, false);
                 w.Record(".", 13, true);
-                w.Html("<p>A sentence always begins with <span class=\"b\">a capital letter</span>"
-                       ".</p>");
+                w.Html(
+                    "<p>A sentence always begins with <span class=\"b\">a capital letter</span>"
+                    ".</p>");
                 break;
             case 2:
                 w.Record("", 11, false);
                 w.Line("G1." + num);
                 w.Record("Rule 1." + num + " ", 5, false);
                 w.Record("Names of people and places.", 13, true);
-                w.Html("<p><span class=\"btn\">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</span>"
-                       "&nbsp;&nbsp;<i>Rule 1." + num + " </i>Names of people and places.</p>");
+                w.Html(
+                    "<p><span class=\"btn\">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</span>"
+                    "&nbsp;&nbsp;<i>Rule 1." +
+                    num + " </i>Names of people and places.</p>");
                 break;
             case 3:
                 w.Record("Example: ", 6, false);
                 w.Record("careful", 8, false);
                 w.Record(" with titles of books.", 6, true);
-                w.Html("<p><span class=\"sm\">Example: </span><span class=\"r\" "
-                       "style=\"font-size: 11px\">careful</span><span class=\"sm\"> with titles "
-                       "of books.</span></p>");
+                w.Html(
+                    "<p><span class=\"sm\">Example: </span><span class=\"r\" "
+                    "style=\"font-size: 11px\">careful</span><span class=\"sm\"> with titles "
+                    "of books.</span></p>");
                 break;
             case 4:
                 w.Record("See also ", 13, false);
@@ -138,8 +144,9 @@ MixedPage MakeMixedPage(int rows) {
                 w.Line("250");
                 w.Line("190");
                 w.Line("pic" + num + ".dib");
-                w.Html("<p>See also <a href=\"1b.htf\">the rule on titles</a> and "
-                       "<a class=\"pic\" href=\"pic.dib\">its picture</a></p>");
+                w.Html(
+                    "<p>See also <a href=\"1b.htf\">the rule on titles</a> and "
+                    "<a class=\"pic\" href=\"pic.dib\">its picture</a></p>");
                 break;
             case 5:
                 w.Record("In the story, ", 13, false);
@@ -147,8 +154,9 @@ MixedPage MakeMixedPage(int rows) {
                 w.Line("G1." + num);
                 w.Segments({{"the editor finds that paris", "the editor finds that Paris"},
                             {"is the capital of france.", "is the capital of France."}});
-                w.Html("<p>In the story, <span class=\"f\">the editor finds that paris<br>"
-                       "is the capital of france.</span></p>");
+                w.Html(
+                    "<p>In the story, <span class=\"f\">the editor finds that paris<br>"
+                    "is the capital of france.</span></p>");
                 break;
             case 6:
                 w.Record("Then ", 13, false);
@@ -158,8 +166,9 @@ MixedPage MakeMixedPage(int rows) {
                 w.Line("G5." + num);
                 w.Segments({{"the man ^ late for the", "the man ^ late for the"},
                             {"train and he ran", "train, and he ran."}});
-                w.Html("<p>Then <span class=\"f\">the man were late for the<br>"
-                       "train and he ran</span></p>");
+                w.Html(
+                    "<p>Then <span class=\"f\">the man were late for the<br>"
+                    "train and he ran</span></p>");
                 break;
             case 7:
                 w.Record("  *  ", 13, false);
@@ -188,8 +197,9 @@ MixedPage MakeMixedPage(int rows) {
                 w.Record("Note: ", 3, false);
                 w.Record("never", 4, false);
                 w.Record(" capitalize after a colon.", 13, true);
-                w.Html("<p><span class=\"sb\">Note: </span><span class=\"br\">never</span> "
-                       "capitalize after a colon.</p>");
+                w.Html(
+                    "<p><span class=\"sb\">Note: </span><span class=\"br\">never</span> "
+                    "capitalize after a colon.</p>");
                 break;
             case 11:
                 w.Record("", 17, true);

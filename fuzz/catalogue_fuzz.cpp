@@ -9,7 +9,9 @@
 
 namespace {
 
-bool EndsInSpace(const std::string& s) { return !s.empty() && ink::IsCSpace(s.back()); }
+bool EndsInSpace(const std::string& s) {
+    return !s.empty() && ink::IsCSpace(s.back());
+}
 
 }  // namespace
 

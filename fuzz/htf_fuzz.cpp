@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ink::HtfPage page(messages, files);
     page.codePrefix = std::string(1, size > 1 ? static_cast<char>(data[1]) : 'G');
 
-    ink::TextFileReader reader(std::string(reinterpret_cast<const char*>(data) + header,
-                                           size - header));
+    ink::TextFileReader reader(
+        std::string(reinterpret_cast<const char*>(data) + header, size - header));
     FUZZ_CHECK(page.LoadFromReader(reader, "fuzz.htf", scrollPos, 1, level) == 1);
     CheckModel(page);
     FUZZ_CHECK(page.documentHeight >= page.bodyHeight);

@@ -3,17 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/LocalTime.h"
+
 namespace ink {
 
 enum Level : int32_t { kBeginning = 0, kIntermediate = 1, kAdvanced = 2 };
-
-struct LocalTime {
-    int32_t year = 0;
-    int32_t month = 0;  // 1..12
-    int32_t day = 0;
-    int32_t hour = 0;  // 0..23
-    int32_t minute = 0;
-};
 
 // The game in progress, with the settings and the user ID that live beside it.
 struct GameState {

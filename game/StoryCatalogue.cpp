@@ -9,6 +9,7 @@ StoryCatalogue StoryCatalogue::Read(TextFileReader& reader) {
     }
     if (auto suffix = reader.ReadLine(kLineBuffer)) {
         catalogue.titleSuffix = TrimRight(*suffix);
+        catalogue.hasTitleSuffix = true;
     }
     // The list has room for 34 stories; further pairs are not read.
     while (catalogue.stories.size() < kMaxStories) {

@@ -24,6 +24,7 @@ struct StoryCatalogue {
 
     std::string codePrefix;
     std::string titleSuffix;
+    bool hasTitleSuffix = false;
     std::vector<StoryEntry> stories;
 
     static StoryCatalogue Read(TextFileReader& reader);

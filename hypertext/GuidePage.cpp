@@ -33,7 +33,7 @@ int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int quiet
         const std::string picture = std::string(UpToFirstDot(path)) + ".dib";
         const int result = G().LoadChart(picture);
         if (result) {
-            G().ShowChart();
+            G().ChartOpened();
         }
         return result;
     }

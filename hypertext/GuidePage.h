@@ -22,6 +22,8 @@ public:
     // The rule chart: a picture with answer buttons.
     virtual int LoadChart(const std::string& picturePath) { return 0; }
     virtual int FlashChartButton(const std::string& code) { return 0; }
+    // A chart page was opened: caption "Rules", flashing stopped, shown.
+    virtual void ChartOpened() { ShowChart(); }
     virtual void ShowChart() {}
     virtual void HideChart() {}
     virtual void CloseChart() {}

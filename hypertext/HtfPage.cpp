@@ -38,6 +38,12 @@ bool HtfPage::LevelDisables(const std::string& code, const std::string& prefix, 
     return content || errorless;
 }
 
+void HtfPage::DropPageImage() {
+    if (pageImage) {
+        spareImage_ = std::move(pageImage);
+    }
+}
+
 void HtfPage::ClearPage() {
     elements.clear();
     rows.clear();
@@ -46,7 +52,7 @@ void HtfPage::ClearPage() {
     selectedField = nullptr;
     fields.clear();
     scrollLines.clear();
-    pageImage.reset();
+    DropPageImage();
     Host().AnswerButtonsChanged();
 }
 

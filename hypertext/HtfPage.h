@@ -122,6 +122,7 @@ protected:
 
 private:
     void CreateFonts();
+    void DropPageImage();
     int32_t RunLayout(Surface& dc, const Rect& clip, bool draw);
     int ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const;
 
@@ -131,6 +132,8 @@ private:
     PageHost* host_ = &noHost_;
     Fonts fonts_;
     bool skipBuild_ = false;
+    // The last page's picture, kept for reuse when the next one has its size.
+    std::unique_ptr<Surface> spareImage_;
 };
 
 }  // namespace ink

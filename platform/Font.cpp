@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <tuple>
 
 #include "platform/TextCodec.h"
 
@@ -92,11 +93,8 @@ std::shared_ptr<const Font> Font::Get(const FontSpec& spec) {
     return font;
 }
 
-const Glyph& Font::GlyphFor(unsigned char byte) const {
+const Glyph& Font::BuildGlyph(unsigned char byte) const {
     std::unique_ptr<Glyph>& slot = glyphs_[byte];
-    if (slot) {
-        return *slot;
-    }
     auto glyph = std::make_unique<Glyph>();
     glyph->advance = advances_[byte];
     if (byte >= 0x20 && byte != 0x7F) {
@@ -111,6 +109,7 @@ const Glyph& Font::GlyphFor(unsigned char byte) const {
             p.setPen(Qt::white);
             p.drawText(pad, metrics_.ascent, QString(QChar(Cp1252ToUnicode(byte))));
         }
+        glyph->cellHeight = cell;
         for (int y = 0; y < img.height(); ++y) {
             const uchar* row = img.constScanLine(y);
             int x = 0;
@@ -129,6 +128,22 @@ const Glyph& Font::GlyphFor(unsigned char byte) const {
                 }
                 run.length = static_cast<uint16_t>(glyph->coverage.size() - run.coverageOffset);
                 glyph->runs.push_back(run);
+                // Split at the edges of the advance box.
+                const int begin = run.dx;
+                const int end = run.dx + run.length;
+                for (auto [from, to, inside] :
+                     {std::tuple{begin, std::min(end, 0), false},
+                      std::tuple{std::max(begin, 0), std::min(end, glyph->advance), true},
+                      std::tuple{std::max(begin, glyph->advance), end, false}}) {
+                    if (from >= to) {
+                        continue;
+                    }
+                    GlyphRun part = run;
+                    part.dx = static_cast<int16_t>(from);
+                    part.length = static_cast<uint16_t>(to - from);
+                    part.coverageOffset = run.coverageOffset + static_cast<uint32_t>(from - begin);
+                    (inside ? glyph->boxRuns : glyph->overhang).push_back(part);
+                }
             }
         }
     }

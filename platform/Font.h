@@ -44,8 +44,13 @@ struct GlyphRun {
 
 struct Glyph {
     int advance = 0;
+    int cellHeight = 0;
     std::vector<GlyphRun> runs;
     std::vector<uint8_t> coverage;
+    // The same runs split for fast drawing onto a white cell: those inside
+    // the glyph's own advance box, and those that reach outside it.
+    std::vector<GlyphRun> boxRuns;
+    std::vector<GlyphRun> overhang;
 };
 
 // A font with its metrics and a cache of its 256 characters. Text is drawn
@@ -60,7 +65,10 @@ public:
     const FontSpec& Spec() const { return spec_; }
     const FontMetrics& Metrics() const { return metrics_; }
     int Advance(unsigned char byte) const { return advances_[byte]; }
-    const Glyph& GlyphFor(unsigned char byte) const;
+    const Glyph& GlyphFor(unsigned char byte) const {
+        const std::unique_ptr<Glyph>& slot = glyphs_[byte];
+        return slot ? *slot : BuildGlyph(byte);
+    }
     const QFont& QtFont() const { return qfont_; }
 
     // Tabs move to the next multiple of tabDistance counted from the start of
@@ -70,6 +78,8 @@ public:
     explicit Font(const FontSpec& spec);
 
 private:
+    const Glyph& BuildGlyph(unsigned char byte) const;
+
     FontSpec spec_;
     QFont qfont_;
     FontMetrics metrics_;

@@ -2,26 +2,109 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace ink {
 namespace {
 
 QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
+QRgb Blend(QRgb under, int r, int g, int b, int a) {
+    const int ur = qRed(under);
+    const int ug = qGreen(under);
+    const int ub = qBlue(under);
+    return qRgb(ur + (r - ur) * a / 255, ug + (g - ug) * a / 255, ub + (b - ub) * a / 255);
+}
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+
 }  // namespace
 
-Surface::Surface(QImage image) : image_(std::move(image)) {}
+Surface::Surface(QImage image) : image_(std::move(image)) {
+    Attach();
+    pendingClear_ = height_;
+}
 
-std::unique_ptr<Surface> Surface::Create(int width, int height) {
+void Surface::Attach() {
+    width_ = image_.width();
+    height_ = image_.height();
+    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+    stride_ = image_.bytesPerLine() / static_cast<ptrdiff_t>(sizeof(QRgb));
+    if (dirtyFrom_.size() != static_cast<size_t>(height_)) {
+        dirtyFrom_.assign(static_cast<size_t>(height_), 0);
+        dirtyTo_.assign(static_cast<size_t>(height_), width_);
+    }
+}
+
+void Surface::MarkDirty(int top, int bottom, int left, int right) {
+    for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) {
+        const size_t i = static_cast<size_t>(y);
+        if (dirtyFrom_[i] >= dirtyTo_[i]) {
+            dirtyFrom_[i] = left;
+            dirtyTo_[i] = right;
+        } else {
+            dirtyFrom_[i] = std::min(dirtyFrom_[i], left);
+            dirtyTo_[i] = std::max(dirtyTo_[i], right);
+        }
+    }
+}
+
+void Surface::MarkAllDirty() {
+    std::fill(dirtyFrom_.begin(), dirtyFrom_.end(), 0);
+    std::fill(dirtyTo_.begin(), dirtyTo_.end(), width_);
+}
+
+void Surface::Materialize(int bottom) const {
+    bottom = std::min(bottom, height_);
+    for (int y = pendingClear_; y < bottom; ++y) {
+        const size_t i = static_cast<size_t>(y);
+        if (dirtyFrom_[i] < dirtyTo_[i]) {
+            std::memset(pixels_ + static_cast<ptrdiff_t>(y) * stride_ + dirtyFrom_[i], 0xFF,
+                        static_cast<size_t>(dirtyTo_[i] - dirtyFrom_[i]) * sizeof(QRgb));
+            dirtyTo_[i] = dirtyFrom_[i];
+        }
+    }
+    pendingClear_ = std::max(pendingClear_, bottom);
+}
+
+bool Surface::IsWhite(const Rect& c) const {
+    for (int y = c.top; y < std::min(c.bottom, pendingClear_); ++y) {
+        const size_t i = static_cast<size_t>(y);
+        if (dirtyFrom_[i] < dirtyTo_[i] && dirtyFrom_[i] < c.right && dirtyTo_[i] > c.left) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Surface::MakeWritable() {
+    if (!image_.isDetached()) {
+        image_.detach();
+        Attach();
+    }
+}
+
+std::unique_ptr<Surface> Surface::Create(int width, int height, std::unique_ptr<Surface> reuse) {
     if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) {
         return nullptr;
     }
+    if (reuse && reuse->Width() == width && reuse->Height() == height) {
+        reuse->Fill({0, 0, width, height}, {255, 255, 255});
+        reuse->font_.reset();
+        reuse->textColor_ = {0, 0, 0};
+        reuse->backColor_ = {255, 255, 255};
+        reuse->transparentText_ = false;
+        return reuse;
+    }
+    reuse.reset();
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
         return nullptr;
     }
     image.fill(Qt::white);
-    return std::unique_ptr<Surface>(new Surface(std::move(image)));
+    auto surface = std::unique_ptr<Surface>(new Surface(std::move(image)));
+    std::fill(surface->dirtyTo_.begin(), surface->dirtyTo_.end(), 0);
+    return surface;
 }
 
 std::unique_ptr<Surface> Surface::FromImage(const QImage& image) {
@@ -39,8 +122,8 @@ Rect Surface::Clip(const Rect& r) const {
     Rect c;
     c.left = std::max(r.left, 0);
     c.top = std::max(r.top, 0);
-    c.right = std::min(r.right, Width());
-    c.bottom = std::min(r.bottom, Height());
+    c.right = std::min(r.right, width_);
+    c.bottom = std::min(r.bottom, height_);
     return c;
 }
 
@@ -50,16 +133,50 @@ void Surface::Fill(const Rect& r, Rgb color) {
         return;
     }
     const QRgb value = ToQRgb(color);
+    MakeWritable();
+    if (value == kWhite && c.left == 0 && c.top == 0 && c.right == width_ &&
+        c.bottom == height_) {
+        pendingClear_ = 0;
+        return;
+    }
+    Materialize(c.bottom);
+    if (value != kWhite) {
+        for (int y = c.top; y < c.bottom; ++y) {
+            QRgb* row = Row(y);
+            std::fill(row + c.left, row + c.right, value);
+        }
+        MarkDirty(c.top, c.bottom, c.left, c.right);
+        return;
+    }
+    // White only needs to go where something else may have been drawn.
     for (int y = c.top; y < c.bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(row + c.left, row + c.right, value);
+        const size_t i = static_cast<size_t>(y);
+        const int from = std::max(dirtyFrom_[i], c.left);
+        const int to = std::min(dirtyTo_[i], c.right);
+        if (from >= to) {
+            continue;
+        }
+        std::memset(Row(y) + from, 0xFF, static_cast<size_t>(to - from) * sizeof(QRgb));
+        if (c.left <= dirtyFrom_[i] && c.right >= dirtyTo_[i]) {
+            dirtyTo_[i] = dirtyFrom_[i];
+        } else if (c.left <= dirtyFrom_[i]) {
+            dirtyFrom_[i] = std::max(dirtyFrom_[i], c.right);
+        } else if (c.right >= dirtyTo_[i]) {
+            dirtyTo_[i] = std::min(dirtyTo_[i], c.left);
+        }
     }
 }
 
 void Surface::Invert(const Rect& r) {
     const Rect c = Clip(r);
+    if (c.left >= c.right || c.top >= c.bottom) {
+        return;
+    }
+    MakeWritable();
+    Materialize(c.bottom);
+    MarkDirty(c.top, c.bottom, c.left, c.right);
     for (int y = c.top; y < c.bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* row = Row(y);
         for (int x = c.left; x < c.right; ++x) {
             row[x] = (row[x] ^ 0x00FFFFFFu) | 0xFF000000u;
         }
@@ -67,19 +184,40 @@ void Surface::Invert(const Rect& r) {
 }
 
 void Surface::CopyFrom(const Surface& source, const Rect& sourceRect, int destX, int destY) {
-    for (int64_t sy = sourceRect.top; sy < sourceRect.bottom; ++sy) {
-        const int64_t dy = destY + (sy - sourceRect.top);
-        if (sy < 0 || sy >= source.Height() || dy < 0 || dy >= Height()) {
-            continue;
-        }
-        const auto* in = reinterpret_cast<const QRgb*>(source.image_.constScanLine(int(sy)));
-        auto* out = reinterpret_cast<QRgb*>(image_.scanLine(int(dy)));
-        for (int64_t sx = sourceRect.left; sx < sourceRect.right; ++sx) {
-            const int64_t dx = destX + (sx - sourceRect.left);
-            if (sx >= 0 && sx < source.Width() && dx >= 0 && dx < Width()) {
-                out[dx] = in[sx];
-            }
-        }
+    // Clip the source rectangle to both pictures, then copy row by row.
+    int64_t sx0 = sourceRect.left, sy0 = sourceRect.top;
+    int64_t sx1 = sourceRect.right, sy1 = sourceRect.bottom;
+    int64_t dx0 = destX, dy0 = destY;
+    if (sx0 < 0) {
+        dx0 -= sx0;
+        sx0 = 0;
+    }
+    if (sy0 < 0) {
+        dy0 -= sy0;
+        sy0 = 0;
+    }
+    if (dx0 < 0) {
+        sx0 -= dx0;
+        dx0 = 0;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0;
+        dy0 = 0;
+    }
+    sx1 = std::min<int64_t>({sx1, source.width_, sx0 + (width_ - dx0)});
+    sy1 = std::min<int64_t>({sy1, source.height_, sy0 + (height_ - dy0)});
+    if (sx0 >= sx1 || sy0 >= sy1) {
+        return;
+    }
+    MakeWritable();
+    source.Materialize(int(sy1));
+    Materialize(int(dy0 + (sy1 - sy0)));
+    MarkDirty(int(dy0), int(dy0 + (sy1 - sy0)), int(dx0), int(dx0 + (sx1 - sx0)));
+    const size_t count = static_cast<size_t>(sx1 - sx0);
+    for (int64_t sy = sy0; sy < sy1; ++sy) {
+        const QRgb* in = source.Row(int(sy)) + sx0;
+        QRgb* out = Row(int(dy0 + (sy - sy0))) + dx0;
+        std::copy(in, in + count, out);
     }
 }
 
@@ -88,12 +226,20 @@ void Surface::StretchFrom(const Surface& source, const Rect& sourceRect, const R
         destRect.Height() <= 0) {
         return;
     }
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(destRect.left, destRect.top, int(destRect.Width()), int(destRect.Height())),
-                source.image_,
-                QRect(sourceRect.left, sourceRect.top, int(sourceRect.Width()),
-                      int(sourceRect.Height())));
+    MakeWritable();
+    source.Materialize(source.height_);
+    Materialize(height_);
+    MarkAllDirty();
+    {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(
+            QRect(destRect.left, destRect.top, int(destRect.Width()), int(destRect.Height())),
+            source.image_,
+            QRect(sourceRect.left, sourceRect.top, int(sourceRect.Width()),
+                  int(sourceRect.Height())));
+    }
+    Attach();
 }
 
 TextExtent Surface::MeasureTabbed(std::string_view text, int tabDistance) const {
@@ -103,32 +249,73 @@ TextExtent Surface::MeasureTabbed(std::string_view text, int tabDistance) const 
     return font_->MeasureTabbed(text, tabDistance);
 }
 
-void Surface::DrawGlyph(const Glyph& glyph, int x, int y) {
+const std::array<QRgb, 256>& Surface::BlendTable() {
+    for (BlendCache& c : blends_) {
+        if (c.valid && c.text == textColor_ && c.back == backColor_) {
+            return c.table;
+        }
+    }
+    BlendCache& c = blends_[nextBlend_];
+    nextBlend_ = (nextBlend_ + 1) % blends_.size();
+    c.text = textColor_;
+    c.back = backColor_;
+    c.valid = true;
+    const QRgb back = ToQRgb(backColor_);
+    for (int a = 0; a < 256; ++a) {
+        c.table[a] = Blend(back, textColor_.r, textColor_.g, textColor_.b, a);
+    }
+    return c.table;
+}
+
+void Surface::DrawGlyphRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
+                            const std::array<QRgb, 256>& table, QRgb back) {
     const int r = textColor_.r;
     const int g = textColor_.g;
     const int b = textColor_.b;
-    const QRgb solid = ToQRgb(textColor_);
-    for (const GlyphRun& run : glyph.runs) {
+    for (const GlyphRun& run : runs) {
         const int py = y + run.dy;
-        if (py < 0 || py >= Height()) {
+        if (py < 0 || py >= height_) {
             continue;
         }
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(py));
-        const uint8_t* cov = glyph.coverage.data() + run.coverageOffset;
         const int start = x + run.dx;
         const int from = std::max(0, -start);
-        const int to = std::min<int>(run.length, Width() - start);
+        const int to = std::min<int>(run.length, width_ - start);
+        if (from >= to) {
+            continue;
+        }
+        MarkDirty(py, py + 1, start + from, start + to);
+        QRgb* row = Row(py);
+        const uint8_t* cov = glyph.coverage.data() + run.coverageOffset;
         for (int i = from; i < to; ++i) {
-            const int a = cov[i];
             QRgb& px = row[start + i];
-            if (a == 255) {
-                px = solid;
-                continue;
-            }
-            const int pr = qRed(px);
-            const int pg = qGreen(px);
-            const int pb = qBlue(px);
-            px = qRgb(pr + (r - pr) * a / 255, pg + (g - pg) * a / 255, pb + (b - pb) * a / 255);
+            // Inside an opaque text cell the pixel is the background, whose
+            // blends are in the table.
+            px = (px == back) ? table[cov[i]] : Blend(px, r, g, b, cov[i]);
+        }
+    }
+}
+
+void Surface::DrawGlyph(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table,
+                        QRgb back) {
+    DrawGlyphRuns(glyph, glyph.runs, x, y, table, back);
+}
+
+void Surface::DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table) {
+    for (const GlyphRun& run : glyph.boxRuns) {
+        const int py = y + run.dy;
+        const int start = x + run.dx;
+        if (py < 0 || py >= height_ || start < 0 || start + run.length > width_) {
+            // Clipped at an edge: take the careful way for this run.
+            const std::vector<GlyphRun> one{run};
+            DrawGlyphRuns(glyph, one, x, y, table, table[0]);
+            continue;
+        }
+        QRgb* __restrict out = Row(py) + start;
+        const uint8_t* __restrict cov = glyph.coverage.data() + run.coverageOffset;
+        const QRgb* __restrict colors = table.data();
+        const int length = run.length;
+        for (int i = 0; i < length; ++i) {
+            out[i] = colors[cov[i]];
         }
     }
 }
@@ -138,32 +325,57 @@ TextExtent Surface::DrawTabbed(int x, int y, std::string_view text, int tabDista
         return {};
     }
     const TextExtent extent = font_->MeasureTabbed(text, tabDistance);
-    if (!transparentText_) {
-        Fill(Rect{x, y, Wrap32(int64_t{x} + extent.width), Wrap32(int64_t{y} + extent.height)},
-             backColor_);
+    const Rect cell = Clip(
+        Rect{x, y, Wrap32(int64_t{x} + extent.width), Wrap32(int64_t{y} + extent.height)});
+    const bool cellInside = cell.left < cell.right && cell.top < cell.bottom;
+    const bool onWhite = !transparentText_ && backColor_ == Rgb{255, 255, 255};
+    MakeWritable();
+    Materialize(Wrap32(int64_t{y} + std::max(extent.height, font_->Metrics().cellHeight)));
+    if (!transparentText_ && cellInside && !(onWhite && IsWhite(cell))) {
+        Fill(cell, backColor_);
     }
-    if (y >= Height() || int64_t{y} + extent.height <= 0 || x >= Width()) {
+    if (y >= height_ || int64_t{y} + extent.height <= 0 || x >= width_) {
         return extent;
     }
+    MakeWritable();
+    const std::array<QRgb, 256>& table = BlendTable();
+    const QRgb back = ToQRgb(backColor_);
     const int tab = tabDistance > 0 ? tabDistance : 8 * font_->Metrics().averageCharWidth;
-    int pen = 0;
-    for (unsigned char c : text) {
-        if (c == '\t') {
-            pen = NextTabStop(pen, tab);
-            continue;
+    // An opaque white cell takes each glyph's box as it is; what reaches out
+    // of the boxes is blended afterwards, so no box covers a neighbour's part.
+    const bool fast = onWhite && font_->Metrics().cellHeight == extent.height;
+    if (fast && cellInside) {
+        MarkDirty(cell.top, cell.bottom, cell.left, cell.right);
+    }
+    for (int pass = 0; pass < (fast ? 2 : 1); ++pass) {
+        int pen = 0;
+        for (unsigned char c : text) {
+            if (c == '\t') {
+                pen = NextTabStop(pen, tab);
+                continue;
+            }
+            const int gx = x + pen;
+            if (gx >= width_) {
+                break;
+            }
+            const Glyph& glyph = font_->GlyphFor(c);
+            if (!fast) {
+                if (!glyph.runs.empty()) {
+                    DrawGlyph(glyph, gx, y, table, back);
+                }
+            } else if (pass == 0) {
+                DrawGlyphBox(glyph, gx, y, table);
+            } else if (!glyph.overhang.empty()) {
+                DrawGlyphRuns(glyph, glyph.overhang, gx, y, table, back);
+            }
+            pen += glyph.advance;
         }
-        const int gx = x + pen;
-        if (gx >= Width()) {
-            break;
-        }
-        const Glyph& glyph = font_->GlyphFor(c);
-        DrawGlyph(glyph, gx, y);
-        pen += glyph.advance;
     }
     return extent;
 }
 
 bool Surface::SavePng(const std::filesystem::path& path) const {
+    Materialize(height_);
     return image_.save(QString::fromStdString(path.string()), "PNG");
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/Font.h"
 #include "platform/Geometry.h"
@@ -17,15 +19,26 @@ class Surface {
 public:
     // Refuses sizes no page can need instead of exhausting memory.
     static constexpr int64_t kMaxPixels = int64_t{32} * 1024 * 1024;
-    static std::unique_ptr<Surface> Create(int width, int height);
+    // A white surface. A surface of the same size that is no longer needed
+    // may be handed in to be reused, which saves mapping fresh memory.
+    static std::unique_ptr<Surface> Create(int width, int height,
+                                           std::unique_ptr<Surface> reuse = nullptr);
     // A surface holding a copy of the image (a decoded picture, say), so that
     // CopyFrom and StretchFrom can put it onto another surface.
     static std::unique_ptr<Surface> FromImage(const QImage& image);
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
-    const QImage& Image() const { return image_; }
-    QImage& Image() { return image_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const QImage& Image() const {
+        Materialize(height_);
+        return image_;
+    }
+    // For drawing with Qt directly.
+    QImage& Image() {
+        Materialize(height_);
+        MarkAllDirty();
+        return image_;
+    }
 
     void SetFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }
     const std::shared_ptr<const Font>& CurrentFont() const { return font_; }
@@ -48,14 +61,50 @@ public:
 
 private:
     explicit Surface(QImage image);
+    void Attach();
+    // Writes go through a cached pointer; a shared image is copied first.
+    void MakeWritable();
+    QRgb* Row(int y) { return pixels_ + static_cast<ptrdiff_t>(y) * stride_; }
+    const QRgb* Row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * stride_; }
     Rect Clip(const Rect& r) const;
-    void DrawGlyph(const Glyph& glyph, int x, int y);
+    // Which pixels of each row may be other than white, so that white fills
+    // touch only those and text on white needs no background fill.
+    void MarkDirty(int top, int bottom, int left, int right);
+    void MarkAllDirty();
+    bool IsWhite(const Rect& clipped) const;
+    // Whitening the whole surface is deferred: rows from pendingClear_ on
+    // are white in meaning but not yet in memory, and are cleared just
+    // before anything draws on them or reads them, while they are in cache.
+    void Materialize(int bottom) const;
+    // Colours of text blended onto the background, by coverage.
+    const std::array<QRgb, 256>& BlendTable();
+    void DrawGlyph(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table,
+                   QRgb back);
+    // Onto a cell known to be white: the box is written without reading it.
+    void DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table);
+    void DrawGlyphRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
+                       const std::array<QRgb, 256>& table, QRgb back);
 
     QImage image_;
+    QRgb* pixels_ = nullptr;
+    ptrdiff_t stride_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    mutable std::vector<int32_t> dirtyFrom_;
+    mutable std::vector<int32_t> dirtyTo_;
+    mutable int pendingClear_ = 0;
     std::shared_ptr<const Font> font_;
     Rgb textColor_{0, 0, 0};
     Rgb backColor_{255, 255, 255};
     bool transparentText_ = false;
+    struct BlendCache {
+        Rgb text;
+        Rgb back;
+        bool valid = false;
+        std::array<QRgb, 256> table;
+    };
+    std::array<BlendCache, 16> blends_;
+    size_t nextBlend_ = 0;
 };
 
 }  // namespace ink

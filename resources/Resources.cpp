@@ -118,13 +118,19 @@ QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
     QImage strip(size.width() * int(faces.size()), size.height(), QImage::Format_RGB32);
     strip.fill(QColor(192, 192, 192));
     QPainter p(&strip);
-    QFont font(Font::SansSerifFamily());
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
     for (size_t i = 0; i < faces.size(); ++i) {
         const QRect cell(int(i) * size.width(), 0, size.width(), size.height());
         const QString word = QString::fromLatin1(faces[i].word);
+        // The largest letters with which the word fits its face.
+        QFont font(Font::SansSerifFamily());
+        font.setBold(true);
+        for (int px = 11; px >= 7; --px) {
+            font.setPixelSize(px);
+            if (QFontMetrics(font).horizontalAdvance(word) <= size.width() - 2) {
+                break;
+            }
+        }
+        p.setFont(font);
         const QFontMetrics m(font);
         const int width = m.horizontalAdvance(word);
         int x = cell.left() + (cell.width() - width) / 2;

@@ -5,6 +5,7 @@
 #include "hypertext/HtfPage.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
+#include "tools/content/ContentCommands.h"
 
 namespace ink::tool {
 namespace {
@@ -140,12 +141,23 @@ std::string PageJson(const HtfPage& page) {
 
 // Loads FILE as a native path; the page keeps the name as given.
 int LoadForTool(HtfPage& page, const std::string& file, const PageOptions& o, bool layout) {
-    auto reader = TextFileReader::Open(std::filesystem::path(file));
+    std::optional<TextFileReader> reader;
+    std::string prefix = o.prefix;
+    if (IsContentSource(file)) {
+        // A story or rule-page source is shown as it will compile.
+        auto compiled = CompileSourceForPreview(file, prefix, o.level);
+        if (!compiled) {
+            return 1;
+        }
+        reader.emplace(std::move(*compiled));
+    } else {
+        reader = TextFileReader::Open(std::filesystem::path(file));
+    }
     if (!reader) {
         std::fprintf(stderr, "inkwarden-tool: cannot read %s\n", file.c_str());
         return 1;
     }
-    page.codePrefix = o.prefix;
+    page.codePrefix = prefix;
     int ok = layout ? page.LoadFromReader(*reader, file, 0, 1, o.level)
                     : page.LoadWithoutLayout(*reader, file, 0, 1, o.level);
     return ok ? 0 : 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/Commands.h"
+#include "tools/content/ContentCommands.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr Command kCommands[] = {
     {"errors", ink::tool::RunErrors, "errors FILE --level N"},
     {"catalogue", ink::tool::RunCatalogue, "catalogue FILE"},
     {"dib", ink::tool::RunDib, "dib FILE [--png OUT]"},
+    {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
+    {"lint", ink::tool::RunLint, "lint DIR"},
 };
 
 void PrintUsage() {

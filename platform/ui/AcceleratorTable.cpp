@@ -12,7 +12,9 @@ AcceleratorTable::AcceleratorTable(QWidget* window, Issue issue)
     qApp->installEventFilter(this);
 }
 
-AcceleratorTable::~AcceleratorTable() { qApp->removeEventFilter(this); }
+AcceleratorTable::~AcceleratorTable() {
+    qApp->removeEventFilter(this);
+}
 
 int AcceleratorTable::CommandFor(int key, Qt::KeyboardModifiers modifiers) const {
     // Modifiers must match exactly, as they did: Ctrl+Shift+C is not Ctrl+C.

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -16,13 +17,13 @@ namespace ink {
 
 // The drawing area: forwards its events to the window's hooks.
 class ChildWindow::ClientView : public QWidget {
-public:
+  public:
     ClientView(ChildWindow& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         owner_.OnPaint(painter);
@@ -33,16 +34,16 @@ protected:
     void resizeEvent(QResizeEvent*) override { owner_.NoteGeometry(); }
     void wheelEvent(QWheelEvent* event) override { owner_.Wheel(event); }
 
-private:
+  private:
     ChildWindow& owner_;
 };
 
 // The sub-window's widget: the drawing area and the scroll bar beside it.
 class ChildWindow::Container : public QWidget {
-public:
+  public:
     Container(ChildWindow& owner) : owner_(owner) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         // The window's own code decides: hide, minimise or destroy.
         event->ignore();
@@ -50,7 +51,7 @@ protected:
     }
     void resizeEvent(QResizeEvent*) override { owner_.LayOut(); }
 
-private:
+  private:
     ChildWindow& owner_;
 };
 
@@ -82,6 +83,7 @@ ChildWindow::ChildWindow(FrameWindow& frame, const ChildStyle& style)
     sub_->setAttribute(Qt::WA_DeleteOnClose, false);
     container_->setFocusProxy(client_);
     SetBackground(background_);
+    SetIcon(QIcon());
 
     scrollBar_->setFocusPolicy(Qt::NoFocus);
     scrollBar_->setTracking(false);
@@ -108,7 +110,9 @@ ChildWindow::~ChildWindow() {
     }
 }
 
-QWidget* ChildWindow::Client() const { return client_; }
+QWidget* ChildWindow::Client() const {
+    return client_;
+}
 
 void ChildWindow::ConnectScrollBar() {
     connect(scrollBar_, &QAbstractSlider::actionTriggered, this, [this](int action) {
@@ -240,13 +244,17 @@ void ChildWindow::Place(const QRect& outer) {
     NoteGeometry();
 }
 
-void ChildWindow::MoveTo(int x, int y) { Place(QRect(QPoint(x, y), sub_->size())); }
+void ChildWindow::MoveTo(int x, int y) {
+    Place(QRect(QPoint(x, y), sub_->size()));
+}
 
 void ChildWindow::ResizeOuter(int width, int height) {
     Place(QRect(sub_->pos(), QSize(width, height)));
 }
 
-QRect ChildWindow::OuterRect() const { return sub_->geometry(); }
+QRect ChildWindow::OuterRect() const {
+    return sub_->geometry();
+}
 
 QSize ChildWindow::ClientSize() const {
     const QMargins m = NonClientMargins();
@@ -272,13 +280,28 @@ void ChildWindow::SetTrackingLimits(const QSize& minimum, const QSize& maximum) 
     ApplyLimits();
 }
 
-void ChildWindow::ClearTrackingLimits() { SetTrackingLimits(QSize(), QSize()); }
+void ChildWindow::ClearTrackingLimits() {
+    SetTrackingLimits(QSize(), QSize());
+}
 
 void ChildWindow::SetCaption(std::string_view caption) {
     sub_->setWindowTitle(FromCp1252(caption));
 }
 
-std::string ChildWindow::Caption() const { return ToCp1252(sub_->windowTitle()); }
+std::string ChildWindow::Caption() const {
+    return ToCp1252(sub_->windowTitle());
+}
+
+void ChildWindow::SetIcon(const QIcon& icon) {
+    if (!icon.isNull()) {
+        sub_->setWindowIcon(icon);
+        return;
+    }
+    // An empty icon would show the toolkit's logo instead.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    sub_->setWindowIcon(QIcon(blank));
+}
 
 void ChildWindow::ShowWindow() {
     sub_->show();
@@ -305,11 +328,17 @@ void ChildWindow::Maximize() {
     Activate();
 }
 
-bool ChildWindow::IsShown() const { return !sub_->isHidden(); }
+bool ChildWindow::IsShown() const {
+    return !sub_->isHidden();
+}
 
-bool ChildWindow::IsMinimized() const { return sub_->isMinimized(); }
+bool ChildWindow::IsMinimized() const {
+    return sub_->isMinimized();
+}
 
-bool ChildWindow::IsMaximized() const { return sub_->isMaximized(); }
+bool ChildWindow::IsMaximized() const {
+    return sub_->isMaximized();
+}
 
 void ChildWindow::Activate() {
     if (IsShown()) {
@@ -318,21 +347,27 @@ void ChildWindow::Activate() {
     }
 }
 
-bool ChildWindow::IsActive() const { return frame_.ActiveChild() == this; }
+bool ChildWindow::IsActive() const {
+    return frame_.ActiveChild() == this;
+}
 
 void ChildWindow::TakeFocus() {
     Activate();
     client_->setFocus(Qt::OtherFocusReason);
 }
 
-bool ChildWindow::HasFocus() const { return client_->hasFocus(); }
+bool ChildWindow::HasFocus() const {
+    return client_->hasFocus();
+}
 
 void ChildWindow::BringToTop() {
     sub_->raise();
     Activate();
 }
 
-void ChildWindow::SendToBottom() { sub_->lower(); }
+void ChildWindow::SendToBottom() {
+    sub_->lower();
+}
 
 void ChildWindow::Destroy() {
     Hide();
@@ -344,13 +379,21 @@ void ChildWindow::SetScrollRange(int first, int last) {
     ShowScrollBar(last > first);
 }
 
-void ChildWindow::SetScrollPosition(int pos) { scrollBar_->setValue(pos); }
+void ChildWindow::SetScrollPosition(int pos) {
+    scrollBar_->setValue(pos);
+}
 
-int ChildWindow::ScrollPosition() const { return scrollBar_->value(); }
+int ChildWindow::ScrollPosition() const {
+    return scrollBar_->value();
+}
 
-int ChildWindow::ScrollFirst() const { return scrollBar_->minimum(); }
+int ChildWindow::ScrollFirst() const {
+    return scrollBar_->minimum();
+}
 
-int ChildWindow::ScrollLast() const { return scrollBar_->maximum(); }
+int ChildWindow::ScrollLast() const {
+    return scrollBar_->maximum();
+}
 
 void ChildWindow::ShowScrollBar(bool show) {
     if (show == scrollBarShown_) {
@@ -361,11 +404,17 @@ void ChildWindow::ShowScrollBar(bool show) {
     NoteGeometry();
 }
 
-bool ChildWindow::ScrollBarShown() const { return scrollBarShown_; }
+bool ChildWindow::ScrollBarShown() const {
+    return scrollBarShown_;
+}
 
-void ChildWindow::Invalidate() { client_->update(); }
+void ChildWindow::Invalidate() {
+    client_->update();
+}
 
-void ChildWindow::UpdateNow() { client_->repaint(); }
+void ChildWindow::UpdateNow() {
+    client_->repaint();
+}
 
 void ChildWindow::SetBackground(const QColor& color) {
     background_ = color;

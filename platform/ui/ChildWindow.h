@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QMargins>
 #include <QMdiSubWindow>
 #include <QObject>
@@ -53,7 +54,7 @@ enum class ScrollRequest {
 // only mean the whole window. Client() is the widget to put child controls on.
 class ChildWindow : public QObject, public CommandTarget, public TimerClient {
     Q_OBJECT
-public:
+  public:
     static constexpr int kScrollBarWidth = 16;
 
     ChildWindow(FrameWindow& frame, const ChildStyle& style);
@@ -80,6 +81,8 @@ public:
 
     void SetCaption(std::string_view caption);
     std::string Caption() const;
+    // The picture at the left of the caption; none by default.
+    void SetIcon(const QIcon& icon);
 
     // Showing activates the window; a minimised window stays minimised.
     void ShowWindow();
@@ -97,7 +100,9 @@ public:
     // Raising a shown window also activates it.
     void BringToTop();
     void SendToBottom();
-    // Hides the window and deletes it once control returns to the event loop.
+    // Hides the window and deletes it once control returns to the event loop;
+    // only for windows made with new. Windows still alive when the frame goes
+    // are deleted by the frame.
     void Destroy();
 
     // The vertical scroll bar moves only when the window's code says so;
@@ -117,7 +122,7 @@ public:
     void SetBackground(const QColor& color);
     QColor Background() const { return background_; }
 
-protected:
+  protected:
     // Paints the client area. The default fills a client-sized surface with
     // the background, lets OnPaintSurface draw on it and shows it.
     virtual void OnPaint(QPainter& painter);
@@ -130,7 +135,7 @@ protected:
     virtual void OnMoved() {}
     virtual void OnActivated(bool active) {}
 
-private:
+  private:
     friend class FrameWindow;
     class ClientView;
     class Container;

@@ -29,7 +29,9 @@ const CommandMap::HandlerEntry* CommandMap::FindHandler(int command) const {
     return nullptr;
 }
 
-bool CommandMap::Handles(int command) const { return FindHandler(command) != nullptr; }
+bool CommandMap::Handles(int command) const {
+    return FindHandler(command) != nullptr;
+}
 
 bool CommandMap::Run(int command) const {
     const HandlerEntry* e = FindHandler(command);

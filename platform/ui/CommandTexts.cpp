@@ -8,7 +8,9 @@ CommandTexts::CommandTexts(const std::vector<CommandTextSpec>& table) {
     }
 }
 
-void CommandTexts::Set(int command, std::string_view text) { texts_[command] = std::string(text); }
+void CommandTexts::Set(int command, std::string_view text) {
+    texts_[command] = std::string(text);
+}
 
 std::string CommandTexts::PromptOf(std::string_view text) {
     return std::string(text.substr(0, text.find('\n')));

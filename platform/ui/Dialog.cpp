@@ -24,7 +24,7 @@ namespace {
 
 // Typed letters become capitals as they are typed.
 class UpperCaseValidator : public QValidator {
-public:
+  public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
         input = input.toUpper();
@@ -197,13 +197,21 @@ QWidget* Dialog::Item(int id) const {
     return e ? e->widget : nullptr;
 }
 
-QAbstractButton* Dialog::Button(int id) const { return qobject_cast<QAbstractButton*>(Item(id)); }
+QAbstractButton* Dialog::Button(int id) const {
+    return qobject_cast<QAbstractButton*>(Item(id));
+}
 
-QLineEdit* Dialog::Edit(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
+QLineEdit* Dialog::Edit(int id) const {
+    return qobject_cast<QLineEdit*>(Item(id));
+}
 
-QListWidget* Dialog::List(int id) const { return qobject_cast<QListWidget*>(Item(id)); }
+QListWidget* Dialog::List(int id) const {
+    return qobject_cast<QListWidget*>(Item(id));
+}
 
-QLabel* Dialog::Static(int id) const { return qobject_cast<QLabel*>(Item(id)); }
+QLabel* Dialog::Static(int id) const {
+    return qobject_cast<QLabel*>(Item(id));
+}
 
 void Dialog::SetItemText(int id, std::string_view text) {
     QWidget* w = Item(id);
@@ -239,9 +247,13 @@ std::string Dialog::ItemText(int id) const {
     return w ? ToCp1252(w->windowTitle()) : std::string();
 }
 
-void Dialog::SetCaption(std::string_view caption) { setWindowTitle(FromCp1252(caption)); }
+void Dialog::SetCaption(std::string_view caption) {
+    setWindowTitle(FromCp1252(caption));
+}
 
-std::string Dialog::Caption() const { return ToCp1252(windowTitle()); }
+std::string Dialog::Caption() const {
+    return ToCp1252(windowTitle());
+}
 
 void Dialog::ShowItem(int id, bool show) {
     if (QWidget* w = Item(id)) {
@@ -442,7 +454,9 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void Dialog::reject() { OnCancel(); }
+void Dialog::reject() {
+    OnCancel();
+}
 
 void Dialog::closeEvent(QCloseEvent* event) {
     event->ignore();

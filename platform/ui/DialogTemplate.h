@@ -21,13 +21,13 @@ enum class ControlKind {
 
 // Style flags of a control; 0 gives the usual look of its kind.
 namespace ControlStyle {
-inline constexpr uint32_t kCenter = 1u << 0;      // static text
-inline constexpr uint32_t kRight = 1u << 1;       // static text
-inline constexpr uint32_t kNoWrap = 1u << 2;      // static text on one line
-inline constexpr uint32_t kHidden = 1u << 3;      // not visible when created
-inline constexpr uint32_t kGroup = 1u << 4;       // radio button starting a new group
-inline constexpr uint32_t kUpperCase = 1u << 5;   // edit turns typed letters to capitals
-inline constexpr uint32_t kNoBorder = 1u << 6;    // edit or list box without a frame
+inline constexpr uint32_t kCenter = 1u << 0;     // static text
+inline constexpr uint32_t kRight = 1u << 1;      // static text
+inline constexpr uint32_t kNoWrap = 1u << 2;     // static text on one line
+inline constexpr uint32_t kHidden = 1u << 3;     // not visible when created
+inline constexpr uint32_t kGroup = 1u << 4;      // radio button starting a new group
+inline constexpr uint32_t kUpperCase = 1u << 5;  // edit turns typed letters to capitals
+inline constexpr uint32_t kNoBorder = 1u << 6;   // edit or list box without a frame
 inline constexpr uint32_t kDisabled = 1u << 7;
 inline constexpr uint32_t kTakesMouse = 1u << 8;  // static or custom control that gets clicks
 }  // namespace ControlStyle

@@ -25,9 +25,13 @@ DialogUnits DialogUnits::ForFont(const Font& font) {
     return DialogUnits(font.Metrics().averageCharWidth, font.Metrics().cellHeight);
 }
 
-int DialogUnits::ToPixelsX(int units) const { return MulDiv(units, baseX_, 4); }
+int DialogUnits::ToPixelsX(int units) const {
+    return MulDiv(units, baseX_, 4);
+}
 
-int DialogUnits::ToPixelsY(int units) const { return MulDiv(units, baseY_, 8); }
+int DialogUnits::ToPixelsY(int units) const {
+    return MulDiv(units, baseY_, 8);
+}
 
 QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
     return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(width), ToPixelsY(height));
@@ -45,7 +49,8 @@ std::shared_ptr<const Font> DialogFont(std::string_view face, int pointSize) {
     probe.setPixelSize(em);
     const QFontMetrics metrics(probe);
     FontSpec spec;
-    spec.face = f;
+    // One name for the aliases, so that they share one cached font.
+    spec.face = sans ? "MS Sans Serif" : f;
     spec.cellHeight = std::max(1, metrics.ascent() + metrics.descent());
     return Font::Get(spec);
 }

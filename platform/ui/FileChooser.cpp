@@ -33,8 +33,7 @@ std::optional<std::filesystem::path> FileChooser::Save(const FileDialogRequest& 
     return Run(request, true);
 }
 
-std::optional<std::filesystem::path> FileChooser::Run(const FileDialogRequest& request,
-                                                      bool save) {
+std::optional<std::filesystem::path> FileChooser::Run(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(request.owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     ApplyDialogColours(dialog);

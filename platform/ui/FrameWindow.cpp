@@ -19,9 +19,7 @@
 namespace ink {
 
 FrameWindow::FrameWindow(QWidget* parent)
-    : QMainWindow(parent),
-      clientArea_(new QMdiArea(this)),
-      router_([this] { return Route(); }) {
+    : QMainWindow(parent), clientArea_(new QMdiArea(this)), router_([this] { return Route(); }) {
     clientArea_->setFrameShape(QFrame::NoFrame);
     clientArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     clientArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,9 +41,13 @@ FrameWindow::~FrameWindow() {
     }
 }
 
-QSize FrameWindow::ClientAreaSize() const { return clientArea_->viewport()->size(); }
+QSize FrameWindow::ClientAreaSize() const {
+    return clientArea_->viewport()->size();
+}
 
-void FrameWindow::SetClientBackground(const QColor& color) { clientArea_->setBackground(color); }
+void FrameWindow::SetClientBackground(const QColor& color) {
+    clientArea_->setBackground(color);
+}
 
 ChildWindow* FrameWindow::ActiveChild() const {
     // The current sub-window stays current while a dialog has the focus,
@@ -169,9 +171,13 @@ void FrameWindow::SetAccelerators(const std::vector<AcceleratorSpec>& table) {
     accelerators_->SetTable(table);
 }
 
-bool FrameWindow::IssueCommand(int command) { return router_.Issue(command); }
+bool FrameWindow::IssueCommand(int command) {
+    return router_.Issue(command);
+}
 
-CommandState FrameWindow::QueryCommand(int command) const { return router_.Query(command); }
+CommandState FrameWindow::QueryCommand(int command) const {
+    return router_.Query(command);
+}
 
 void FrameWindow::UpdateCommandState(int command, QAction* action) {
     std::optional<bool> shown;
@@ -200,7 +206,8 @@ ToolBar* FrameWindow::AddToolBar(const ToolBarSpec& spec, const QImage& faces, b
     if (newRow && !toolBars_.empty()) {
         addToolBarBreak(Qt::TopToolBarArea);
     }
-    auto* bar = new ToolBar(spec, faces, [this](int command) { return ActionFor(command); }, this);
+    auto* bar = new ToolBar(
+        spec, faces, [this](int command) { return ActionFor(command); }, this);
     addToolBar(Qt::TopToolBarArea, bar);
     toolBars_.push_back(bar);
     return bar;
@@ -236,7 +243,14 @@ void FrameWindow::PlaceOuter(const QRect& outer) {
     setGeometry(outer.marginsRemoved(decoration));
 }
 
-void FrameWindow::RequestClose() { close(); }
+void FrameWindow::TakeFocus() {
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void FrameWindow::RequestClose() {
+    close();
+}
 
 void FrameWindow::CloseForGood() {
     closingForGood_ = true;
@@ -246,7 +260,9 @@ void FrameWindow::CloseForGood() {
     }
 }
 
-void FrameWindow::OnCloseRequest() { CloseForGood(); }
+void FrameWindow::OnCloseRequest() {
+    CloseForGood();
+}
 
 bool FrameWindow::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {

@@ -27,7 +27,7 @@ class ToolBar;
 // child window, frame, application object).
 class FrameWindow : public QMainWindow, public CommandTarget {
     Q_OBJECT
-public:
+  public:
     explicit FrameWindow(QWidget* parent = nullptr);
     ~FrameWindow() override;
 
@@ -64,6 +64,9 @@ public:
     // Lays the bars and the client area out now instead of at the next idle.
     void RecalcLayout();
 
+    // The keyboard focus on the frame itself, no child window holding it.
+    void TakeFocus();
+
     // Outer rectangle on the screen, frame included.
     void PlaceOuter(const QRect& outer);
 
@@ -72,7 +75,7 @@ public:
     void RequestClose();
     void CloseForGood();
 
-protected:
+  protected:
     // The default closes the frame for good.
     virtual void OnCloseRequest();
     virtual void OnActiveChildChanged(ChildWindow* active) {}
@@ -81,7 +84,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     QMenu* createPopupMenu() override;
 
-private:
+  private:
     friend class ChildWindow;
     void Register(ChildWindow* child, QMdiSubWindow* sub);
     void Unregister(ChildWindow* child);

@@ -12,7 +12,9 @@ namespace ink {
 HelpViewer::HelpViewer(const FileLookup& files, MessageService& messages)
     : files_(files), messages_(messages) {}
 
-HelpViewer::~HelpViewer() { delete browser_.data(); }
+HelpViewer::~HelpViewer() {
+    delete browser_.data();
+}
 
 bool HelpViewer::Load(std::string_view helpFile) {
     const std::optional<std::filesystem::path> path = files_.Find(helpFile);

@@ -8,15 +8,13 @@
 #include "platform/Messages.h"
 #include "platform/ui/HelpService.h"
 
-
-
 namespace ink {
 
 // Shows a help file in a window of its own. The file is HTML (plain text is
 // shown as it is); topic n is the anchor named "topic" followed by n, and the
 // contents are the top of the file. A file that cannot be read is reported.
 class HelpViewer : public HelpService {
-public:
+  public:
     HelpViewer(const FileLookup& files, MessageService& messages);
     ~HelpViewer() override;
 
@@ -26,7 +24,7 @@ public:
     static QString AnchorFor(int topic) { return QStringLiteral("topic%1").arg(topic); }
     QTextBrowser* Browser() const { return browser_; }
 
-private:
+  private:
     bool Load(std::string_view helpFile);
 
     const FileLookup& files_;

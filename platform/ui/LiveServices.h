@@ -15,7 +15,7 @@ namespace ink {
 
 // The services of the running program. `files` must outlive it.
 class LiveServices {
-public:
+  public:
     explicit LiveServices(const FileLookup& files, QWidget* owner = nullptr);
     LiveServices(const LiveServices&) = delete;
     LiveServices& operator=(const LiveServices&) = delete;
@@ -33,7 +33,7 @@ public:
     SystemClock clock;
     ClassicRandom random;
 
-private:
+  private:
     Services services_;
 };
 

@@ -4,7 +4,9 @@
 
 namespace ink {
 
-PaintedControl::PaintedControl(QWidget* parent) : QWidget(parent) { SetTakesMouse(false); }
+PaintedControl::PaintedControl(QWidget* parent) : QWidget(parent) {
+    SetTakesMouse(false);
+}
 
 void PaintedControl::SetTakesMouse(bool on) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !on);

@@ -18,7 +18,9 @@ QSize PrinterJob::DotsPerInch() const {
     return QSize(printer_->logicalDpiX(), printer_->logicalDpiY());
 }
 
-QSize PrinterJob::PageSizePixels() const { return QSize(printer_->width(), printer_->height()); }
+QSize PrinterJob::PageSizePixels() const {
+    return QSize(printer_->width(), printer_->height());
+}
 
 bool PrinterJob::StartDocument(std::string_view name) {
     printer_->setDocName(FromCp1252(name));
@@ -37,8 +39,8 @@ bool PrinterJob::StartPage() {
 }
 
 bool PrinterJob::StretchSurface(const Surface& surface, const Rect& source, const Rect& dest) {
-    if (!painter_.isActive() || source.Width() <= 0 || source.Height() <= 0 ||
-        dest.Width() <= 0 || dest.Height() <= 0) {
+    if (!painter_.isActive() || source.Width() <= 0 || source.Height() <= 0 || dest.Width() <= 0 ||
+        dest.Height() <= 0) {
         return false;
     }
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -48,8 +50,12 @@ bool PrinterJob::StretchSurface(const Surface& surface, const Rect& source, cons
     return true;
 }
 
-bool PrinterJob::EndPage() { return painter_.isActive(); }
+bool PrinterJob::EndPage() {
+    return painter_.isActive();
+}
 
-bool PrinterJob::EndDocument() { return painter_.isActive() && painter_.end(); }
+bool PrinterJob::EndDocument() {
+    return painter_.isActive() && painter_.end();
+}
 
 }  // namespace ink

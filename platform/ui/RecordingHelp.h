@@ -10,7 +10,7 @@ namespace ink {
 
 // For tests: remembers every request; a topic of nothing is the contents.
 class RecordingHelp : public HelpService {
-public:
+  public:
     struct Request {
         std::string helpFile;
         std::optional<int> topic;
@@ -25,7 +25,7 @@ public:
     }
     const std::vector<Request>& Requests() const { return requests_; }
 
-private:
+  private:
     std::vector<Request> requests_;
 };
 

@@ -3,11 +3,10 @@
 #include <QPainter>
 #include <string>
 
-
 namespace ink {
 
 class ScriptedPrinting::Job : public PrintJob {
-public:
+  public:
     explicit Job(ScriptedPrinting& owner) : owner_(owner) {}
 
     QSize DotsPerInch() const override { return owner_.printerDpi_; }
@@ -43,7 +42,7 @@ public:
     bool EndPage() override { return Record(Step::EndPage, "EndPage"); }
     bool EndDocument() override { return Record(Step::EndDocument, "EndDocument"); }
 
-private:
+  private:
     bool Record(Step step, std::string call) {
         owner_.calls_.push_back(std::move(call));
         return owner_.failAt_ != step;

@@ -76,6 +76,8 @@ void StatusBar::ShowPrompt(std::string_view prompt) {
     SetPaneText(promptIndex_, prompt.empty() ? std::string_view(kIdleText) : prompt);
 }
 
-std::string StatusBar::Prompt() const { return PaneText(promptIndex_); }
+std::string StatusBar::Prompt() const {
+    return PaneText(promptIndex_);
+}
 
 }  // namespace ink

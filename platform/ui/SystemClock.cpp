@@ -18,6 +18,8 @@ uint32_t SystemClock::TickCount() const {
     return static_cast<uint32_t>(static_cast<uint64_t>(ms));
 }
 
-int64_t SystemClock::SecondsSinceEpoch() const { return QDateTime::currentSecsSinceEpoch(); }
+int64_t SystemClock::SecondsSinceEpoch() const {
+    return QDateTime::currentSecsSinceEpoch();
+}
 
 }  // namespace ink

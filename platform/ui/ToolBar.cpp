@@ -25,7 +25,8 @@ ToolBar::ToolBar(const ToolBarSpec& spec, const QImage& faces, const ActionSourc
         QAction* action = actionFor(command);
         const int w = spec.faceSize.width();
         if (action->icon().isNull() && (face + 1) * w <= faces.width()) {
-            action->setIcon(QIcon(QPixmap::fromImage(faces.copy(face * w, 0, w, spec.faceSize.height()))));
+            action->setIcon(
+                QIcon(QPixmap::fromImage(faces.copy(face * w, 0, w, spec.faceSize.height()))));
         }
         ++face;
         addAction(action);

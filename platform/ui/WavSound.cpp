@@ -1,7 +1,7 @@
 #include "platform/ui/WavSound.h"
 
-#include <QEventLoop>
 #include <QAudioDevice>
+#include <QEventLoop>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
@@ -18,7 +18,9 @@ uint32_t Le32(const unsigned char* p) {
     return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
 
-uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t Le16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 }  // namespace
 

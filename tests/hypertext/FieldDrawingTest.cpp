@@ -94,7 +94,8 @@ TEST_F(FieldDrawing, OneSegmentSetsTheRectangleInForceAndAdvancesX) {
     field->corrected = 1;
     x = 40;
     page.DrawField(*field, *dc, x, y, 5, page.tabWidth, true, 1);
-    EXPECT_EQ(field->segments[0].correctedRect, (Rect{39, 20, 40 + Body("Right"), 20 + BodyCell()}));
+    EXPECT_EQ(field->segments[0].correctedRect,
+              (Rect{39, 20, 40 + Body("Right"), 20 + BodyCell()}));
     EXPECT_EQ(x, 40 + Body("Right"));
 }
 
@@ -154,7 +155,8 @@ TEST_F(FieldDrawing, CaretIsReplacedByTheInnerTextAndPlacesTheInnerField) {
     EXPECT_EQ(inner->segments[0].uncorrectedRect,
               (Rect{innerLeft - 1, 10, innerLeft + Body("big"), 10 + cell}));
     EXPECT_EQ(inner->segments[0].correctedRect, kUntouched);
-    EXPECT_EQ(outer->segments[0].uncorrectedRect, (Rect{29, 10, 30 + Body("the big dog"), 10 + cell}));
+    EXPECT_EQ(outer->segments[0].uncorrectedRect,
+              (Rect{29, 10, 30 + Body("the big dog"), 10 + cell}));
     EXPECT_EQ(x, 30 + Body("the big dog"));
     // The field's own text is not changed.
     EXPECT_EQ(outer->segments[0].uncorrectedText, "the ^ dog");
@@ -180,6 +182,36 @@ TEST_F(FieldDrawing, CaretOnALaterSegmentAndOnlyTheFirstCaretIsReplaced) {
     EXPECT_EQ(inner->segments[0].uncorrectedRect,
               (Rect{innerLeft - 1, cell, innerLeft + Body("big fat"), 2 * cell}));
     EXPECT_EQ(x, 15 + Body("then big fat and ^ end"));
+}
+
+TEST_F(FieldDrawing, ACaretOnALaterSegmentIsLeftOnceTheInnerTextIsIn) {
+    auto inner = MakeField({{"big", "large"}}, 1);
+    auto outer = MakeField({{"a ^ b", "x"}, {"c ^ d", "y"}});
+    outer->inner = inner.get();
+    int32_t x = 40, y = 0;
+    page.DrawField(*outer, *dc, x, y, 15, page.tabWidth, true, 1);
+    EXPECT_EQ(inner->segments[0].uncorrectedRect,
+              (Rect{40 + Body("a ") - 1, 0, 40 + Body("a ") + Body("big"), BodyCell()}));
+    EXPECT_EQ(outer->segments[1].uncorrectedRect.right, 15 + Body("c ^ d"));
+    EXPECT_EQ(x, 15 + Body("c ^ d"));
+}
+
+TEST_F(FieldDrawing, HeightsAreThoseOfTheFontInForce) {
+    const auto& large = page.PageFonts().large;
+    dc->SetFont(large);
+    const int cell = large->Metrics().cellHeight;
+    ASSERT_NE(cell, page.bodyHeight);
+    auto inner = MakeField({{"big", "large"}}, 1);
+    auto outer = MakeField({{"the ^", "x"}, {"dog", "y"}});
+    outer->inner = inner.get();
+    int32_t x = 5, y = 0;
+    const TextExtent size = page.DrawField(*outer, *dc, x, y, 5, page.tabWidth, true, 1);
+    EXPECT_EQ(inner->segments[0].uncorrectedRect.bottom, cell);
+    EXPECT_EQ(outer->segments[0].uncorrectedRect.bottom, cell);
+    EXPECT_EQ(outer->segments[1].uncorrectedRect,
+              (Rect{4, cell, 5 + Width(large, "dog"), 2 * cell}));
+    EXPECT_EQ(size.height, cell);
+    EXPECT_EQ(y, cell);
 }
 
 TEST_F(FieldDrawing, WithoutAnInnerFieldTheCaretIsDrawnAsWritten) {
@@ -220,24 +252,68 @@ TEST(FieldFullText, JoinsSegmentsAndExpandsTheFirstCaret) {
     const std::vector<Case> cases = {
         {"one segment", {{"one", "One"}}, {}, 0, false, true, "one"},
         {"segments joined with a blank",
-         {{"one", "One"}, {"two", "Two"}, {"three", "Three"}}, {}, 0, false, true,
+         {{"one", "One"}, {"two", "Two"}, {"three", "Three"}},
+         {},
+         0,
+         false,
+         true,
          "one two three"},
         {"corrected texts", {{"one", "One"}, {"two", "Two"}}, {}, 0, true, true, "One Two"},
         {"caret gets a blank and the inner text",
-         {{"word ^ last", "x"}}, {{"in", "IN"}}, 0, false, true, "word  in last"},
-        {"no expansion keeps the caret", {{"word ^ last", "x"}}, {{"in", "IN"}}, 0, false, false,
+         {{"word ^ last", "x"}},
+         {{"in", "IN"}},
+         0,
+         false,
+         true,
+         "word  in last"},
+        {"no expansion keeps the caret",
+         {{"word ^ last", "x"}},
+         {{"in", "IN"}},
+         0,
+         false,
+         false,
          "word ^ last"},
         {"inner text follows the inner field's own state",
-         {{"word ^ last", "word ^ last"}}, {{"in", "IN"}}, 1, false, true, "word  IN last"},
+         {{"word ^ last", "word ^ last"}},
+         {{"in", "IN"}},
+         1,
+         false,
+         true,
+         "word  IN last"},
         {"uncorrected inner inside corrected text",
-         {{"x", "Word ^ last"}}, {{"in", "IN"}}, 0, true, true, "Word  in last"},
-        {"caret on the second segment", {{"one", "x"}, {"two ^", "y"}}, {{"in", "IN"}}, 0, false,
-         true, "one two  in"},
-        {"only the first caret", {{"a ^", "x"}, {"b ^", "y"}}, {{"in", "IN"}}, 0, false, true,
+         {{"x", "Word ^ last"}},
+         {{"in", "IN"}},
+         0,
+         true,
+         true,
+         "Word  in last"},
+        {"caret on the second segment",
+         {{"one", "x"}, {"two ^", "y"}},
+         {{"in", "IN"}},
+         0,
+         false,
+         true,
+         "one two  in"},
+        {"only the first caret",
+         {{"a ^", "x"}, {"b ^", "y"}},
+         {{"in", "IN"}},
+         0,
+         false,
+         true,
          "a  in b ^"},
-        {"a caret the inner text brings is left", {{"a ^", "x"}}, {{"b^", "B"}}, 0, false, true,
+        {"a caret the inner text brings is left",
+         {{"a ^", "x"}},
+         {{"b^", "B"}},
+         0,
+         false,
+         true,
          "a  b^"},
-        {"inner of several segments", {{"a ^ z", "x"}}, {{"b", "B"}, {"c", "C"}}, 0, false, true,
+        {"inner of several segments",
+         {{"a ^ z", "x"}},
+         {{"b", "B"}, {"c", "C"}},
+         0,
+         false,
+         true,
          "a  b c z"},
         {"no caret", {{"plain", "x"}}, {{"in", "IN"}}, 0, false, true, "plain"},
     };

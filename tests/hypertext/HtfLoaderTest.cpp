@@ -54,8 +54,7 @@ TEST_F(HtfLoader, TitleWithoutLineBreakIsTrimmedNotCut) {
 }
 
 TEST_F(HtfLoader, ScrollRangeCoversRowsAndPositionIsTheOneAsked) {
-    ASSERT_EQ(Load("T\n" + Record("a", 13, 1) + Record("b", 13, 1) + Record("c", 13, 1), 0, 2),
-              1);
+    ASSERT_EQ(Load("T\n" + Record("a", 13, 1) + Record("b", 13, 1) + Record("c", 13, 1), 0, 2), 1);
     EXPECT_EQ(host.rangeFirst, 0);
     EXPECT_EQ(host.rangeLast, 2);
     EXPECT_EQ(host.position, 2);
@@ -86,14 +85,11 @@ TEST_F(HtfLoader, FontsGiveTheLineHeightsAndTabWidth) {
         int height, weight;
         bool italic;
     };
-    for (const Expected& e : {Expected{&fonts.heading, 14, 700, false},
-                              Expected{&fonts.body, 12, 400, false},
-                              Expected{&fonts.large, 18, 700, false},
-                              Expected{&fonts.smallBold, 11, 700, false},
-                              Expected{&fonts.small, 11, 400, false},
-                              Expected{&fonts.medium, 16, 700, false},
-                              Expected{&fonts.bold, 12, 700, false},
-                              Expected{&fonts.italic, 12, 400, true}}) {
+    for (const Expected& e :
+         {Expected{&fonts.heading, 14, 700, false}, Expected{&fonts.body, 12, 400, false},
+          Expected{&fonts.large, 18, 700, false}, Expected{&fonts.smallBold, 11, 700, false},
+          Expected{&fonts.small, 11, 400, false}, Expected{&fonts.medium, 16, 700, false},
+          Expected{&fonts.bold, 12, 700, false}, Expected{&fonts.italic, 12, 400, true}}) {
         ASSERT_NE(*e.font, nullptr);
         EXPECT_EQ((*e.font)->Spec(), (FontSpec{"HELV", e.height, e.weight, e.italic}));
         EXPECT_EQ((*e.font)->Metrics().cellHeight, e.height);
@@ -165,7 +161,7 @@ TEST_F(HtfLoader, OnlyAFlagLineThatIsExactlyOneEndsTheRow) {
         int rowEnd;
     };
     const std::vector<Case> cases = {
-        {"1\n", 1},  {"1\r\n", 1}, {"1 \n", 0}, {"01\n", 0}, {" 1\n", 0}, {"1\t\n", 0},
+        {"1\n", 1},  {"1\r\n", 1}, {"1 \n", 0}, {"01\n", 0}, {" 1\n", 0},    {"1\t\n", 0},
         {"+1\n", 0}, {"2\n", 0},   {"\n", 0},   {"11\n", 0}, {"1\r\r\n", 0},
     };
     for (const Case& c : cases) {
@@ -192,11 +188,16 @@ TEST_F(HtfLoader, TypeLinesAreReadAsDecimalNumbers) {
         int height;
     };
     const std::vector<Case> cases = {
-        {"07", 7, page.smallHeight},        {"   7", 7, page.smallHeight},
-        {"\t+9", 9, page.largeHeight},      {"10 px", 10, page.mediumHeight},
-        {"abc", 0, page.headingHeight},     {"", 0, page.headingHeight},
-        {"- 9", 0, page.headingHeight},     {"-3", -3, page.bodyHeight},
-        {"25", 25, page.bodyHeight},        {"20", 20, page.bodyHeight},
+        {"07", 7, page.smallHeight},
+        {"   7", 7, page.smallHeight},
+        {"\t+9", 9, page.largeHeight},
+        {"10 px", 10, page.mediumHeight},
+        {"abc", 0, page.headingHeight},
+        {"", 0, page.headingHeight},
+        {"- 9", 0, page.headingHeight},
+        {"-3", -3, page.bodyHeight},
+        {"25", 25, page.bodyHeight},
+        {"20", 20, page.bodyHeight},
         {"2147483647", 2147483647, page.bodyHeight},
     };
     for (const Case& c : cases) {
@@ -267,11 +268,9 @@ TEST_F(HtfLoader, RedIsSmallOnlyWhenTheRecordReadBeforeWasSmall) {
     };
     const int s = page.smallHeight, b = page.bodyHeight;
     const std::vector<Case> cases = {
-        {{}, b},            // the first record counts as body height
-        {{6}, s},           {{7}, s},          {{3}, s},
-        {{6, 8}, s},        // a small red record passes it on
-        {{13}, b},          {{9}, b},          {{6, 15}, b},
-        {{6, 16}, b},       {{6, 13}, b},      {{8}, b},
+        {{}, b},                                         // the first record counts as body height
+        {{6}, s},  {{7}, s}, {{3}, s},     {{6, 8}, s},  // a small red record passes it on
+        {{13}, b}, {{9}, b}, {{6, 15}, b}, {{6, 16}, b}, {{6, 13}, b}, {{8}, b},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.typesBefore));
@@ -407,7 +406,9 @@ TEST_F(HtfLoader, CodesOutsideTheTableReadNoFurtherLines) {
 // ---------------------------------------------------------------- links
 
 TEST_F(HtfLoader, LinkHotSpotsComeFromTheBoundsAndTheRowTop) {
-    ASSERT_EQ(Read("T\n" + Record("Head", 0, 1) + Record("see ", 13, 0) +
+    // The first row ends with a record lower than the row: the page position
+    // moves on by the row's height.
+    ASSERT_EQ(Read("T\n" + Record("Head", 0, 0) + Record(" tail", 13, 1) + Record("see ", 13, 0) +
                    LinkRecord("the rule", 12, 1, 120, 40, "3.htf") +
                    LinkRecord("Topic", 1, 1, 200, 10, "ind.htf") +
                    LinkRecord("picture", 19, 1, 90, 30, "pic.dib")),
@@ -424,9 +425,9 @@ TEST_F(HtfLoader, LinkHotSpotsComeFromTheBoundsAndTheRowTop) {
     EXPECT_EQ(page.links[2].hotSpot, (Rect{30, h + b + h, 90, h + b + h + b}));
     EXPECT_EQ(page.links[2].target, "pic.dib");
     EXPECT_EQ(page.links[2].opensPicture, 1);
-    ASSERT_EQ(page.elements.size(), 5u);
-    EXPECT_EQ(page.elements[2].text, "the rule");
-    EXPECT_EQ(page.elements[2].type, 12);
+    ASSERT_EQ(page.elements.size(), 6u);
+    EXPECT_EQ(page.elements[3].text, "the rule");
+    EXPECT_EQ(page.elements[3].type, 12);
 }
 
 TEST_F(HtfLoader, LinkBoundsAreDecimalsAndTargetsAreTextLines) {
@@ -475,10 +476,10 @@ TEST_F(HtfLoader, AnswerCodesAreTrimmedNotCut) {
 TEST_F(HtfLoader, AnswerButtonScrollLineIsTheScrollLineOfItsRow) {
     const std::vector<Segment> three = {
         {1, 2, "a", 1, 2, "a"}, {1, 2, "b", 1, 2, "b"}, {1, 2, "c", 1, 2, "c"}};
-    ASSERT_EQ(Read("T\n" + FieldRecord("", 1, "K3.a", three) + ButtonRecord("", 1, "K3.1") +
-                   Record("rule", 13, 0) + ButtonRecord("", 0, "K3.2") +
-                   ButtonRecord("", 1, "K3.3")),
-              1);
+    ASSERT_EQ(
+        Read("T\n" + FieldRecord("", 1, "K3.a", three) + ButtonRecord("", 1, "K3.1") +
+             Record("rule", 13, 0) + ButtonRecord("", 0, "K3.2") + ButtonRecord("", 1, "K3.3")),
+        1);
     ASSERT_EQ(page.answerButtons.size(), 3u);
     // The field's row holds four scroll lines.
     EXPECT_EQ(page.answerButtons[0].scrollLine, 4);
@@ -514,8 +515,8 @@ TEST_F(HtfLoader, SegmentBlockGivesTextsAndRectanglesFromThePageY) {
         const FieldSegment& seg = f.segments[k];
         EXPECT_EQ(seg.uncorrectedText, s.uncorrectedText);
         EXPECT_EQ(seg.correctedText, s.correctedText);
-        EXPECT_EQ(seg.uncorrectedRect,
-                  (Rect{s.uncorrectedLeft - 1, h + k * b, s.uncorrectedRight, h + (k + 1) * b - 1}));
+        EXPECT_EQ(seg.uncorrectedRect, (Rect{s.uncorrectedLeft - 1, h + k * b, s.uncorrectedRight,
+                                             h + (k + 1) * b - 1}));
         EXPECT_EQ(seg.correctedRect,
                   (Rect{s.correctedLeft - 1, h + k * b, s.correctedRight, h + (k + 1) * b - 1}));
     }
@@ -560,8 +561,7 @@ TEST_F(HtfLoader, FieldNotEndingItsRowStillLetsTheRowAddAScrollLine) {
 TEST_F(HtfLoader, BlockNotStartingWithStartLosesOneLine) {
     for (const std::string first : {"begin", "start ", "Start", "", "end"}) {
         SCOPED_TRACE(first);
-        ASSERT_EQ(Read("T\n" + Record("", 14, 1) + Lines({"K3.a", first}) +
-                       Record("next", 13, 1)),
+        ASSERT_EQ(Read("T\n" + Record("", 14, 1) + Lines({"K3.a", first}) + Record("next", 13, 1)),
                   1);
         ASSERT_EQ(page.fields.size(), 1u);
         const StoryField& f = *page.fields[0];
@@ -677,14 +677,20 @@ TEST_F(HtfLoader, InnerBlockWithoutStartStillPairsWithTheOuterField) {
 
 TEST_F(HtfLoader, FieldPrefixCharComesFromTheLastFieldThatIsNotInner) {
     const std::vector<Segment> one = {{1, 2, "u", 3, 4, "c"}};
-    ASSERT_EQ(Read("T\n" + FieldRecord("", 1, "A1.x", one) +
-                   PairRecord("", 1, "B2.y", one, "C3.z", one)),
-              1);
+    ASSERT_EQ(
+        Read("T\n" + FieldRecord("", 1, "A1.x", one) + PairRecord("", 1, "B2.y", one, "C3.z", one)),
+        1);
     EXPECT_EQ(page.fieldPrefixChar, "C");
-    ASSERT_EQ(Read("T\n" + PairRecord("", 1, "B2.y", one, "C3.z", one) +
-                   FieldRecord("", 1, "D1.x", one)),
-              1);
+    ASSERT_EQ(
+        Read("T\n" + PairRecord("", 1, "B2.y", one, "C3.z", one) + FieldRecord("", 1, "D1.x", one)),
+        1);
     EXPECT_EQ(page.fieldPrefixChar, "D");
+    // A pair cut off before its outer code leaves the prefix of the field before.
+    ASSERT_EQ(
+        Read("T\n" + FieldRecord("", 1, "A1.x", one) + Record("", 18, 1) + "B2.y\n" + Block(one)),
+        1);
+    EXPECT_EQ(page.fields.size(), 2u);
+    EXPECT_EQ(page.fieldPrefixChar, "A");
 }
 
 TEST_F(HtfLoader, LevelRuleDisablesContentFieldsAtBeginningAndErrorlessBelowAdvanced) {
@@ -694,9 +700,9 @@ TEST_F(HtfLoader, LevelRuleDisablesContentFieldsAtBeginningAndErrorlessBelowAdva
         bool disabled;
     };
     const std::vector<Case> cases = {
-        {"K2.a", 0, true},  {"K2.a", 1, false}, {"K2.a", 2, false}, {"K0", 0, true},
-        {"K0", 1, true},    {"K0", 2, false},   {"K05", 1, true},   {"K2", 0, false},
-        {"k2.a", 0, false}, {"k0", 1, false},   {"K3.a", 0, false}, {"X2.a", 0, false},
+        {"K2.a", 0, true},    {"K2.a", 1, false}, {"K2.a", 2, false}, {"K0", 0, true},
+        {"K0", 1, true},      {"K0", 2, false},   {"K05", 1, true},   {"K2", 0, false},
+        {"k2.a", 0, false},   {"k0", 1, false},   {"K3.a", 0, false}, {"X2.a", 0, false},
         {"K2.a \t", 0, true}, {"K2x", 0, false},
     };
     for (const Case& c : cases) {

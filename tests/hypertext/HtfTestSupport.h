@@ -66,8 +66,7 @@ inline std::string FieldRecord(std::string_view text, int rowEnd, std::string_vi
 }
 
 inline std::string PairRecord(std::string_view text, int rowEnd, std::string_view innerCode,
-                              const std::vector<Segment>& innerSegments,
-                              std::string_view outerCode,
+                              const std::vector<Segment>& innerSegments, std::string_view outerCode,
                               const std::vector<Segment>& outerSegments) {
     return Record(text, 18, rowEnd) + Lines({std::string(innerCode)}) + Block(innerSegments) +
            Lines({std::string(outerCode)}) + Block(outerSegments);

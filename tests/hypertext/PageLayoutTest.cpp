@@ -26,7 +26,9 @@ using htftest::Segment;
 using PageLayout = HtfPageTest;
 
 // A link ending the row shows where the layout's x stood.
-std::string Probe() { return LinkRecord("go", 12, 1, 0, 0, "t.htf"); }
+std::string Probe() {
+    return LinkRecord("go", 12, 1, 0, 0, "t.htf");
+}
 
 // ---------------------------------------------------------------- styles
 
@@ -130,19 +132,17 @@ TEST_F(PageLayout, RedBesideASmallRecordIsDrawnSmall) {
         int probeLeft;
     };
     const std::vector<Case> cases = {
-        {"between plain records",
-         Record("Plain words ", 13, 0) + Record(red, 8, 0) + Probe(),
+        {"between plain records", Record("Plain words ", 13, 0) + Record(red, 8, 0) + Probe(),
          5 + Body("Plain words ") + Body(red)},
-        {"after a type-6 record",
-         Record("Small words ", 6, 0) + Record(red, 8, 0) + Probe(),
+        {"after a type-6 record", Record("Small words ", 6, 0) + Record(red, 8, 0) + Probe(),
          5 + Small("Small words ") + Small(red)},
-        {"before a type-6 record",
-         Record(red, 8, 0) + Record("Small words", 6, 0) + Probe(),
+        {"before a type-6 record", Record(red, 8, 0) + Record("Small words", 6, 0) + Probe(),
          5 + Small(red) + Small("Small words")},
         {"after a type-7 record, which the layout does not count",
          Record("Small words ", 7, 0) + Record(red, 8, 0) + Probe(),
          5 + Small("Small words ") + Body(red)},
-        {"type 6 on the row before", Record("s", 6, 1) + Record(red, 8, 0) + Probe(), 5 + Small(red)},
+        {"type 6 on the row before", Record("s", 6, 1) + Record(red, 8, 0) + Probe(),
+         5 + Small(red)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,9 +163,8 @@ TEST_F(PageLayout, RedBesideASmallRecordHasTheSmallHeightAndStaysDarkRed) {
     EXPECT_EQ(page.scrollLines[4].height, s);
     EXPECT_EQ(page.rows[4].height, b);
     const int top = 5 + b;
-    EXPECT_GT(InkOf(*page.pageImage, {6, top, 5 + Small("Red Words Here") - 1, top + s},
-                    kDarkRedInk),
-              0);
+    EXPECT_GT(
+        InkOf(*page.pageImage, {6, top, 5 + Small("Red Words Here") - 1, top + s}, kDarkRedInk), 0);
 }
 
 TEST_F(PageLayout, OtherTypesDrawTheirTextInTheStyleInForce) {
@@ -177,9 +176,11 @@ TEST_F(PageLayout, OtherTypesDrawTheirTextInTheStyleInForce) {
     };
     const std::vector<Case> cases = {
         {"half space keeps the small font",
-         Record("small ", 6, 0) + Record("more", 17, 0) + Probe(), 5 + Small("small ") + Small("more")},
+         Record("small ", 6, 0) + Record("more", 17, 0) + Probe(),
+         5 + Small("small ") + Small("more")},
         {"half small space keeps the body font",
-         Record("plain ", 13, 0) + Record("more", 16, 0) + Probe(), 5 + Body("plain ") + Body("more")},
+         Record("plain ", 13, 0) + Record("more", 16, 0) + Probe(),
+         5 + Body("plain ") + Body("more")},
         {"code 25 is plain text", Record("Sample text", 25, 0) + Probe(), 5 + Body("Sample text")},
         {"code -3 is plain text", Record("Sample text", -3, 0) + Probe(), 5 + Body("Sample text")},
         {"a bold record", Record("Sample text", 2, 0) + Probe(),
@@ -325,7 +326,8 @@ TEST_F(PageLayout, NestedPairDrawsTheInnerWordInsideTheOuterPhrase) {
     ASSERT_EQ(page.fields.size(), 2u);
     StoryField& in = *page.fields[0];
     StoryField& out = *page.fields[1];
-    EXPECT_EQ(out.segments[0].uncorrectedRect, (Rect{x0 - 1, 5, x0 + Body("the big dog"), 5 + cell}));
+    EXPECT_EQ(out.segments[0].uncorrectedRect,
+              (Rect{x0 - 1, 5, x0 + Body("the big dog"), 5 + cell}));
     const int innerLeft = x0 + Body("the ");
     EXPECT_EQ(in.segments[0].uncorrectedRect,
               (Rect{innerLeft - 1, 5, innerLeft + Body("big"), 5 + cell}));
@@ -376,8 +378,7 @@ TEST_F(PageLayout, RowsBeyondAFullPageKeepLoaderValuesUntilRedrawMeasuresThem) {
     const int pairs = 10;
     std::string bytes = "T\n";
     for (int k = 0; k < pairs; ++k) {
-        bytes += LinkRecord("Link " + std::to_string(k), 1, 1, 100, 0, "t.htf") +
-                 Record("", 17, 1);
+        bytes += LinkRecord("Link " + std::to_string(k), 1, 1, 100, 0, "t.htf") + Record("", 17, 1);
     }
     ASSERT_EQ(Read(bytes), 1);
     const std::vector<HtfRow> loaderRows = page.rows;
@@ -491,10 +492,10 @@ TEST_F(PageLayout, AnswerButtonsArePlacedAtTheTopsOfTheirScrollLines) {
 }
 
 TEST_F(PageLayout, OnlyOneAnswerButtonPerScrollLineIsShown) {
-    ASSERT_EQ(Load("T\n" + ButtonRecord("", 0, "K3.1") + ButtonRecord("", 0, "K3.2") +
-                   Record("shared row", 13, 1) + ButtonRecord("", 0, "K3.3") +
-                   Record("own row", 13, 1)),
-              1);
+    ASSERT_EQ(
+        Load("T\n" + ButtonRecord("", 0, "K3.1") + ButtonRecord("", 0, "K3.2") +
+             Record("shared row", 13, 1) + ButtonRecord("", 0, "K3.3") + Record("own row", 13, 1)),
+        1);
     ASSERT_EQ(page.answerButtons.size(), 3u);
     EXPECT_TRUE(page.answerButtons[0].visible);
     EXPECT_EQ(page.answerButtons[0].y, 4);

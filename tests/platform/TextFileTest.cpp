@@ -88,10 +88,23 @@ TEST(ReadDecimal, SkipsWhiteSpaceTakesASignAndTheDigitsAfterIt) {
         int32_t value;
     };
     const std::vector<Case> cases = {
-        {"42", 42},       {"  42\n", 42},  {"\t\v\f\r\n 7", 7}, {"-3", -3},  {"+5", 5},
-        {"07", 7},        {"12abc", 12},   {"3 4", 3},          {"abc", 0},  {"", 0},
-        {"\n", 0},        {"- 5", 0},      {"+-5", 0},          {"-0", 0},   {"1.9", 1},
-        {"-2147483648", -2147483647 - 1},  {"2147483647", 2147483647},
+        {"42", 42},
+        {"  42\n", 42},
+        {"\t\v\f\r\n 7", 7},
+        {"-3", -3},
+        {"+5", 5},
+        {"07", 7},
+        {"12abc", 12},
+        {"3 4", 3},
+        {"abc", 0},
+        {"", 0},
+        {"\n", 0},
+        {"- 5", 0},
+        {"+-5", 0},
+        {"-0", 0},
+        {"1.9", 1},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483647", 2147483647},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadDecimal(c.line), c.value) << testing::PrintToString(c.line);
@@ -104,8 +117,8 @@ TEST(TrimRight, RemovesTrailingWhiteSpaceOnly) {
         std::string trimmed;
     };
     const std::vector<Case> cases = {
-        {"abc \t\n", "abc"}, {"  abc  ", "  abc"}, {"\v\f\r\n\t ", ""},
-        {"a b", "a b"},      {"", ""},             {"a\xA0", "a\xA0"},
+        {"abc \t\n", "abc"}, {"  abc  ", "  abc"}, {"\v\f\r\n\t ", ""}, {"a b", "a b"}, {"", ""},
+        {"a\xA0", "a\xA0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TrimRight(c.text), c.trimmed) << testing::PrintToString(c.text);
@@ -121,8 +134,8 @@ TEST(DropLastChar, DropsWhateverTheLastCharacterIs) {
 
 TEST(IsCSpace, IsTheCLocaleSet) {
     for (int c = 0; c < 256; ++c) {
-        const bool expected = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-                              c == '\r';
+        const bool expected =
+            c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
         EXPECT_EQ(IsCSpace(static_cast<char>(c)), expected) << c;
     }
 }

@@ -21,7 +21,7 @@ struct ScrollCall {
 
 // A child window that records what reaches its hooks.
 class ProbeWindow : public ChildWindow {
-public:
+  public:
     using ChildWindow::ChildWindow;
 
     std::vector<ScrollCall> scrolls;
@@ -31,7 +31,7 @@ public:
     int closeRequests = 0;
     bool followRequests = false;  // set the bar to a line request's target
 
-protected:
+  protected:
     void OnScroll(ScrollRequest request, int position) override {
         scrolls.push_back({request, position});
         if (followRequests && request == ScrollRequest::LineDown) {
@@ -51,7 +51,7 @@ protected:
 };
 
 class ChildWindowTest : public ::testing::Test {
-protected:
+  protected:
     ChildWindowTest() {
         frame.resize(740, 580);
         frame.show();
@@ -101,6 +101,22 @@ TEST_F(ChildWindowTest, ScrollBarTakesItsWidthFromTheClientArea) {
     window.SetScrollRange(0, 9);
     EXPECT_TRUE(window.ScrollBarShown());
     EXPECT_EQ(window.ClientSize().width(), withBar);
+}
+
+TEST_F(ChildWindowTest, WithoutCaptionTheOuterRectangleIsTheClientArea) {
+    ChildStyle style;
+    style.caption = false;
+    ProbeWindow window(frame, style);
+    window.Place(5, 6, 120, 80);
+    EXPECT_EQ(window.NonClientMargins(), QMargins());
+    EXPECT_EQ(window.ClientSize(), QSize(120, 80));
+    EXPECT_EQ(window.ClientOrigin(), QPoint(5, 6));
+}
+
+TEST_F(ChildWindowTest, ClientAreaBackgroundIsSettable) {
+    frame.SetClientBackground(QColor(0, 128, 128));
+    const QImage area = GrabWidget(*frame.ClientArea()->viewport());
+    EXPECT_EQ(area.pixelColor(area.width() - 1, area.height() - 1), QColor(0, 128, 128));
 }
 
 TEST_F(ChildWindowTest, TrackingLimitsClampTheOuterSize) {
@@ -153,10 +169,9 @@ TEST_F(ChildWindowTest, ScrollRequestsReachTheWindowAndTheBarWaitsForIt) {
     bar->setSliderDown(true);
     bar->setSliderPosition(12);
     bar->setSliderDown(false);
-    EXPECT_EQ(window.scrolls,
-              (std::vector<ScrollCall>{{ScrollRequest::ThumbTrack, 12},
-                                       {ScrollRequest::ThumbPosition, 12},
-                                       {ScrollRequest::EndScroll, 12}}));
+    EXPECT_EQ(window.scrolls, (std::vector<ScrollCall>{{ScrollRequest::ThumbTrack, 12},
+                                                       {ScrollRequest::ThumbPosition, 12},
+                                                       {ScrollRequest::EndScroll, 12}}));
     EXPECT_EQ(window.ScrollPosition(), 6) << "the thumb goes back unless the window moves it";
 
     window.scrolls.clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,15 +10,18 @@
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/FrameWindow.h"
+#include "ui/UiTestSupport.h"
 
 namespace ink {
 namespace {
 
 // Records which target ran a command.
 struct Target : CommandTarget {
-    explicit Target(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
+    explicit Target(std::string name, std::vector<std::string>* log)
+        : name(std::move(name)), log(log) {}
     void Handle(int command) {
-        Commands().On(command, [this, command] { log->push_back(name + " " + std::to_string(command)); });
+        Commands().On(command,
+                      [this, command] { log->push_back(name + " " + std::to_string(command)); });
     }
     std::string name;
     std::vector<std::string>* log;
@@ -104,10 +108,11 @@ TEST(CommandRouter, RangesServeNumberedFamilies) {
 
 // A child window that handles one command, as the guide handles Top.
 class CommandWindow : public ChildWindow {
-public:
+  public:
     CommandWindow(FrameWindow& frame, int command, std::vector<std::string>* log)
         : ChildWindow(frame, ChildStyle{}) {
-        Commands().On(command, [log, command] { log->push_back("window " + std::to_string(command)); });
+        Commands().On(command,
+                      [log, command] { log->push_back("window " + std::to_string(command)); });
     }
 };
 
@@ -148,8 +153,9 @@ TEST(FrameCommands, MenusFromTablesAreRefreshedWhenOpened) {
     frame.Commands().On(32812, [&] { statusShown = !statusShown; });
     frame.Commands().OnUpdate(32812, [&](CommandState& s) { s.Check(statusShown); });
     frame.SetCommandTexts({{32806, "Start a new game.\nNew Game"}, {32812, "Show or hide."}});
-    frame.SetMenus({{"&File", {{"&New Game\tCtrl+N", 32806}, {"", kSeparator}, {"E&xit \tCtrl+X", 57665}}},
-                    {"&View", {{"&Status Bar", 32812}, {"Fix", 1043}}}});
+    frame.SetMenus(
+        {{"&File", {{"&New Game\tCtrl+N", 32806}, {"", kSeparator}, {"E&xit \tCtrl+X", 57665}}},
+         {"&View", {{"&Status Bar", 32812}, {"Fix", 1043}}}});
 
     const QList<QAction*> menus = frame.menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
@@ -179,6 +185,21 @@ TEST(FrameCommands, MenusFromTablesAreRefreshedWhenOpened) {
 
     newGame->trigger();
     EXPECT_EQ(newGames, 1);
+}
+
+TEST(FrameCommands, StatesAreRefreshedWhenTheProgramFallsIdle) {
+    FrameWindow frame;
+    bool reward = false;
+    frame.Commands().On(32809, [] {});
+    frame.Commands().OnUpdate(32809, [&](CommandState& s) { s.Enable(reward); });
+    QAction* action = frame.ActionFor(32809);
+    frame.UpdateCommandStates();
+    ASSERT_FALSE(action->isEnabled());
+
+    reward = true;
+    // What the event loop announces just before it waits for the next event.
+    emit QAbstractEventDispatcher::instance()->aboutToBlock();
+    EXPECT_TRUE(action->isEnabled());
 }
 
 TEST(FrameCommands, CloseRequestsAreDecidedByTheFrame) {

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/ui/Dialog.h"
+
+// Lets test failures show Qt texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace ink::test {
 

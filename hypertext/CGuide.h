@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+
+#include "hypertext/CMuWnd.h"
+#include "hypertext/GuidePage.h"
+
+namespace ink {
+
+// The rule guide window. Its companions (the rule chart and the rule
+// picture) and the game's judging of answers are reached through the
+// functions the main frame sets.
+class CGuide : public CMuWnd, public GuideHost {
+    Q_OBJECT
+public:
+    struct Companions {
+        std::function<int(const std::string&)> loadChart;
+        std::function<int(const std::string&)> flashChartButton;
+        std::function<void()> chartOpened;
+        std::function<void()> showChart;
+        std::function<void()> hideChart;
+        std::function<void()> closeChart;
+        std::function<void(const std::string&)> showPicture;
+        std::function<void()> hidePicture;
+        std::function<void()> closePicture;
+        std::function<int(const std::string&)> checkAnswer;
+        std::function<void()> countCorrection;
+        std::function<void(const std::string&)> scoreAnswer;
+        std::function<void()> focusMainWindow;
+        std::function<void(const std::string&)> playSound;
+        // The frame records the guide's placement while it is not busy.
+        std::function<void(const QRect&)> placementChanged;
+    };
+
+    static constexpr int kTimerId = 1;
+
+    CGuide(FrameWindow& frame, const ChildStyle& style, Services& services, MessageService& messages,
+           const FileLookup& files);
+
+    GuidePage& Guide() const { return static_cast<GuidePage&>(Page()); }
+    void SetCompanions(Companions c) { companions_ = std::move(c); }
+    void RequestClose() override { Guide().RequestClose(); }
+
+    // GuideHost: the guide window itself.
+    bool IsVisible() const override { return IsShown(); }
+    void ShowNormal() override;
+    void Hide() override { ChildWindow::Hide(); }
+    void BringToTop() override { ChildWindow::BringToTop(); }
+    void FocusMainWindow() override;
+    void PlaySound(const std::string& cue) override;
+    void StopTimer() override;
+    int LoadChart(const std::string& path) override;
+    int FlashChartButton(const std::string& code) override;
+    void ChartOpened() override;
+    void ShowChart() override;
+    void HideChart() override;
+    void CloseChart() override;
+    void ShowPicture(const std::string& path) override;
+    void HidePicture() override;
+    void ClosePicture() override;
+    int CheckAnswer(const std::string& code) override;
+    void CountCorrection() override;
+    void ScoreAnswer(const std::string& code) override;
+    void RequestCloseWindow() override { Destroy(); }
+
+    // PageHost and GuideHost share these.
+    void SetCaption(const std::string& caption) override { CMuWnd::SetCaption(caption); }
+    void SetScrollRange(int32_t f, int32_t l) override { CMuWnd::SetScrollRange(f, l); }
+    void SetScrollPosition(int32_t p) override { CMuWnd::SetScrollPosition(p); }
+    void Invalidate() override { CMuWnd::Invalidate(); }
+    void UpdateNow() override { CMuWnd::UpdateNow(); }
+    void TakeFocus() override { CMuWnd::TakeFocus(); }
+    void AnswerButtonsChanged() override { CMuWnd::AnswerButtonsChanged(); }
+    void RequestCloseMainWindow() override { CMuWnd::RequestCloseMainWindow(); }
+    int32_t ClientHeight() const override { return CMuWnd::ClientHeight(); }
+    int32_t WindowWidth() const override { return CMuWnd::WindowWidth(); }
+    int32_t ScrollBarWidth() const override { return CMuWnd::ScrollBarWidth(); }
+    int32_t BorderWidth() const override { return CMuWnd::BorderWidth(); }
+    void ResizeWidth(int32_t w) override { CMuWnd::ResizeWidth(w); }
+
+    void OnTimer(int id) override;
+
+protected:
+    void OnAnswerButton(int32_t id) override { Guide().OnAnswerButton(id); }
+    bool ButtonPushed(size_t index) const override { return Guide().ButtonPushed(index); }
+    void OnResized(const QSize& clientSize) override;
+    void OnMoved() override;
+
+private:
+    Companions companions_;
+};
+
+}  // namespace ink

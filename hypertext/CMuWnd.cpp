@@ -1,0 +1,182 @@
+#include "hypertext/CMuWnd.h"
+
+#include "hypertext/PrintPlacement.h"
+#include "platform/TextCodec.h"
+#include "platform/ui/FrameWindow.h"
+
+namespace ink {
+namespace {
+
+HtfPage::ScrollRequest ToPageRequest(ScrollRequest r) {
+    using P = HtfPage::ScrollRequest;
+    switch (r) {
+        case ScrollRequest::LineUp:
+            return P::LineUp;
+        case ScrollRequest::LineDown:
+            return P::LineDown;
+        case ScrollRequest::PageUp:
+            return P::PageUp;
+        case ScrollRequest::PageDown:
+            return P::PageDown;
+        case ScrollRequest::ThumbPosition:
+            return P::ThumbPosition;
+        case ScrollRequest::ThumbTrack:
+            return P::ThumbTrack;
+        case ScrollRequest::Top:
+            return P::Top;
+        case ScrollRequest::Bottom:
+            return P::Bottom;
+        case ScrollRequest::EndScroll:
+            return P::EndScroll;
+    }
+    return P::EndScroll;
+}
+
+constexpr int kPrintCommand = 57607;
+
+}  // namespace
+
+CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
+               std::unique_ptr<HtfPage> page)
+    : ChildWindow(frame, style), services_(services), page_(std::move(page)) {
+    page_->SetHost(this);
+    SetBackground(Qt::white);
+    SetTrackingLimits(QSize(0, 0), QSize(kMaxWidth, kMaxHeight));
+    Commands().On(kPrintCommand, [this] { Print(); });
+}
+
+CMuWnd::~CMuWnd() { page_->SetHost(nullptr); }
+
+QPushButton* CMuWnd::AnswerButtonWidget(size_t i) const {
+    return i < buttons_.size() ? buttons_[i].data() : nullptr;
+}
+
+void CMuWnd::SetCaption(const std::string& caption) { ChildWindow::SetCaption(caption); }
+
+void CMuWnd::SetScrollRange(int32_t first, int32_t last) {
+    // A page always shows its scroll bar; an empty range only has no room.
+    ChildWindow::SetScrollRange(first, last);
+    ShowScrollBar(true);
+}
+
+void CMuWnd::SetScrollPosition(int32_t pos) { ChildWindow::SetScrollPosition(pos); }
+
+int32_t CMuWnd::BorderWidth() const {
+    const QMargins m = NonClientMargins();
+    return std::max(0, m.left());
+}
+
+void CMuWnd::ResizeWidth(int32_t width) { ResizeOuter(width, OuterRect().height()); }
+
+void CMuWnd::RequestCloseMainWindow() { Frame().RequestClose(); }
+
+void CMuWnd::AnswerButtonsChanged() {
+    const auto& records = page_->answerButtons;
+    while (buttons_.size() > records.size()) {
+        if (buttons_.back()) {
+            buttons_.back()->deleteLater();
+            buttons_.back()->hide();
+        }
+        buttons_.pop_back();
+    }
+    while (buttons_.size() < records.size()) {
+        auto* button = new QPushButton(Client());
+        button->setFocusPolicy(Qt::NoFocus);
+        button->resize(kAnswerButtonWidth, kAnswerButtonHeight);
+        button->hide();
+        const size_t index = buttons_.size();
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            if (index < page_->answerButtons.size()) {
+                OnAnswerButton(page_->answerButtons[index].id);
+            }
+        });
+        buttons_.emplace_back(button);
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        QPushButton* b = buttons_[i];
+        if (!b) {
+            continue;
+        }
+        b->move(records[i].x, records[i].y);
+        b->setDown(ButtonPushed(i));
+        b->setVisible(records[i].visible);
+    }
+}
+
+void CMuWnd::OnPaintSurface(Surface& surface) { page_->Paint(surface); }
+
+void CMuWnd::OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+        page_->HitTest(clientPoint.x(), clientPoint.y());
+    }
+}
+
+void CMuWnd::OnScroll(ScrollRequest request, int thumbPosition) {
+    page_->Scroll(ToPageRequest(request), thumbPosition);
+}
+
+void CMuWnd::OnMoved() {
+    const QRect r = OuterRect();
+    if (r.top() < 0) {
+        MoveTo(r.left(), 0);
+    }
+}
+
+void CMuWnd::RequestClose() {
+    if (page_->closing) {
+        Destroy();
+    } else {
+        Minimize();
+    }
+}
+
+void CMuWnd::Print() {
+    auto show = [this](const char* text) {
+        services_.messages.Show({text, "", MessageIcon::None, MessageButtons::Ok});
+    };
+    std::unique_ptr<PrintJob> job = services_.printing.ChoosePrinter(Client());
+    if (!job) {
+        return;
+    }
+    if (!job->StartDocument("HTF Print")) {
+        show("StartDoc error");
+        return;
+    }
+    if (!job->StartPage()) {
+        show("StartPage error");
+        return;
+    }
+    HtfPage& page = *page_;
+    const QSize screen = services_.printing.ScreenDotsPerInch();
+    const QSize printer = job->DotsPerInch();
+    const QSize sheet = job->PageSizePixels();
+    const PrintPlacement place =
+        ComputePrintPlacement(screen.width(), screen.height(), printer.width(), printer.height(),
+                              sheet.width(), sheet.height(), kPageWidth, page.documentHeight);
+    const Rect clip{0, 0, kPageWidth, Wrap32(int64_t{page.documentHeight} + 5)};
+    if (auto image = Surface::Create(kPageWidth, page.documentHeight)) {
+        page.LayoutAndDraw(*image, clip);
+        const Rect dest{place.left, place.top, Wrap32(int64_t{place.left} + place.width),
+                        Wrap32(int64_t{place.top} + place.height)};
+        if (!job->StretchSurface(*image, {0, 0, kPageWidth, page.documentHeight}, dest)) {
+            show("StretchBlt Failed");
+        }
+    } else {
+        show("SelectObject Failed");
+    }
+    if (!job->EndPage()) {
+        show("EndPage");
+    } else if (!job->EndDocument()) {
+        show("EndDoc");
+    }
+    if (!page.EnsurePageImage(page.documentHeight)) {
+        services_.messages.Show({"Unable to create bitmap.\nOut Of Memory!", "Error",
+                                 MessageIcon::Exclamation, MessageButtons::Ok});
+        return;
+    }
+    page.LayoutAndDraw(*page.pageImage, clip);
+    page.PlaceAnswerButtons(0);
+    ChildWindow::Invalidate();
+}
+
+}  // namespace ink

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "pictures/DibPicture.h"
+#include "pictures/Palette.h"
+#include "platform/ui/ChildWindow.h"
+#include "platform/ui/Services.h"
+
+namespace ink {
+
+// What a picture window asks of the main frame when it hides or fails.
+struct ContentOwner {
+    std::function<bool()> guideVisible;
+    std::function<void()> focusGuide;
+    std::function<void()> hideGuideBar;
+    std::function<void()> focusMainWindow;
+    std::function<void()> fatalPictureError;
+};
+
+// A picture window: shows one picture at its natural size, sizes itself to
+// it and scrolls vertically when the picture is taller than the room it gets.
+class CContent : public ChildWindow {
+    Q_OBJECT
+public:
+    CContent(FrameWindow& frame, const ChildStyle& style, Services& services,
+             const FileLookup& files);
+
+    void SetOwner(ContentOwner owner) { owner_ = std::move(owner); }
+
+    virtual bool LoadPicture(const std::string& path, bool fitToFrame);
+    virtual void CloseOrHide();
+
+    const DibPicture* Picture() const { return picture_.get(); }
+    const std::string& Path() const { return path_; }
+    int32_t closing = 0;
+    int32_t ready = 0;
+    int32_t targetWidth = 0;
+    int32_t targetHeight = 0;
+    int32_t scrollY = 0;
+
+protected:
+    void OnPaintSurface(Surface& surface) override;
+    void OnResized(const QSize& clientSize) override;
+    void OnScroll(ScrollRequest request, int thumbPosition) override;
+    void OnCloseRequest() override { CloseOrHide(); }
+    // The sizing limits while a picture is shown.
+    virtual void ApplySizingLimits();
+
+    Services& services_;
+    const FileLookup& files_;
+    ContentOwner owner_;
+
+private:
+    std::unique_ptr<DibPicture> picture_;
+    std::unique_ptr<Palette> palette_;
+    std::string path_;
+};
+
+// The guide's picture window: a picture a rule page links to, captioned from
+// the text file beside it.
+class CRulePicture : public CContent {
+    Q_OBJECT
+public:
+    CRulePicture(FrameWindow& frame, const ChildStyle& style, Services& services,
+                 const FileLookup& files);
+    bool ShowPicture(const std::string& path);
+
+protected:
+    void ApplySizingLimits() override;
+};
+
+}  // namespace ink

@@ -1,0 +1,20 @@
+#include "pictures/CPictureControl.h"
+
+#include <QPainter>
+
+namespace ink {
+
+CPictureControl::CPictureControl(MessageService& messages, const FileLookup& files, QWidget* parent)
+    : PaintedControl(parent), picture_(messages, files) {}
+
+void CPictureControl::OnPaint(QPainter& painter) {
+    auto surface = Surface::Create(std::max(1, width()), std::max(1, height()));
+    if (!surface) {
+        return;
+    }
+    // What the picture does not cover shows the dialog's white.
+    picture_.Paint(*surface);
+    painter.drawImage(0, 0, surface->Image());
+}
+
+}  // namespace ink

@@ -1,0 +1,469 @@
+#include "shell/CMainFrame.h"
+
+#include <QScreen>
+#include <filesystem>
+
+#include "game/CProblem.h"
+#include "game/CRuleChart.h"
+#include "game/CStorySelectDlg.h"
+#include "game/ErrorList.h"
+#include "game/StoryCatalogue.h"
+#include "hypertext/CGuide.h"
+#include "pictures/CContent.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "shell/FrameCommandRules.h"
+
+namespace ink {
+namespace {
+
+constexpr const char* kHelpFile = "Items\\IKW.hlp";
+
+}  // namespace
+
+CMainFrame::CMainFrame(Services& services, const FileLookup& files)
+    : services_(services), files_(files) {
+    setWindowTitle("Inkwarden");
+    state.basePath = files.ProgramFolder().string() + "\\";
+    state.playSounds = 1;
+    state.recordData = 0;
+    state.level = kBeginning;
+    // The level's story folder, as the settings would set it.
+    state.storyFolder = state.level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
+    if (auto catalogue = StoryCatalogue::Load(files_)) {
+        state.codePrefix = catalogue->codePrefix;
+        catalogueRead_ = true;
+    }
+    SetCommandTexts(res::CommandStrings());
+    SetMenus(res::MainMenu());
+    SetAccelerators(res::Accelerators());
+    RegisterCommands();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+std::optional<QRect> CMainFrame::FramePlacement(const QSize& screen) {
+    QSize size;
+    if (screen.width() >= 800) {
+        size = QSize(740, 580);
+    } else if (screen.width() >= 640) {
+        size = QSize(640, 480);
+    } else {
+        return std::nullopt;
+    }
+    return QRect((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2,
+                 size.width(), size.height());
+}
+
+bool CMainFrame::CreateBars() {
+    guideBar = AddToolBar(res::GuideBarSpec(), res::GuideBarFaces());
+    statusBar = CreateStatusBar();
+    if (!guideBar || !statusBar) {
+        return false;
+    }
+    const auto& panes = res::StatusPaneTexts();
+    statusBar->AddPane(120, panes[0]);
+    statusBar->AddPane(121, panes[1]);
+    statusBar->AddPane(122, panes[2]);
+    const QScreen* screen = this->screen();
+    const int quarter = screen ? screen->geometry().width() / 4 : 200;
+    statusBar->AddPromptPane(0, quarter);
+    categoryBar = AddToolBar(res::CategoryBarSpec(), res::CategoryBarFaces(), true);
+    return categoryBar != nullptr;
+}
+
+void CMainFrame::ArrangeWindows(bool create) {
+    busy = 1;
+    if (create) {
+        guidePlacement = QRect(0, 1, 300, 398);
+        MessageService& messages = services_.messages;
+        ChildStyle guideStyle;
+        guideStyle.verticalScrollBar = true;
+        guideWindow = new CGuide(*this, guideStyle, services_, messages, files_);
+        guideWindow->Guide().codePrefix = state.codePrefix;
+        guideWindow->Place(guidePlacement);
+        guideWindow->Hide();
+
+        ChildStyle pictureStyle;
+        rulePicture = new CRulePicture(*this, pictureStyle, services_, files_);
+        rulePicture->Place(0, 0, 200, 150);
+        rulePicture->Hide();
+        ruleChart = new CRuleChart(*this, pictureStyle, services_, files_);
+        ruleChart->Place(0, 0, 200, 150);
+        ruleChart->Hide();
+
+        ChildStyle illustrationStyle;
+        illustrationStyle.closeBox = false;
+        illustrationWindow = new CContent(*this, illustrationStyle, services_, files_);
+        illustrationWindow->Place(0, 1, 200, 150);
+        illustrationWindow->Hide();
+
+        ChildStyle storyStyle;
+        storyStyle.closeBox = false;
+        storyStyle.verticalScrollBar = true;
+        storyWindow = new CProblem(*this, storyStyle, services_, messages, files_);
+        storyWindow->Story().codePrefix = state.codePrefix;
+        storyWindow->Place(303, 1, 300, 398);
+        storyWindow->ShowWindow();
+
+        services_.timers.Start(*guideWindow, CGuide::kTimerId, 500);
+        services_.timers.Start(*ruleChart, CRuleChart::kTimerId, 500);
+
+        session_ = std::make_unique<GameSession>(state, storyWindow->Story(),
+                                                 guideWindow->Guide(), messages, *this);
+
+        ContentOwner owner;
+        owner.guideVisible = [this] { return GuideVisible(); };
+        owner.focusGuide = [this] { FocusGuide(); };
+        owner.hideGuideBar = [this] {
+            if (guideBar) {
+                guideBar->hide();
+                RecalcLayout();
+            }
+        };
+        owner.focusMainWindow = [this] { setFocus(); };
+        owner.fatalPictureError = [this] { hide(); };
+        rulePicture->SetOwner(owner);
+        ruleChart->SetOwner(owner);
+        illustrationWindow->SetOwner(owner);
+
+        CGuide::Companions c;
+        c.loadChart = [this](const std::string& p) { return ruleChart->Chart().LoadChart(p); };
+        c.flashChartButton = [this](const std::string& code) {
+            return ruleChart->Chart().FlashButton(code);
+        };
+        c.chartOpened = [this] {
+            ruleChart->SetCaption("Rules");
+            ruleChart->Chart().StopFlashing();
+            ruleChart->ShowNormal();
+            ruleChart->TakeFocus();
+        };
+        c.showChart = [this] {
+            ruleChart->BringToTop();
+            ruleChart->ShowNormal();
+        };
+        c.hideChart = [this] { ruleChart->Hide(); };
+        c.closeChart = [this] {
+            if (ruleChart) {
+                ruleChart->closing = 1;
+                ruleChart->CloseOrHide();
+                ruleChart = nullptr;
+            }
+        };
+        c.showPicture = [this](const std::string& p) { rulePicture->ShowPicture(p); };
+        c.hidePicture = [this] { rulePicture->Hide(); };
+        c.closePicture = [this] {
+            if (rulePicture) {
+                rulePicture->closing = 1;
+                rulePicture->CloseOrHide();
+                rulePicture = nullptr;
+            }
+        };
+        c.checkAnswer = [this](const std::string& code) { return session_->CheckAnswer(code); };
+        c.countCorrection = [this] { session_->CountCorrection(); };
+        c.scoreAnswer = [this](const std::string& code) { session_->ScoreAnswer(code); };
+        c.focusMainWindow = [this] { setFocus(); };
+        c.playSound = [this](const std::string& cue) {
+            if (state.playSounds) {
+                PlayCue(cue);
+            }
+        };
+        c.placementChanged = [this](const QRect& r) {
+            if (!busy) {
+                guidePlacement = r;
+            }
+        };
+        guideWindow->SetCompanions(c);
+
+        CRuleChart::GameHooks g;
+        g.checkAnswer = [this](const std::string& code) { return session_->CheckAnswer(code); };
+        g.countCorrection = [this] { session_->CountCorrection(); };
+        g.scoreAnswer = [this](const std::string& code) { session_->ScoreAnswer(code); };
+        g.hideGuideAndCharts = [this] { HideGuide(false); };
+        ruleChart->SetGameHooks(g);
+
+        CProblem::FrameHooks s;
+        s.hideGuide = [this] {
+            if (guideWindow) {
+                guideWindow->Guide().StopBlinking();
+            }
+            HideGuide(false);
+        };
+        s.focusMainWindow = [this] { setFocus(); };
+        storyWindow->SetHooks(s);
+    }
+    busy = 0;
+}
+
+void CMainFrame::PlayCue(const std::string& cue) { services_.sound.Play(cue, SoundMode::Asynchronous); }
+
+void CMainFrame::SetStatusPane(int pane, const std::string& text) {
+    if (statusBar) {
+        statusBar->SetPaneText(pane, text);
+    }
+}
+
+bool CMainFrame::GuideVisible() const { return guideWindow && guideWindow->IsShown(); }
+
+bool CMainFrame::ChartVisible() const { return ruleChart && ruleChart->IsShown(); }
+
+void CMainFrame::HideGuide(bool clearPage) {
+    if (!guideWindow) {
+        return;
+    }
+    busy = 1;
+    if (clearPage) {
+        guideWindow->Guide().pagePath.clear();
+    }
+    guideWindow->Hide();
+    if (ruleChart) {
+        ruleChart->Hide();
+    }
+    if (rulePicture) {
+        rulePicture->Hide();
+    }
+    busy = 0;
+}
+
+void CMainFrame::ShowGuideNormal() {
+    if (guideWindow) {
+        guideWindow->ShowNormal();
+    }
+}
+
+void CMainFrame::FocusGuide() {
+    if (guideWindow) {
+        guideWindow->TakeFocus();
+    }
+}
+
+void CMainFrame::ShowGuideBar() {
+    if (guideBar && guideBar->isHidden()) {
+        guideBar->show();
+        RecalcLayout();
+    }
+}
+
+void CMainFrame::SetStoryCaption(const std::string& caption) {
+    if (storyWindow) {
+        storyWindow->SetCaption(caption);
+    }
+}
+
+void CMainFrame::RetitleStory() {
+    if (session_) {
+        session_->RetitleStory();
+    }
+}
+
+bool CMainFrame::LoadErrorList(const std::string& path) {
+    if (!ink::LoadErrorList(state, files_, services_.messages, path)) {
+        return false;
+    }
+    RetitleStory();
+    return true;
+}
+
+void CMainFrame::ShowStatusCounters() {
+    SetStatusPane(0, "Hints Taken : " + std::to_string(state.hintsTaken));
+    SetStatusPane(1, "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
+    const std::string level = LevelName(state.level);
+    if (!level.empty()) {
+        SetStatusPane(2, level);
+    }
+}
+
+int CMainFrame::StartGame() {
+    CStorySelectDlg dialog(services_, files_, this);
+    if (state.playSounds) {
+        PlayCue("items\\data\\130.wav");
+    }
+    HideGuide(false);
+    if (illustrationWindow && illustrationWindow->IsShown()) {
+        illustrationWindow->Hide();
+    }
+    if (storyWindow && storyWindow->IsShown()) {
+        storyWindow->Hide();
+    }
+    ShowGuideBar();
+    state.rewardAvailable = 0;
+
+    int result = 0;
+    const int answer = dialog.RunModal();
+    std::string stem;
+    if (answer == 1 && dialog.ChosenStem(stem)) {
+        state.storyName = stem;
+        illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + stem + "dib", true);
+        if (state.playSounds) {
+            PlayCue("items\\data\\129.wav");
+        }
+        for (int32_t* counter :
+             {&state.errorlessFound, &state.contentFixed, &state.punctuationFixed,
+              &state.usageFixed, &state.grammarFixed, &state.vocabularyFixed, &state.hintsTaken,
+              &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
+              &state.totalErrors, &state.errorlessFieldCount}) {
+            *counter = 0;
+        }
+        StoryPage& story = storyWindow->Story();
+        story.LoadStory(state.basePath + state.storyFolder + stem + "htf", 0, 1, state.level);
+        if (state.errorlessFieldsOn) {
+            int32_t made = 0;
+            story.GenerateErrorlessFields(made);
+        }
+        LoadErrorList(state.basePath + state.storyFolder + stem + "dat");
+        state.lastCorrectionAvailable = 0;
+        story.Redraw();
+        storyWindow->ShowWindow();
+        storyWindow->TakeFocus();
+        state.gameStartTime = services_.clock.Now();
+        state.gameStartTimeSet = true;
+        if (state.showQuickInstructions) {
+            state.showQuickInstructions = 0;
+            OnQuickInstructions();
+        }
+        result = 1;
+    } else if (answer == CStorySelectDlg::kResultOpenSaved) {
+        result = 1;
+    } else {
+        illustrationWindow->ShowWindow();
+        storyWindow->ShowWindow();
+        storyWindow->TakeFocus();
+    }
+    ShowStatusCounters();
+    if (state.level == kBeginning) {
+        state.storyFolder = "Items\\problem2\\";
+    }
+    return result;
+}
+
+void CMainFrame::OnQuickInstructions() { services_.help.ShowTopic(kHelpFile, state.level + 1); }
+
+void CMainFrame::OnNewGame() {
+    // The statistics record and the save offer come before the new choice.
+    StartGame();
+}
+
+void CMainFrame::ConfirmQuit() {
+    const int answer = services_.messages.Show({"Are you sure you want to quit?",
+                                                "Quitting Inkwarden", MessageIcon::Question,
+                                                MessageButtons::YesNo});
+    if (answer != kResultYes) {
+        return;
+    }
+    if (rulePicture) {
+        rulePicture->closing = 1;
+    }
+    if (ruleChart) {
+        ruleChart->closing = 1;
+    }
+    if (guideWindow) {
+        guideWindow->Page().closing = 1;
+        guideWindow->RequestClose();
+        guideWindow = nullptr;
+        rulePicture = nullptr;
+        ruleChart = nullptr;
+    }
+    if (illustrationWindow) {
+        illustrationWindow->closing = 1;
+        illustrationWindow->CloseOrHide();
+        illustrationWindow = nullptr;
+    }
+    if (storyWindow) {
+        storyWindow->Page().closing = 1;
+        storyWindow->RequestClose();
+        storyWindow = nullptr;
+    }
+    CloseForGood();
+}
+
+void CMainFrame::RegisterCommands() {
+    CommandMap& m = Commands();
+    const std::pair<int, const char*> topics[] = {
+        {cmd::kCapitalization, "1.htf"}, {cmd::kContent, "2.htf"},     {cmd::kGrammar, "3.htf"},
+        {cmd::kPunctuation, "5.htf"},    {cmd::kUsage, "4.htf"},       {cmd::kVocabulary, "6.htf"},
+        {cmd::kDefinitions, "7.htf"},    {cmd::kIndex, "ind.htf"},
+    };
+    for (const auto& [command, file] : topics) {
+        const std::string name = file;
+        m.On(command, [this, name] {
+            if (session_) {
+                session_->OpenTopic(name);
+            }
+        });
+    }
+    m.On(cmd::kErrorless, [this] {
+        if (session_) {
+            session_->OnErrorless();
+        }
+    });
+    m.On(cmd::kSeeErrorRule, [this] {
+        if (session_) {
+            session_->SeeErrorRule();
+        }
+    });
+    m.On(cmd::kBack, [this] {
+        if (guideWindow) {
+            guideWindow->Guide().GoBack();
+        }
+    });
+    m.On(cmd::kNewGame, [this] { OnNewGame(); });
+    m.On(cmd::kToggleStatusBar, [this] {
+        if (statusBar) {
+            statusBar->setVisible(statusBar->isHidden());
+            RecalcLayout();
+        }
+    });
+    m.On(cmd::kQuickInstructions, [this] { OnQuickInstructions(); });
+    m.On(cmd::kInstructions, [this] { services_.help.ShowContents(kHelpFile); });
+    m.On(cmd::kToggleStoryWindow, [this] {
+        if (storyWindow) {
+            storyWindow->IsShown() ? storyWindow->Hide() : storyWindow->ShowWindow();
+        }
+    });
+    m.On(cmd::kToggleIllustration, [this] {
+        if (illustrationWindow) {
+            illustrationWindow->IsShown() ? illustrationWindow->Hide()
+                                          : illustrationWindow->ShowWindow();
+        }
+    });
+    m.On(cmd::kShowCategoryBar, [this] {
+        if (categoryBar) {
+            categoryBar->show();
+            RecalcLayout();
+        }
+    });
+    m.On(cmd::kShowGuideBar, [this] {
+        if (guideBar) {
+            guideBar->show();
+            RecalcLayout();
+        }
+    });
+    auto facts = [this] {
+        FrameFacts f;
+        f.level = state.level;
+        f.storyExists = storyWindow != nullptr;
+        f.storyVisible = storyWindow && storyWindow->IsShown();
+        f.errorsRemaining = state.errorsRemaining;
+        f.guideExists = guideWindow != nullptr;
+        f.guideHasPage = guideWindow && !guideWindow->Guide().pagePath.empty();
+        f.illustrationExists = illustrationWindow != nullptr;
+        f.illustrationVisible = illustrationWindow && illustrationWindow->IsShown();
+        f.rewardAvailable = state.rewardAvailable;
+        f.lastCorrectionAvailable = state.lastCorrectionAvailable;
+        f.statusBarVisible = statusBar && !statusBar->isHidden();
+        f.categoryBarVisible = categoryBar && !categoryBar->isHidden();
+        f.guideBarVisible = guideBar && !guideBar->isHidden();
+        return f;
+    };
+    for (int command : {cmd::kContent, cmd::kErrorless, cmd::kSeeErrorRule, cmd::kBack,
+                        cmd::kToggleStoryWindow, cmd::kToggleIllustration, cmd::kToggleStatusBar,
+                        cmd::kShowCategoryBar, cmd::kShowGuideBar}) {
+        m.OnUpdate(command, [command, facts](CommandState& s) {
+            UpdateFrameCommand(command, facts(), s);
+        });
+    }
+}
+
+}  // namespace ink

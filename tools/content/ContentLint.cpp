@@ -1,0 +1,970 @@
+#include "tools/content/ContentLint.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "game/ErrorList.h"
+#include "game/RuleChart.h"
+#include "game/StoryCatalogue.h"
+#include "pictures/DibBlock.h"
+#include "pictures/DrawPicture.h"
+#include "pictures/Palette.h"
+#include "platform/TextCodec.h"
+#include "platform/TextFile.h"
+#include "tools/content/HintWalk.h"
+#include "tools/content/HtfLineMap.h"
+#include "tools/content/LineWidths.h"
+#include "tools/content/RewardWordList.h"
+#include "tools/content/StoryCompiler.h"
+#include "tools/content/WavCheck.h"
+
+namespace ink::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The story illustration takes the rule guide's place beside the story
+// window: it shows whole when it is no wider than the 300-pixel page and,
+// with its caption and borders, no taller than the 398-pixel story window.
+constexpr int32_t kStoryPictureWidth = 300;
+constexpr int32_t kStoryPictureHeight = 360;
+constexpr size_t kCatalogueLineChars = StoryCatalogue::kLineBuffer - 2;
+constexpr size_t kErrorListLineChars = kErrorListLineBuffer - 2;
+constexpr size_t kCaptionChars = 126;
+constexpr size_t kChartButtons = 16;
+
+const char* const kDataCues[] = {"128.wav", "129.wav", "130.wav", "131.wav",
+                                 "132.wav", "133.wav", "134.wav"};
+const char* const kRewardCues[] = {"launch.wav", "goodsnd.wav", "badsnd.wav",
+                                   "no.wav",     "vibs.wav",    "goodbye.wav"};
+
+struct Topic {
+    const char* file;
+    const char* what;
+};
+const Topic kTopics[] = {
+    {"1.htf", "the capitalization rules (the Capitals button)"},
+    {"2.htf", "the content rules (the Fix Content button and the hints for content errors)"},
+    {"3.htf", "the grammar rules (the Grammar button)"},
+    {"4.htf", "the usage rules (the Usage button)"},
+    {"5.htf", "the punctuation rules (the Punctuation button)"},
+    {"6.htf", "the vocabulary and spelling rules (the Vocab/Spell button)"},
+    {"7.htf", "the definitions (the Definitions button)"},
+    {"ind.htf", "the index of rule categories (the Index button)"},
+    {"9.htf", "the hint page that the hints open first for errorless and content errors"},
+};
+
+const char* LevelTitle(int level) {
+    switch (level) {
+        case kBeginning:
+            return "Beginning";
+        case kIntermediate:
+            return "Intermediate";
+        default:
+            return "Advanced";
+    }
+}
+
+char Digit(const std::string& code) { return code.size() > 1 ? code[1] : '\0'; }
+
+std::string Lower(std::string s) {
+    for (char& c : s) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
+std::string UpToFirstDot(const std::string& s) { return s.substr(0, s.find('.')); }
+
+bool HasDigits(std::string_view line) {
+    return std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A program folder in which the folder to check is called "Items", as the
+// game's paths need.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const fs::path& items) {
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(items, ec);
+        if (Lower(absolute.filename().string()) == "items") {
+            root_ = absolute.parent_path();
+            return;
+        }
+        static std::atomic<int> counter{0};
+        temp_ = fs::temp_directory_path(ec) /
+                ("inkwarden-lint-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(temp_, ec);
+        fs::create_directory_symlink(absolute, temp_ / "Items", ec);
+        root_ = temp_;
+    }
+    ~ProgramFolder() {
+        if (!temp_.empty()) {
+            std::error_code ec;
+            fs::remove(temp_ / "Items", ec);
+            fs::remove(temp_, ec);
+        }
+    }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    const fs::path& Root() const { return root_; }
+
+private:
+    fs::path root_;
+    fs::path temp_;
+};
+
+struct PictureInfo {
+    bool ok = false;
+    std::string problem;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+class Linter {
+public:
+    explicit Linter(const fs::path& items)
+        : items_(items), folder_(items), files_(folder_.Root()) {}
+
+    LintReport Run() {
+        std::error_code ec;
+        if (!fs::is_directory(items_, ec)) {
+            Add("", 0, "the folder does not exist", "give the path of an Items folder");
+            return std::move(report_);
+        }
+        CheckCatalogue();
+        for (size_t i = 0; i < stories_.size(); ++i) {
+            CheckStory(stories_[i], int(4 + 2 * i));
+        }
+        CheckTopics();
+        CheckPages();
+        CheckCharts();
+        CheckAllPictures();
+        CheckSounds();
+        CheckWordList();
+        return std::move(report_);
+    }
+
+private:
+    // Names are relative to the Items folder, with backslashes.
+    std::optional<fs::path> Find(const std::string& name) const {
+        return files_.Find("Items\\" + name);
+    }
+
+    std::string Shown(const std::string& name) const {
+        std::string base = items_.generic_string();
+        while (base.size() > 1 && base.back() == '/') {
+            base.pop_back();
+        }
+        if (auto found = Find(name)) {
+            std::error_code ec;
+            const fs::path rel = fs::relative(*found, folder_.Root() / "Items", ec);
+            if (!ec && !rel.empty()) {
+                return base + "/" + rel.generic_string();
+            }
+        }
+        std::string rel = name;
+        std::replace(rel.begin(), rel.end(), '\\', '/');
+        return rel.empty() ? base : base + "/" + rel;
+    }
+
+    void Add(const std::string& name, int line, std::string what, std::string mend) {
+        Problem p{Shown(name), line, std::move(what), std::move(mend)};
+        if (seen_.insert(p.Format()).second) {
+            report_.problems.push_back(std::move(p));
+        }
+    }
+
+    std::optional<std::string> Bytes(const std::string& name) const {
+        auto found = Find(name);
+        if (!found) {
+            return std::nullopt;
+        }
+        std::error_code ec;
+        if (!fs::is_regular_file(*found, ec)) {
+            return std::nullopt;
+        }
+        std::ifstream in(*found, std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // Every file of a folder of Items whose name ends in the extension.
+    std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension) {
+        std::vector<std::string> names;
+        auto dir = Find(folder);
+        std::error_code ec;
+        if (!dir || !fs::is_directory(*dir, ec)) {
+            return names;
+        }
+        for (const auto& entry : fs::directory_iterator(*dir, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file(ec) && name.size() > extension.size() &&
+                Lower(name.substr(name.size() - extension.size())) == extension) {
+                names.push_back(name);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    PictureInfo Picture(const std::string& name) const {
+        PictureInfo info;
+        const DibReadResult read = ReadPictureAt(files_, "Items\\" + name);
+        if (!read.block) {
+            info.problem = read.error.empty() ? "it cannot be read as a picture" : read.error;
+            return info;
+        }
+        Palette palette;
+        if (!BuildPalette(read.block.get(), palette)) {
+            info.problem =
+                "it has no colour table, and the game shows \"Error creating palette from DIB.\"";
+            return info;
+        }
+        const std::string draw = DrawProblem(*read.block);
+        if (!draw.empty()) {
+            info.problem = draw;
+            return info;
+        }
+        info.ok = true;
+        info.width = PictureWidth(*read.block);
+        info.height = PictureHeight(*read.block);
+        return info;
+    }
+
+    void CheckPictureFile(const std::string& name, int line, const std::string& referrer,
+                          const std::string& role) {
+        if (!Find(name)) {
+            Add(referrer.empty() ? name : referrer, line,
+                role + " " + Shown(name) + " is missing",
+                "add it as a palette picture (1, 4 or 8 bits per pixel)");
+            return;
+        }
+        const PictureInfo info = Picture(name);
+        if (!info.ok) {
+            Add(name, 0, role + " cannot be shown: " + info.problem,
+                "save it as an uncompressed palette picture (1, 4 or 8 bits per pixel)");
+        }
+    }
+
+    // ---- The catalogue -------------------------------------------------
+
+    void CheckCatalogue() {
+        const std::string name = "game.dat";
+        auto bytes = Bytes(name);
+        if (!bytes) {
+            Add(name, 0, "the story catalogue is missing",
+                "write it: the code prefix on line 1, the selection dialog's title on line 2, "
+                "then each story's title and stem on two lines");
+            return;
+        }
+        TextFileReader raw(*bytes);
+        std::vector<std::string> lines;
+        while (auto line = raw.ReadWholeLine()) {
+            lines.push_back(DropTrailingBreak(*line));
+        }
+        TextFileReader reader(*bytes);
+        const StoryCatalogue catalogue = StoryCatalogue::Read(reader);
+        prefix_ = catalogue.codePrefix;
+        if (prefix_.size() != 1) {
+            Add(name, 1,
+                "the code prefix " + Quote(prefix_) + " is not exactly one character",
+                "write one letter on line 1; every rule page and field code begins with it");
+            prefix_ = prefix_.substr(0, 1);
+        }
+        for (size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i].size() > kCatalogueLineChars) {
+                Add(name, int(i) + 1,
+                    "the line has " + std::to_string(lines[i].size()) +
+                        " characters, but the game reads at most 78 and takes the rest as the "
+                        "next line",
+                    "shorten it");
+            }
+        }
+        const size_t storyLines = lines.size() > 2 ? lines.size() - 2 : 0;
+        if (storyLines % 2 == 1) {
+            Add(name, int(lines.size()), "the last title has no stem line",
+                "add the story's stem (its file name up to the full stop) below it");
+        }
+        if (catalogue.stories.size() > StoryCatalogue::kMaxStories) {
+            Add(name, 0,
+                "the catalogue lists " + std::to_string(catalogue.stories.size()) +
+                    " stories, but the selection dialog holds at most 34",
+                "take some out");
+        }
+        if (catalogue.stories.empty()) {
+            Add(name, 0, "the catalogue lists no story", "add a title line and a stem line");
+        }
+        for (size_t i = 0; i < catalogue.stories.size() && i < StoryCatalogue::kMaxStories; ++i) {
+            const StoryEntry& s = catalogue.stories[i];
+            const int stemLine = int(4 + 2 * i);
+            if (TrimRight(s.title).empty()) {
+                Add(name, stemLine - 1, "the story's title is empty", "write its title");
+            }
+            if (s.stem.empty()) {
+                Add(name, stemLine, "the stem is empty", "write the story's file name up to "
+                                                         "and with its full stop");
+                stories_.push_back({});
+                continue;
+            }
+            if (s.stem.back() != '.') {
+                Add(name, stemLine,
+                    "the stem " + Quote(s.stem) +
+                        " does not end with a full stop, so the game looks for files like " +
+                        Quote(s.stem + "htf"),
+                    "write " + Quote(s.stem + ".") + " and name the files " +
+                        Quote(s.stem + ".htf") + ", .dat and .dib");
+            }
+            stories_.push_back(s.stem);
+        }
+    }
+
+    static std::string DropTrailingBreak(std::string line) {
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+        }
+        return line;
+    }
+
+    // ---- Stories -------------------------------------------------------
+
+    void CheckStory(const std::string& stem, int catalogueLine) {
+        if (stem.empty()) {
+            return;
+        }
+        bool present = true;
+        for (const char* folder : {"problems\\", "problem2\\"}) {
+            for (const char* ext : {"htf", "dat"}) {
+                const std::string name = folder + stem + ext;
+                if (!Find(name)) {
+                    Add("game.dat", catalogueLine,
+                        "the story " + Quote(stem) + " has no " +
+                            (std::string(ext) == "htf" ? "text " : "error list ") + Shown(name),
+                        std::string("compile its source into the Items folder") +
+                            (std::string(folder) == "problem2\\"
+                                 ? " (the Beginning level reads its text and error list from "
+                                   "problem2)"
+                                 : ""));
+                    present = false;
+                }
+            }
+        }
+        const std::string picture = "problems\\" + stem + "dib";
+        if (!Find(picture)) {
+            Add("game.dat", catalogueLine,
+                "the story " + Quote(stem) + " has no picture " + Shown(picture),
+                "add its illustration there; every level shows it from problems");
+        } else {
+            const PictureInfo info = Picture(picture);
+            if (info.ok && (info.width > kStoryPictureWidth || info.height > kStoryPictureHeight)) {
+                Add(picture, 0,
+                    "the picture is " + std::to_string(info.width) + " x " +
+                        std::to_string(info.height) +
+                        " pixels and does not fit beside the story window",
+                    "make it at most " + std::to_string(kStoryPictureWidth) + " x " +
+                        std::to_string(kStoryPictureHeight) + " pixels");
+            }
+        }
+        if (!present) {
+            return;
+        }
+        CheckStoryVersion(stem, "problems\\", {kIntermediate, kAdvanced});
+        CheckStoryVersion(stem, "problem2\\", {kBeginning});
+    }
+
+    void CheckStoryVersion(const std::string& stem, const std::string& folder,
+                           const std::vector<int>& levels) {
+        const std::string textName = folder + stem + "htf";
+        const std::string listName = folder + stem + "dat";
+        const size_t problemsBefore = report_.problems.size();
+        const std::string htf = Bytes(textName).value_or("");
+        const HtfLines lines = MapHtfLines(htf);
+
+        CheckErrorListFormat(listName);
+
+        PlayRig rig(files_, prefix_);
+        const int widest = levels.back();
+        // The authored fields first, one for each field record of the file.
+        const std::string start = rig.StartStory(stem, widest, false);
+        if (!start.empty()) {
+            Add(textName, 0, start, "compile the story again");
+            return;
+        }
+        std::map<std::string, int> lineOfCode;
+        for (size_t i = 0; i < rig.story.fields.size(); ++i) {
+            const StoryField& f = *rig.story.fields[i];
+            const int line = i < lines.field.size() ? lines.field[i] : 0;
+            CheckField(textName, line, f);
+            if (f.active) {
+                lineOfCode.emplace(f.code, line);
+            }
+        }
+        if (rig.story.fields.empty()) {
+            Add(textName, 0, "the story has no fields, so there is nothing to correct",
+                "plant its errors in the source and compile it again");
+        }
+        CheckRowWidths(textName, rig.story, lines, FieldStates::Widest);
+
+        // The error list at every level that reads this folder; the levels
+        // that share a folder differ only in the errorless fields.
+        for (int level : levels) {
+            const std::string failed = rig.StartStory(stem, level);
+            if (!failed.empty()) {
+                Add(listName, 0, failed, "compile the story again");
+                continue;
+            }
+            CheckErrorListAgrees(listName, rig, level, level == levels.front());
+        }
+
+        // Every code the player can meet leads, by the hints, to a button;
+        // the Advanced level adds the errorless fields made of plain text.
+        rig.StartStory(stem, widest);
+        std::set<std::string> hinted;
+        for (size_t i = 0; i < rig.story.fields.size(); ++i) {
+            StoryField& field = *rig.story.fields[i];
+            if (!field.active || !hinted.insert(field.code).second) {
+                continue;
+            }
+            rig.state.errorsRemaining = std::max(rig.state.errorsRemaining, 1);
+            const HintResult hint = rig.FollowHint(field);
+            if (!hint.ok) {
+                const auto known = lineOfCode.find(field.code);
+                Add(textName, known == lineOfCode.end() ? 0 : known->second,
+                    "the hint for " + Quote(field.code) + " goes wrong: " + hint.failure,
+                    MendForHint(field.code));
+            }
+        }
+
+        // A story that checks out must also play to its end.
+        if (report_.problems.size() != problemsBefore) {
+            return;
+        }
+        for (int level : levels) {
+            rig.StartStory(stem, level);
+            const PlayResult play = rig.PlayToEnd();
+            if (!play.finished) {
+                Add(listName, 1,
+                    std::string("at ") + LevelTitle(level) +
+                        " level the story cannot be played to its end: " + play.failure,
+                    "compile the story again so that its error list is counted from its fields");
+            }
+        }
+    }
+
+    std::string MendForHint(const std::string& code) const {
+        if (code.find('x') != std::string::npos) {
+            return "put a button for " + code +
+                   " into the button file of the rule chart that the hint opens (the chart's "
+                   "name is the code up to its x, with .btn)";
+        }
+        if (Digit(code) == '0') {
+            return "write the hint page " + prefix_ + "9.htf";
+        }
+        return "put an answer button {button " + code + "} on the rule page " +
+               UpToFirstDot(code) + ".htf and compile it";
+    }
+
+    void CheckField(const std::string& textName, int line, const StoryField& f) {
+        const std::string& code = f.code;
+        const char digit = Digit(code);
+        if (prefix_.empty() || code.rfind(prefix_, 0) != 0) {
+            Add(textName, line, "the code " + Quote(code) + " does not begin with the prefix " +
+                                    Quote(prefix_),
+                "begin it with the prefix of game.dat's first line");
+            return;
+        }
+        if (digit < '0' || digit > '6') {
+            Add(textName, line, "the code " + Quote(code) + " names no category",
+                "use the digits 1 to 6 after the prefix (0 for an errorless stretch)");
+            return;
+        }
+        if (digit == '0') {
+            if (code.size() != 2) {
+                Add(textName, line,
+                    "the errorless code " + Quote(code) +
+                        " can never be answered: the Errorless button answers with the prefix "
+                        "and 0 alone",
+                    "write " + Quote(prefix_ + "0"));
+            }
+        } else if (code.find('.') == std::string::npos) {
+            Add(textName, line, "the code " + Quote(code) + " has no rule part",
+                "write a full stop and the rule, like " + Quote(code + ".1"));
+        } else if (digit == '2' && code.substr(0, 3) != prefix_ + "2.") {
+            Add(textName, line,
+                "the content code " + Quote(code) +
+                    " is not left out at Beginning level, as content errors are",
+                "put the full stop right after the 2");
+        }
+        const std::string shown = HtfPage::FullText(f, false, true);
+        const std::string fixed = HtfPage::FullText(f, true, true);
+        if (f.active && TrimRight(shown).find_first_not_of(' ') == std::string::npos) {
+            Add(textName, line, "the field " + Quote(code) + " shows no text, so it cannot be "
+                                                             "clicked",
+                "give it a word to click on");
+        }
+        if (digit != '0' && shown == fixed) {
+            Add(textName, line,
+                "the field " + Quote(code) + " is corrected to the same text it shows",
+                "write its correction");
+        }
+        if (f.inner) {
+            for (bool corrected : {false, true}) {
+                bool caret = false;
+                for (const FieldSegment& s : f.segments) {
+                    caret = caret ||
+                            (corrected ? s.correctedText : s.uncorrectedText).find('^') !=
+                                std::string::npos;
+                }
+                if (!caret) {
+                    Add(textName, line,
+                        std::string("the field ") + Quote(code) + " holds an inner field but its " +
+                            (corrected ? "correction" : "text") +
+                            " has no ^ to show it in",
+                        "mark the inner field's place with ^");
+                }
+            }
+        }
+    }
+
+    void CheckRowWidths(const std::string& name, const HtfPage& page, const HtfLines& lines,
+                        FieldStates states) {
+        for (const LineWidth& w : MeasureLines(page, states)) {
+            if (w.right > kPageWidth) {
+                const int line =
+                    w.firstElement < lines.element.size() ? lines.element[w.firstElement] : 0;
+                Add(name, line,
+                    "a row is " + std::to_string(w.right) +
+                        " pixels wide and the page only 300, so its end is cut off",
+                    "compile the source again, or end the row earlier");
+            }
+        }
+    }
+
+    void CheckErrorListFormat(const std::string& listName) {
+        auto bytes = Bytes(listName);
+        if (!bytes) {
+            return;
+        }
+        TextFileReader reader(*bytes);
+        int count = 0;
+        while (auto line = reader.ReadWholeLine()) {
+            ++count;
+            const std::string text = DropTrailingBreak(*line);
+            if (text.size() > kErrorListLineChars) {
+                Add(listName, count,
+                    "the line has " + std::to_string(text.size()) +
+                        " characters; the game reads 7 and takes the rest as the next count",
+                    "write the count alone");
+            } else if (!HasDigits(text)) {
+                Add(listName, count, "the line holds no count and reads as 0", "write a count");
+            }
+        }
+        if (count != 8) {
+            Add(listName, 0,
+                "the error list has " + std::to_string(count) + " lines instead of 8",
+                "compile the story again; the lines count all errors, usage, grammar, "
+                "punctuation, vocabulary/spelling, errorless fields, content and "
+                "capitalization errors");
+        }
+    }
+
+    void CheckErrorListAgrees(const std::string& listName, PlayRig& rig, int level,
+                              bool errors) {
+        const GameState& s = rig.state;
+        const ErrorListCounts active = CountFields(rig.story, true);
+        const std::string at = std::string(" at ") + LevelTitle(level) + " level";
+        auto compare = [&](size_t line, int32_t read, int32_t want, const std::string& note) {
+            if (read == want) {
+                return;
+            }
+            Add(listName, int(line) + 1,
+                "the list counts " + std::to_string(read) + " " + ErrorListLineName(line) + at +
+                    ", but the story has " + std::to_string(want) + note,
+                "write " + std::to_string(want) + " on this line, or compile the story again");
+        };
+        if (errors && level == kBeginning) {
+            // The game takes line 7's content errors off line 1's total.
+            const ErrorListCounts all = CountFields(rig.story, false);
+            if (s.totalErrors != active[kTotalLine]) {
+                Add(listName, 1,
+                    "the list counts " + std::to_string(s.totalErrors) + " errors" + at +
+                        " (line 1 less line 7's content errors), but the story has " +
+                        std::to_string(active[kTotalLine]),
+                    "write " + std::to_string(active[kTotalLine] + all[kContentLine]) +
+                        " on line 1 and " + std::to_string(all[kContentLine]) +
+                        " on line 7, or compile the story again");
+            }
+        } else if (errors) {
+            compare(kTotalLine, s.totalErrors, active[kTotalLine], "");
+            compare(kContentLine, s.contentTotal, active[kContentLine], "");
+        }
+        if (errors) {
+            compare(kUsageLine, s.usageTotal, active[kUsageLine], "");
+            compare(kGrammarLine, s.grammarTotal, active[kGrammarLine], "");
+            compare(kPunctuationLine, s.punctuationTotal, active[kPunctuationLine], "");
+            compare(kVocabularyLine, s.vocabularyTotal, active[kVocabularyLine], "");
+            compare(kCapitalizationLine, s.capitalizationTotal, active[kCapitalizationLine], "");
+        }
+        if (level == kAdvanced) {
+            compare(kErrorlessLine, s.errorlessFieldCount, active[kErrorlessLine],
+                    ", with the errorless fields that the Advanced level makes of its plain text");
+        }
+    }
+
+    // ---- Rule pages ----------------------------------------------------
+
+    void CheckTopics() {
+        if (prefix_.empty()) {
+            return;
+        }
+        for (const Topic& t : kTopics) {
+            const std::string name = "data\\" + prefix_ + t.file;
+            if (!Find(name)) {
+                Add(name, 0, "the page is missing; it holds " + std::string(t.what),
+                    "write it and compile it into the Items folder");
+            }
+        }
+    }
+
+    void CheckPages() {
+        for (const std::string& file : FilesIn("data", ".htf")) {
+            const std::string name = "data\\" + file;
+            const std::string stem = file.substr(0, file.size() - 4);
+            if (stem.find('x') != std::string::npos) {
+                Add(name, 0,
+                    "the guide opens a page whose name holds a lower-case x as a rule chart, so "
+                    "this page can never be shown",
+                    "rename it without an x");
+            }
+            const std::string htf = Bytes(name).value_or("");
+            const HtfLines lines = MapHtfLines(htf);
+            ScriptedMessages messages;
+            HtfPage page(messages, files_);
+            page.codePrefix = prefix_;
+            TextFileReader reader(htf);
+            page.LoadFromReader(reader, "Items\\" + name, 0, 1, kBeginning);
+            CheckRowWidths(name, page, lines, FieldStates::Widest);
+            CheckLinks(name, page, lines);
+            CheckButtons(name, page, lines);
+        }
+    }
+
+    void CheckLinks(const std::string& name, const HtfPage& page, const HtfLines& lines) {
+        for (size_t i = 0; i < page.links.size(); ++i) {
+            const HtfLink& link = page.links[i];
+            const int line = i < lines.link.size() ? lines.link[i] : 0;
+            const std::string& target = link.target;
+            if (target.empty()) {
+                Add(name, line, "the link has no target", "write the file it opens");
+                continue;
+            }
+            const std::string targetName = "data\\" + target;
+            const size_t dot = target.find('.');
+            if (link.opensPicture) {
+                CheckPictureFile(targetName, line, name, "the rule picture");
+                CheckCaption("data\\" + UpToFirstDot(target) + ".dat", name, line);
+            } else if (dot != std::string::npos && dot > 0 && target[dot - 1] == 'x') {
+                CheckChartReference(target, name, line);
+            } else {
+                const size_t slash = target.rfind('\\');
+                const std::string file =
+                    slash == std::string::npos ? target : target.substr(slash + 1);
+                if (file.find('x') != std::string::npos) {
+                    CheckChartReference(UpToFirstDot(target) + ".dib", name, line);
+                } else if (!Find(targetName)) {
+                    Add(name, line, "the link opens " + Shown(targetName) + ", which is missing",
+                        "write that page or link to one that exists");
+                }
+            }
+        }
+    }
+
+    // A chart is its picture and, beside it, its button file.
+    void CheckChartReference(const std::string& picture, const std::string& referrer, int line) {
+        CheckPictureFile("data\\" + picture, line, referrer, "the rule chart");
+        const std::string buttons = "data\\" + UpToFirstDot(picture) + ".btn";
+        if (!Find(buttons)) {
+            Add(referrer, line, "the rule chart has no button file " + Shown(buttons),
+                "write it: per button its code, then x and y on lines of their own");
+        }
+    }
+
+    void CheckCaption(const std::string& caption, const std::string& referrer, int line) {
+        auto bytes = Bytes(caption);
+        if (!bytes) {
+            Add(referrer, line, "the rule picture has no caption file " + Shown(caption),
+                "write the picture's caption on its first line");
+            return;
+        }
+        TextFileReader reader(*bytes);
+        auto first = reader.ReadWholeLine();
+        const std::string text = first ? TrimRight(*first) : "";
+        if (text.empty()) {
+            Add(caption, 1, "the caption is empty", "write the picture's caption on line 1");
+        } else if (text.size() > kCaptionChars) {
+            Add(caption, 1, "the caption is longer than the 126 characters the game reads",
+                "shorten it");
+        }
+    }
+
+    void CheckButtons(const std::string& name, const HtfPage& page, const HtfLines& lines) {
+        std::map<std::string, int> codes;
+        for (size_t i = 0; i < page.answerButtons.size(); ++i) {
+            const AnswerButtonRecord& b = page.answerButtons[i];
+            const int line = i < lines.button.size() ? lines.button[i] : 0;
+            if (i == kChartButtons) {
+                Add(name, line,
+                    "the page has more than 16 answer buttons; the game ignores presses of the "
+                    "17th and later",
+                    "move some rules to a page of their own");
+            }
+            if (i > 0 && page.answerButtons[i - 1].scrollLine == b.scrollLine) {
+                Add(name, line,
+                    "the button shares a row with the one before it, and the game shows only "
+                    "one button per row",
+                    "give each rule with a button a row of its own");
+            }
+            CheckButtonCode(name, line, b.answerCode);
+            auto [it, fresh] = codes.emplace(b.answerCode, line);
+            if (!fresh) {
+                Add(name, line,
+                    "the page has a button for " + Quote(b.answerCode) + " already, on line " +
+                        std::to_string(it->second) + "; hints only ever flash the first",
+                    "remove one of them");
+            }
+        }
+        // Buttons are drawn at the left edge; text before one on its row
+        // runs under it.
+        size_t button = 0;
+        size_t rowStart = 0;
+        for (size_t e = 0; e < page.elements.size(); ++e) {
+            const HtfElement& el = page.elements[e];
+            if (EffectiveType(el.type) == kAnswerButton) {
+                bool clear = true;
+                for (size_t k = rowStart; k < e; ++k) {
+                    const int32_t t = EffectiveType(page.elements[k].type);
+                    clear = clear && page.elements[k].text.empty() && t != kAnswerButton &&
+                            t != kField && t != kInnerField;
+                }
+                if (!clear) {
+                    const int line = button < lines.button.size() ? lines.button[button] : 0;
+                    Add(name, line,
+                        "the button does not begin its row, so the text before it lies under it",
+                        "begin the row with the button");
+                }
+                ++button;
+            }
+            if (el.rowEnd == 1) {
+                rowStart = e + 1;
+            }
+        }
+    }
+
+    void CheckButtonCode(const std::string& name, int line, const std::string& code) {
+        if (prefix_.empty()) {
+            return;
+        }
+        const char digit = Digit(code);
+        if (code.rfind(prefix_, 0) != 0 || digit < '1' || digit > '6' ||
+            code.find('.') == std::string::npos) {
+            Add(name, line,
+                "the button's code " + Quote(code) + " can answer no field: field codes are the "
+                                                     "prefix " +
+                    Quote(prefix_) + ", a category digit 1 to 6, a full stop and the rule",
+                "write the rule's code");
+        }
+    }
+
+    // ---- Charts --------------------------------------------------------
+
+    void CheckCharts() {
+        for (const std::string& file : FilesIn("data", ".btn")) {
+            const std::string name = "data\\" + file;
+            const std::string picture = "data\\" + UpToFirstDot(file) + ".dib";
+            PictureInfo info;
+            if (!Find(picture)) {
+                Add(name, 0, "the chart's picture " + Shown(picture) + " is missing",
+                    "add the chart picture");
+            } else {
+                info = Picture(picture);
+            }
+            const std::string bytes = Bytes(name).value_or("");
+            TextFileReader raw(bytes);
+            std::vector<std::string> lines;
+            while (auto line = raw.ReadLine(2048)) {
+                lines.push_back(DropTrailingBreak(*line));
+            }
+            if (lines.size() % 3 != 0) {
+                Add(name, int(lines.size()),
+                    "the last button lacks its " +
+                        std::string(lines.size() % 3 == 1 ? "x and y" : "y") + " line",
+                    "give every button three lines: its code, x and y");
+            }
+            TextFileReader reader(bytes);
+            const std::vector<AnswerButtonRecord> buttons = ReadChartButtons(reader);
+            if (buttons.size() > kChartButtons) {
+                Add(name, int(3 * kChartButtons + 1),
+                    "the chart has " + std::to_string(buttons.size()) +
+                        " buttons; presses reach only the first 16",
+                    "keep at most 16 buttons on a chart");
+            }
+            std::map<std::string, int> codes;
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                const int line = int(3 * i + 1);
+                const AnswerButtonRecord& b = buttons[i];
+                CheckButtonCode(name, line, b.answerCode);
+                for (size_t k = 1; k <= 2; ++k) {
+                    const size_t at = 3 * i + k;
+                    if (at < lines.size() && !HasDigits(lines[at])) {
+                        Add(name, int(at) + 1, "the coordinate holds no number and reads as 0",
+                            "write the number of pixels");
+                    }
+                }
+                if (info.ok && (b.x < 0 || b.y < 0 || b.x + kChartButtonWidth > info.width ||
+                                b.y + kChartButtonHeight > info.height)) {
+                    Add(name, line,
+                        "the button at " + std::to_string(b.x) + ", " + std::to_string(b.y) +
+                            " does not lie on the " + std::to_string(info.width) + " x " +
+                            std::to_string(info.height) + " chart picture",
+                        "move it onto the picture (buttons are 35 x 15 pixels)");
+                }
+                auto [it, fresh] = codes.emplace(b.answerCode, line);
+                if (!fresh) {
+                    Add(name, line,
+                        "the chart has a button for " + Quote(b.answerCode) +
+                            " already, on line " + std::to_string(it->second) +
+                            "; hints only ever flash the first",
+                        "remove one of them");
+                }
+            }
+        }
+    }
+
+    // ---- Pictures, sounds, words ---------------------------------------
+
+    void CheckAllPictures() {
+        for (const char* required : {"about.dib", "HeadLogo.dib"}) {
+            if (!Find(required)) {
+                Add(required, 0, "the picture is missing; the program cannot start without it",
+                    "add it as a palette picture");
+            }
+        }
+        std::error_code ec;
+        auto root = Find("");
+        if (!root) {
+            return;
+        }
+        const fs::path itemsRoot = folder_.Root() / "Items";
+        for (auto it = fs::recursive_directory_iterator(itemsRoot, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            const fs::path& p = it->path();
+            if (!it->is_regular_file(ec) || Lower(p.extension().string()) != ".dib") {
+                continue;
+            }
+            std::string rel = fs::relative(p, itemsRoot, ec).string();
+            std::replace(rel.begin(), rel.end(), '/', '\\');
+            const PictureInfo info = Picture(rel);
+            if (!info.ok) {
+                Add(rel, 0, "the picture cannot be shown: " + info.problem,
+                    "save it as an uncompressed palette picture (1, 4 or 8 bits per pixel)");
+            }
+        }
+    }
+
+    void CheckSounds() {
+        auto check = [&](const std::string& name) {
+            auto bytes = Bytes(name);
+            if (!bytes) {
+                Add(name, 0, "the sound cue is missing", "add it as a WAV file");
+                return;
+            }
+            const std::string problem = WavProblem(*bytes);
+            if (!problem.empty()) {
+                Add(name, 0, "the sound cue does not play: " + problem,
+                    "save it as an uncompressed PCM WAV file");
+            }
+        };
+        for (const char* cue : kDataCues) {
+            check(std::string("data\\") + cue);
+        }
+        for (const char* cue : kRewardCues) {
+            check(std::string("GLF\\") + cue);
+        }
+    }
+
+    void CheckWordList() {
+        const std::string name = "GLF\\reward.dat";
+        auto bytes = Bytes(name);
+        if (!bytes) {
+            Add(name, 0, "the reward game's word list is missing",
+                "write at least 21 lines, each a word, a comma and a misspelling of it");
+            return;
+        }
+        const RewardWordList list = ReadRewardWordList(*bytes);
+        size_t usable = 0;
+        for (const RewardEntry& e : list.entries) {
+            const bool correct = !TrimRight(e.correct).empty() &&
+                                 e.correct.find_first_not_of(" \t") != std::string::npos;
+            if (!e.hasComma) {
+                Add(name, e.line, "the line has no comma, so its word is empty",
+                    "write the word, a comma and its misspelling");
+            } else if (!correct || e.misspelling.empty()) {
+                Add(name, e.line,
+                    std::string("the line's ") + (correct ? "misspelling" : "word") + " is empty",
+                    "write the word, a comma and its misspelling");
+            } else {
+                ++usable;
+            }
+        }
+        if (list.linesAfterEnd) {
+            Add(name, list.endLine,
+                "the game stops reading at this empty line, so the lines after it are never "
+                "used",
+                "remove the empty line");
+        }
+        if (usable < kRewardEntriesNeeded) {
+            Add(name, 0,
+                "the list has " + std::to_string(usable) +
+                    " usable entries, but a game needs at least 21 to choose its ten words",
+                "add more words");
+        }
+    }
+
+    fs::path items_;
+    ProgramFolder folder_;
+    FileLookup files_;
+    std::string prefix_;
+    std::vector<std::string> stories_;
+    LintReport report_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace
+
+std::string Problem::Format() const {
+    std::string out = file;
+    if (line > 0) {
+        out += ":" + std::to_string(line);
+    }
+    out += ": " + what;
+    if (!mend.empty()) {
+        out += "; " + mend;
+    }
+    return out;
+}
+
+LintReport LintItems(const std::filesystem::path& itemsFolder) {
+    Linter linter(itemsFolder);
+    return linter.Run();
+}
+
+}  // namespace ink::content

@@ -1,0 +1,234 @@
+#include "tools/content/HintWalk.h"
+
+#include "game/ErrorList.h"
+#include "pictures/DibBlock.h"
+#include "pictures/DrawPicture.h"
+#include "pictures/Palette.h"
+
+namespace ink::content {
+namespace {
+
+// Enough presses for the longest escalation: hint page, content page, a page
+// named by the code, its sub-page, and the flashing button.
+constexpr int kMostPresses = 8;
+
+bool StartsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+
+char CategoryDigit(const std::string& code) { return code.size() > 1 ? code[1] : '\0'; }
+
+}  // namespace
+
+PlayRig::PlayRig(const FileLookup& fileLookup, const std::string& codePrefix)
+    : files(fileLookup),
+      story(messages, fileLookup),
+      guide(messages, fileLookup),
+      chart(fileLookup),
+      session(state, story, guide, messages, *this),
+      chartWindow_(*this) {
+    state.codePrefix = codePrefix;
+    state.playSounds = 0;
+    story.codePrefix = codePrefix;
+    guide.codePrefix = codePrefix;
+    guide.playSounds = 0;
+    guide.SetGuideHost(this);
+    chart.SetHost(&chartWindow_);
+}
+
+bool PlayRig::ChartWindow::LoadPicture(const std::string& path) {
+    const DibReadResult read = ReadPictureAt(rig_.files, path);
+    if (!read.block) {
+        return false;
+    }
+    Palette palette;
+    return BuildPalette(read.block.get(), palette) && DrawProblem(*read.block).empty();
+}
+
+void PlayRig::HideGuide(bool clearPage) {
+    visible = false;
+    chartVisible_ = false;
+    if (clearPage) {
+        guide.pagePath.clear();
+    }
+}
+
+std::string PlayRig::StartStory(const std::string& stem, int level, bool makeErrorless) {
+    state.level = level;
+    state.errorlessFieldsOn = level == kAdvanced ? 1 : 0;
+    state.storyFolder = level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
+    state.storyName = stem;
+    state.errorlessFound = state.contentFixed = state.punctuationFixed = state.usageFixed = 0;
+    state.grammarFixed = state.vocabularyFixed = state.capitalizationFixed = 0;
+    state.hintsTaken = state.incorrectButtons = state.errorsRemaining = state.totalErrors = 0;
+    state.errorlessFieldCount = 0;
+    state.rewardAvailable = 0;
+    state.lastCorrectionAvailable = 0;
+    HideGuide(true);
+    messages.Clear();
+    const std::string text = state.storyFolder + stem + "htf";
+    if (!story.LoadStory(text, 0, 1, level)) {
+        return "the story text " + text + " cannot be opened";
+    }
+    if (state.errorlessFieldsOn && makeErrorless) {
+        int32_t made = 0;
+        story.GenerateErrorlessFields(made);
+    }
+    const std::string list = state.storyFolder + stem + "dat";
+    if (!LoadErrorList(state, files, messages, list)) {
+        return "the error list " + list + " cannot be opened";
+    }
+    session.RetitleStory();
+    messages.Clear();
+    return {};
+}
+
+HintResult PlayRig::FollowHint(StoryField& field) {
+    HintResult result;
+    HideGuide(true);
+    guide.StopBlinking();
+    chart.StopFlashing();
+    story.selectedField = nullptr;
+    story.SelectField(field);
+    if (story.selectedField != &field) {
+        result.failure = "the field cannot be selected";
+        return result;
+    }
+    const std::string& code = field.code;
+    const bool errorless = CategoryDigit(code) == '0';
+    for (int press = 1; press <= kMostPresses; ++press) {
+        result.presses = press;
+        const std::string pageBefore = guide.pagePath;
+        const bool visibleBefore = visible;
+        const bool chartBefore = chartVisible_;
+        const size_t shownBefore = messages.Shown().size();
+        session.SeeErrorRule();
+        if (guide.pagePath != pageBefore && !guide.pagePath.empty()) {
+            result.pages.push_back(guide.pagePath);
+        }
+        if (chartVisible_ && !chartBefore) {
+            result.pages.push_back(chart.picturePath);
+        }
+        for (size_t m = shownBefore; m < messages.Shown().size(); ++m) {
+            const MessageRequest& shown = messages.Shown()[m];
+            if (errorless && shown.caption == "Hint...") {
+                result.ok = true;
+                return result;
+            }
+            if (shown.caption == "Congratulations!") {
+                result.failure = "the game counts the story as finished already";
+            } else if (StartsWith(shown.text, "Cannot find ")) {
+                result.failure = "the hint reaches " +
+                                 (chartVisible_ ? chart.picturePath : guide.pagePath) +
+                                 " but finds no answer button for " + code + " there";
+            } else if (StartsWith(shown.text, "Unable to find: ")) {
+                result.failure = "the hint finds no rule page for the code: it looks for " +
+                                 shown.text.substr(16) + " and the pages before it";
+            } else if (StartsWith(shown.text, "Unable to load ")) {
+                result.failure = "the hint opens " + shown.text.substr(15) + ", which is missing";
+            } else {
+                result.failure = "the hint shows \"" + shown.text + "\"";
+            }
+            return result;
+        }
+        if (guide.blinking && guide.blinkButton >= 0 &&
+            size_t(guide.blinkButton) < guide.answerButtons.size()) {
+            const AnswerButtonRecord& button = guide.answerButtons[size_t(guide.blinkButton)];
+            if (button.answerCode == code) {
+                result.buttonId = button.id;
+                if (button.id > kFirstAnswerButtonId + 15) {
+                    result.failure = "its button on " + guide.pagePath +
+                                     " is the 17th or later of the page, and the game ignores "
+                                     "presses of those";
+                } else if (!button.visible) {
+                    result.failure = "its button on " + guide.pagePath +
+                                     " shares a row with an earlier button, so the game never "
+                                     "shows it";
+                } else {
+                    result.ok = true;
+                }
+                return result;
+            }
+        }
+        if (chart.flashing && chart.flashIndex >= 0 &&
+            size_t(chart.flashIndex) < chart.buttons.size() &&
+            chart.buttons[size_t(chart.flashIndex)].answerCode == code) {
+            result.onChart = true;
+            result.buttonId = chart.buttons[size_t(chart.flashIndex)].id;
+            if (result.buttonId > kFirstAnswerButtonId + 15) {
+                result.failure = "its button on the chart " + chart.picturePath +
+                                 " is the 17th or later, and the game ignores presses of those";
+            } else {
+                result.ok = true;
+            }
+            return result;
+        }
+        if (guide.pagePath == pageBefore && visible == visibleBefore &&
+            chartVisible_ == chartBefore) {
+            result.failure = "the hint stops at " +
+                             (guide.pagePath.empty() ? std::string("no page") : guide.pagePath) +
+                             " without showing an answer button";
+            return result;
+        }
+    }
+    result.failure = "the hint does not reach an answer button in " +
+                     std::to_string(kMostPresses) + " presses";
+    return result;
+}
+
+void PlayRig::PressAnswer(const HintResult& hint) {
+    if (hint.onChart) {
+        chart.OnAnswerButton(hint.buttonId);
+    } else {
+        guide.OnAnswerButton(hint.buttonId);
+    }
+}
+
+PlayResult PlayRig::PlayToEnd() {
+    PlayResult result;
+    const size_t shownBefore = messages.Shown().size();
+    for (size_t i = 0; i < story.fields.size(); ++i) {
+        StoryField& field = *story.fields[i];
+        if (field.corrected) {
+            continue;
+        }
+        if (CategoryDigit(field.code) == '0') {
+            story.SelectField(field);
+            session.OnErrorless();
+            if (!field.corrected) {
+                result.failure = "the errorless field " + field.code + " is not taken";
+                return result;
+            }
+            ++result.errorlessFound;
+            continue;
+        }
+        if (state.errorsRemaining <= 0) {
+            result.failure = "the story ends before all its errors are corrected: its error "
+                             "list counts fewer errors than the story holds";
+            return result;
+        }
+        const HintResult hint = FollowHint(field);
+        if (!hint.ok) {
+            result.failure = "the field " + field.code + ": " + hint.failure;
+            return result;
+        }
+        PressAnswer(hint);
+        if (!field.corrected) {
+            result.failure = "pressing the button for " + field.code + " does not correct it";
+            return result;
+        }
+        ++result.corrections;
+    }
+    int congratulations = 0;
+    for (size_t m = shownBefore; m < messages.Shown().size(); ++m) {
+        congratulations += messages.Shown()[m].caption == "Congratulations!" ? 1 : 0;
+    }
+    if (state.errorsRemaining != 0 || congratulations != 1 || !state.rewardAvailable) {
+        result.failure = "every error is corrected but the story does not end: " +
+                         std::to_string(state.errorsRemaining) +
+                         " errors are left by its error list";
+        return result;
+    }
+    result.finished = true;
+    return result;
+}
+
+}  // namespace ink::content

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "hypertext/HtfPage.h"
+#include "tools/content/Diagnostics.h"
+#include "tools/content/LineWidths.h"
+#include "tools/content/StorySource.h"
+
+namespace ink::content {
+
+// Rows are broken so that they end at this x at the latest: the page is 300
+// pixels wide and text starts 5 pixels in, so the same 5 pixels stay free on
+// the right.
+inline constexpr int32_t kDefaultRightEdge = 295;
+
+// The counts of an error list in the file's own line order: all errors,
+// usage, grammar, punctuation, vocabulary/spelling, errorless fields,
+// content, capitalization.
+using ErrorListCounts = std::array<int32_t, 8>;
+
+enum ErrorListLine : size_t {
+    kTotalLine = 0,
+    kUsageLine,
+    kGrammarLine,
+    kPunctuationLine,
+    kVocabularyLine,
+    kErrorlessLine,
+    kContentLine,
+    kCapitalizationLine,
+};
+
+// The error-list line that counts a category digit, or none.
+std::optional<size_t> ErrorListLineOf(char digit);
+const char* ErrorListLineName(size_t line);
+std::string ErrorListText(const ErrorListCounts& counts);
+
+// Counts the fields of a page as it stands, by category: every field, or
+// only those active at the level the page was loaded at.
+ErrorListCounts CountFields(const HtfPage& page, bool activeOnly);
+
+struct StoryVersionOut {
+    std::string htf;
+    ErrorListCounts errorList{};
+};
+
+struct CompiledStory {
+    std::string stem;
+    std::string title;
+    StoryVersionOut main;       // "Items\problems\"
+    StoryVersionOut beginning;  // "Items\problem2\"
+};
+
+struct StoryOptions {
+    std::string prefix;
+    int32_t rightEdge = kDefaultRightEdge;
+};
+
+// Sets both versions into rows, writes their page files and counts their
+// error lists from the fields as the game's loader reads them back (the
+// errorless fields that the Advanced level makes from plain text included).
+std::optional<CompiledStory> CompileStory(const StorySource& story, const StoryOptions& options,
+                                          const GameMetrics& metrics, Diagnostics& diagnostics);
+
+}  // namespace ink::content

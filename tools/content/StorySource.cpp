@@ -1,0 +1,679 @@
+#include "tools/content/StorySource.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "tools/content/TextHelpers.h"
+
+namespace ink::content {
+namespace {
+
+// Stands for the inner error's place while a correction is read; a caret the
+// author escaped stays a caret.
+constexpr char kInnerMark = '\x01';
+
+using text::Chars;
+using text::Collapse;
+using text::IsBlank;
+using text::IsComment;
+using text::IsEmptyLine;
+using text::Trim;
+
+std::string LowerText(std::string_view s) { return text::Lower(s); }
+
+bool IsBeginningMarker(std::string_view line) {
+    std::string t = Trim(line);
+    if (t.empty() || t.front() != '=') {
+        return false;
+    }
+    while (!t.empty() && t.front() == '=') {
+        t.erase(t.begin());
+    }
+    while (!t.empty() && t.back() == '=') {
+        t.pop_back();
+    }
+    t = Collapse(LowerText(Trim(t)));
+    return t == "beginning" || t == "beginning version";
+}
+
+enum class Part { Shown, Correction, Code, Tag };
+
+class InlineParser {
+public:
+    InlineParser(const Chars& in, const std::string& file, const std::string& prefix,
+                 bool allowScopes, Diagnostics& diagnostics)
+        : in_(in), file_(file), prefix_(prefix), allowScopes_(allowScopes), d_(diagnostics) {}
+
+    std::vector<StoryRun> Paragraph() {
+        std::vector<StoryRun> runs;
+        std::string text;
+        while (i_ < in_.text.size()) {
+            const char c = in_.text[i_];
+            if (c == '\\' && i_ + 1 < in_.text.size()) {
+                text += in_.text[i_ + 1];
+                i_ += 2;
+            } else if (c == '[') {
+                auto error = Error(0);
+                if (!text.empty()) {
+                    runs.push_back({text, nullptr});
+                    text.clear();
+                }
+                if (error) {
+                    runs.push_back({"", std::move(error)});
+                }
+            } else if (c == ']') {
+                Report(i_, "this ] closes no error; write \\] for a bracket in the text");
+                ++i_;
+            } else {
+                text += c;
+                ++i_;
+            }
+        }
+        if (!text.empty()) {
+            runs.push_back({text, nullptr});
+        }
+        return runs;
+    }
+
+    bool Ok() const { return ok_; }
+
+private:
+    void Report(size_t at, std::string message) {
+        ok_ = false;
+        d_.Add(file_, at < in_.pos.size() ? in_.pos[at] : SourcePos{}, std::move(message));
+    }
+
+    // At a "[": reads one error up to its "]".
+    std::shared_ptr<ErrorSpan> Error(int depth) {
+        const size_t open = i_++;
+        auto error = std::make_shared<ErrorSpan>();
+        error->pos = in_.pos[open];
+        std::string shown, correction, code, tag;
+        bool arrow = false;
+        bool bad = false;
+        Part part = Part::Shown;
+        auto current = [&]() -> std::string& {
+            switch (part) {
+                case Part::Shown:
+                    return shown;
+                case Part::Correction:
+                    return correction;
+                case Part::Code:
+                    return code;
+                default:
+                    return tag;
+            }
+        };
+        while (true) {
+            if (i_ >= in_.text.size()) {
+                Report(open,
+                       "this [ is never closed with ]; an error must end in the paragraph where "
+                       "it begins");
+                return nullptr;
+            }
+            const char c = in_.text[i_];
+            if (c == '\\' && i_ + 1 < in_.text.size()) {
+                current() += in_.text[i_ + 1];
+                i_ += 2;
+            } else if (c == ']') {
+                ++i_;
+                break;
+            } else if (c == '[') {
+                const size_t at = i_;
+                if (part != Part::Shown) {
+                    Report(at, "an error can only sit in the text shown, before the arrow");
+                    bad = true;
+                    Error(depth + 1);
+                } else if (depth > 0) {
+                    Report(at, "errors can sit one inside another only one deep");
+                    bad = true;
+                    Error(depth + 1);
+                } else if (error->inner) {
+                    Report(at, "only one error can sit inside another");
+                    bad = true;
+                    Error(depth + 1);
+                } else {
+                    auto inner = Error(depth + 1);
+                    if (inner) {
+                        error->inner = std::make_unique<ErrorSpan>(std::move(*inner));
+                        shown += kInnerMark;
+                    } else {
+                        bad = true;
+                    }
+                }
+            } else if (c == '-' && i_ + 1 < in_.text.size() && in_.text[i_ + 1] == '>' &&
+                       part == Part::Shown) {
+                arrow = true;
+                part = Part::Correction;
+                i_ += 2;
+            } else if (c == '|') {
+                if (part == Part::Shown || part == Part::Correction) {
+                    part = Part::Code;
+                } else if (part == Part::Code) {
+                    part = Part::Tag;
+                } else {
+                    Report(i_, "too many | bars in one error; it holds the text, the code and "
+                               "at most one level note");
+                    bad = true;
+                }
+                ++i_;
+            } else if (c == '^' && part == Part::Correction) {
+                correction += kInnerMark;
+                ++i_;
+            } else {
+                current() += c;
+                ++i_;
+            }
+        }
+        if (bad) {
+            return nullptr;
+        }
+        return Finish(open, std::move(error), shown, correction, code, tag, arrow);
+    }
+
+    std::shared_ptr<ErrorSpan> Finish(size_t open, std::shared_ptr<ErrorSpan> error,
+                                      const std::string& rawShown, std::string rawCorrection,
+                                      const std::string& rawCode, const std::string& rawTag,
+                                      bool arrow) {
+        const size_t okBefore = d_.Size();
+        error->shown = Trim(Collapse(rawShown));
+        std::string codeText;
+        for (char c : rawCode) {
+            if (!IsBlank(c)) {
+                codeText += c;
+            }
+        }
+        if (codeText.empty()) {
+            Report(open,
+                   "this error has no rule code: write it after a bar, like [stares -> stairs | "
+                   "6.2]");
+            return nullptr;
+        }
+        error->code = CompleteCode(codeText, prefix_, false, file_, error->pos, d_);
+        if (error->code.empty()) {
+            ok_ = false;
+            return nullptr;
+        }
+        const bool errorless = error->Errorless();
+        if (!arrow) {
+            if (!errorless) {
+                Report(open,
+                       "this error has no correction: write it after an arrow, like [stares -> "
+                       "stairs | 6.2]");
+                return nullptr;
+            }
+            rawCorrection = rawShown;
+        }
+        if (!error->inner) {
+            std::replace(rawCorrection.begin(), rawCorrection.end(), kInnerMark, '^');
+        }
+        error->correction = Trim(Collapse(rawCorrection));
+
+        const std::string tag = Collapse(LowerText(Trim(rawTag)));
+        if (!tag.empty()) {
+            std::string key;
+            for (char c : tag) {
+                if (c != ' ') {
+                    key += c;
+                }
+            }
+            if (!allowScopes_) {
+                Report(open,
+                       "a level note belongs in the main text; the Beginning version holds "
+                       "exactly the errors written in it");
+            } else if (key == "notatbeginning" || key == "notbeginning" ||
+                       key == "notinbeginning" || key == "nobeginning") {
+                error->scope = ErrorScope::NotAtBeginning;
+            } else if (key == "onlyatbeginning" || key == "onlybeginning" ||
+                       key == "beginningonly" || key == "onlyinbeginning") {
+                error->scope = ErrorScope::OnlyAtBeginning;
+            } else {
+                Report(open, "the note \"" + tag +
+                                 "\" is not known; write \"not at Beginning\" or \"only at "
+                                 "Beginning\", or leave it out");
+            }
+        }
+
+        if (error->shown.empty()) {
+            Report(open,
+                   "an error needs text that the player can click: include the word next to a "
+                   "missing mark, like [step and -> step, and | 5.1]");
+        }
+        if (errorless) {
+            if (arrow && error->correction != error->shown) {
+                Report(open,
+                       "an errorless stretch (code 0) is shown as written: leave out the arrow "
+                       "and the correction");
+            }
+            if (error->inner) {
+                Report(open, "an errorless stretch cannot hold an error");
+            }
+        } else if (error->correction == error->shown) {
+            Report(open, "the correction is the same as the text shown");
+        }
+        if (error->inner) {
+            CheckInnerPlace(open, *error);
+        }
+        if (d_.Size() != okBefore) {
+            ok_ = false;
+            return nullptr;
+        }
+        std::replace(error->shown.begin(), error->shown.end(), kInnerMark, '^');
+        std::replace(error->correction.begin(), error->correction.end(), kInnerMark, '^');
+        return error;
+    }
+
+    // The outer error's texts carry the inner error in the drawing at their
+    // first caret, so they must hold exactly one, and no caret of their own.
+    void CheckInnerPlace(size_t open, ErrorSpan& error) {
+        const ErrorSpan& inner = *error.inner;
+        if (inner.Errorless()) {
+            Report(open, "an errorless stretch cannot sit inside an error");
+        }
+        if (error.shown.find('^') != std::string::npos ||
+            error.correction.find('^') != std::string::npos) {
+            Report(open, "an error that holds another error cannot show a caret ^ of its own");
+            return;
+        }
+        const auto marks = std::count(error.correction.begin(), error.correction.end(), kInnerMark);
+        if (marks > 1) {
+            Report(open, "write ^ only once in the correction: it marks where the inner error's "
+                         "text goes");
+            return;
+        }
+        if (marks == 1) {
+            return;
+        }
+        // Without a caret, the inner error's correction is found in the outer
+        // one as a whole word or phrase.
+        const std::string& find = inner.correction;
+        std::vector<size_t> hits;
+        if (!find.empty()) {
+            for (size_t at = error.correction.find(find); at != std::string::npos;
+                 at = error.correction.find(find, at + 1)) {
+                const bool startOk = at == 0 || !std::isalnum(static_cast<unsigned char>(
+                                                    error.correction[at - 1]));
+                const size_t end = at + find.size();
+                const bool endOk = end >= error.correction.size() ||
+                                   !std::isalnum(static_cast<unsigned char>(error.correction[end]));
+                if (startOk && endOk) {
+                    hits.push_back(at);
+                }
+            }
+        }
+        if (hits.size() != 1) {
+            Report(open, "mark with ^ where the inner error's text goes in the correction, like "
+                         "[me and [him -> he | 3.2] goes -> ^ and I go | 3.4]");
+            return;
+        }
+        error.correction.replace(hits.front(), find.size(), std::string(1, kInnerMark));
+    }
+
+    const Chars& in_;
+    const std::string& file_;
+    const std::string& prefix_;
+    bool allowScopes_;
+    Diagnostics& d_;
+    size_t i_ = 0;
+    bool ok_ = true;
+};
+
+// Reads paragraphs from lines [first, last): blank lines separate them,
+// comment lines are skipped.
+std::optional<StoryText> ParseBody(const SourceText& source, size_t first, size_t last,
+                                   const std::string& prefix, bool allowScopes,
+                                   Diagnostics& diagnostics) {
+    StoryText text;
+    text.pos = {int(first) + 1, 1};
+    bool ok = true;
+    size_t i = first;
+    while (i < last) {
+        if (IsEmptyLine(source.lines[i]) || IsComment(source.lines[i])) {
+            ++i;
+            continue;
+        }
+        Chars chars;
+        const SourcePos start{int(i) + 1, 1};
+        while (i < last && !IsEmptyLine(source.lines[i])) {
+            if (!IsComment(source.lines[i])) {
+                chars.AddLine(source.lines[i], int(i) + 1);
+            }
+            ++i;
+        }
+        InlineParser parser(chars, source.name, prefix, allowScopes, diagnostics);
+        std::vector<StoryRun> runs = parser.Paragraph();
+        ok = ok && parser.Ok();
+        // Plain text keeps single blanks; the paragraph has none at its ends.
+        for (StoryRun& run : runs) {
+            if (!run.error) {
+                run.text = Collapse(run.text);
+            }
+        }
+        if (!runs.empty() && !runs.front().error) {
+            std::string& t = runs.front().text;
+            t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size()
+                                                                     : t.find_first_not_of(' '));
+            if (t.empty()) {
+                runs.erase(runs.begin());
+            }
+        }
+        if (!runs.empty() && !runs.back().error) {
+            std::string& t = runs.back().text;
+            while (!t.empty() && t.back() == ' ') {
+                t.pop_back();
+            }
+            if (t.empty()) {
+                runs.pop_back();
+            }
+        }
+        if (!runs.empty()) {
+            text.paragraphs.push_back({std::move(runs), start});
+        }
+    }
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// "Title: ..." and "Stem: ..." lines at the top of a source.
+struct Headers {
+    std::optional<std::string> title;
+    SourcePos titlePos;
+    std::optional<std::string> stem;
+    SourcePos stemPos;
+    size_t bodyStart = 0;
+};
+
+Headers ReadHeaders(const SourceText& source) {
+    Headers h;
+    size_t i = 0;
+    for (; i < source.lines.size(); ++i) {
+        const std::string& line = source.lines[i];
+        if (IsEmptyLine(line) || IsComment(line)) {
+            continue;
+        }
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            break;
+        }
+        const std::string key = LowerText(Trim(line.substr(0, colon)));
+        const std::string value = Trim(line.substr(colon + 1));
+        const SourcePos pos{int(i) + 1, int(colon) + 2};
+        if (key == "title") {
+            h.title = value;
+            h.titlePos = pos;
+        } else if (key == "stem") {
+            h.stem = value;
+            h.stemPos = pos;
+        } else {
+            break;
+        }
+    }
+    h.bodyStart = i;
+    return h;
+}
+
+bool ValidStem(const std::string& stem) {
+    if (stem.empty() || stem == ".") {
+        return false;
+    }
+    for (char c : stem) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || std::string_view("\\/:*?\"<>| ").find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ResolveInto(const ErrorSpan& error, bool beginning, ResolvedParagraph& out);
+
+void PushText(ResolvedParagraph& out, const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    if (!out.empty() && !out.back().field) {
+        out.back().text += text;
+    } else {
+        out.push_back({text, nullptr});
+    }
+}
+
+bool TakesPart(const ErrorSpan& e, bool beginning) {
+    switch (e.scope) {
+        case ErrorScope::NotAtBeginning:
+            return !beginning;
+        case ErrorScope::OnlyAtBeginning:
+            return beginning;
+        default:
+            return true;
+    }
+}
+
+void ResolveInto(const ErrorSpan& error, bool beginning, ResolvedParagraph& out) {
+    const bool outerTakesPart = TakesPart(error, beginning);
+    const bool innerTakesPart = error.inner && TakesPart(*error.inner, beginning);
+    if (!outerTakesPart) {
+        // The corrected text stays; an inner error that takes part stands on
+        // its own in it.
+        const size_t caret = error.correction.find('^');
+        if (!error.inner || caret == std::string::npos) {
+            PushText(out, error.correction);
+            return;
+        }
+        PushText(out, error.correction.substr(0, caret));
+        if (innerTakesPart) {
+            ResolveInto(*error.inner, beginning, out);
+        } else {
+            PushText(out, error.inner->correction);
+        }
+        PushText(out, error.correction.substr(caret + 1));
+        return;
+    }
+    auto field = std::make_shared<FieldText>();
+    field->code = error.code;
+    field->pos = error.pos;
+    field->shown = error.shown;
+    field->correction = error.correction;
+    if (error.inner) {
+        if (innerTakesPart) {
+            auto inner = std::make_shared<FieldText>();
+            inner->code = error.inner->code;
+            inner->shown = error.inner->shown;
+            inner->correction = error.inner->correction;
+            inner->pos = error.inner->pos;
+            field->inner = std::move(inner);
+        } else {
+            auto fill = [&](std::string& s, const std::string& with) {
+                const size_t caret = s.find('^');
+                if (caret != std::string::npos) {
+                    s.replace(caret, 1, with);
+                }
+            };
+            fill(field->shown, error.inner->correction);
+            fill(field->correction, error.inner->correction);
+        }
+    }
+    out.push_back({"", std::move(field)});
+}
+
+}  // namespace
+
+std::string StemFromName(const std::string& name) {
+    if (name.empty() || name.back() == '.') {
+        return name;
+    }
+    return name + ".";
+}
+
+std::string CompleteCode(const std::string& written, const std::string& prefix, bool forButton,
+                         const std::string& file, SourcePos pos, Diagnostics& d) {
+    if (prefix.size() != 1) {
+        d.Add(file, pos, "the code prefix is not known; give it with --prefix or compile into an "
+                         "Items folder whose game.dat names it");
+        return {};
+    }
+    std::string code = written;
+    if (!code.empty() && std::isdigit(static_cast<unsigned char>(code[0]))) {
+        code = prefix + code;
+    } else if (code.empty() || code[0] != prefix[0]) {
+        d.Add(file, pos,
+              "the code " + Quote(written) + " must begin with the category digit (the prefix " +
+                  prefix + " is then put in front) or with the prefix " + prefix);
+        return {};
+    }
+    const char digit = code.size() > 1 ? code[1] : '\0';
+    if (digit < '0' || digit > '6') {
+        d.Add(file, pos,
+              "the code " + Quote(written) +
+                  " names no category: its first digit is 1 capitalization, 2 content, 3 "
+                  "grammar, 4 usage, 5 punctuation or 6 vocabulary/spelling (0 marks an "
+                  "errorless stretch)");
+        return {};
+    }
+    if (digit == '0') {
+        if (forButton) {
+            d.Add(file, pos,
+                  "errorless stretches are answered with the Errorless button, not with an "
+                  "answer button");
+            return {};
+        }
+        if (code.size() != 2) {
+            d.Add(file, pos, "an errorless stretch has the code 0 alone");
+            return {};
+        }
+        return code;
+    }
+    const size_t dot = code.find('.');
+    if (dot == std::string::npos || dot + 1 >= code.size()) {
+        d.Add(file, pos,
+              "the code " + Quote(written) +
+                  " needs a rule part after a full stop, like " + std::string(1, digit) + ".1");
+        return {};
+    }
+    for (char c : code.substr(1)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') {
+            d.Add(file, pos,
+                  "the code " + Quote(written) +
+                      " may hold only letters, digits and full stops; rule pages are named "
+                      "after it");
+            return {};
+        }
+    }
+    if (digit == '2' && dot != 2) {
+        d.Add(file, pos,
+              "a content code has its full stop right after the 2, like 2.1; otherwise the game "
+              "keeps it at Beginning level");
+        return {};
+    }
+    return code;
+}
+
+std::optional<StorySource> ParseStorySource(const SourceText& source, const std::string& prefix,
+                                            const std::string& defaultStem, Diagnostics& d) {
+    const size_t before = d.Size();
+    StorySource story;
+    story.file = source.name;
+    const Headers h = ReadHeaders(source);
+    if (!h.title || h.title->empty()) {
+        d.Add(source.name, {h.title ? h.titlePos.line : 1, 1},
+              "the story has no title: begin the file with a line like \"Title: The "
+              "Lighthouse Cat\"");
+    } else {
+        story.title = *h.title;
+        story.titlePos = h.titlePos;
+        if (story.title.find(':') != std::string::npos) {
+            d.Add(source.name, h.titlePos,
+                  "the title cannot hold a colon: the game cuts the story's caption at its first "
+                  "colon to show the count of errors");
+        }
+    }
+    story.stem = StemFromName(h.stem ? *h.stem : defaultStem);
+    if (!ValidStem(story.stem)) {
+        d.Add(source.name, h.stem ? h.stemPos : SourcePos{1, 1},
+              "the stem " + Quote(story.stem) +
+                  " cannot be a file name: use letters and digits, without blanks or \\ / : * ? "
+                  "\" < > |");
+    }
+    size_t marker = source.lines.size();
+    for (size_t i = h.bodyStart; i < source.lines.size(); ++i) {
+        if (IsBeginningMarker(source.lines[i])) {
+            marker = i;
+            break;
+        }
+    }
+    auto main = ParseBody(source, h.bodyStart, marker, prefix, true, d);
+    if (main) {
+        story.main = std::move(*main);
+        if (story.main.paragraphs.empty()) {
+            d.Add(source.name, {int(h.bodyStart) + 1, 1}, "the story has no text");
+        }
+    }
+    if (marker < source.lines.size()) {
+        for (size_t i = marker + 1; i < source.lines.size(); ++i) {
+            if (IsBeginningMarker(source.lines[i])) {
+                d.Add(source.name, {int(i) + 1, 1}, "a story has only one Beginning version");
+            }
+        }
+        auto beginning = ParseBody(source, marker + 1, source.lines.size(), prefix, false, d);
+        if (beginning) {
+            if (beginning->paragraphs.empty()) {
+                d.Add(source.name, {int(marker) + 1, 1},
+                      "the Beginning version has no text; leave out the line " +
+                          Quote(Trim(source.lines[marker])) +
+                          " to make it from the main text");
+            }
+            story.beginning = std::move(*beginning);
+        }
+    }
+    if (d.Size() != before) {
+        return std::nullopt;
+    }
+    return story;
+}
+
+bool AttachBeginningSource(StorySource& story, const SourceText& source, const std::string& prefix,
+                           Diagnostics& d) {
+    const size_t before = d.Size();
+    if (story.beginning) {
+        d.Add(source.name, {1, 1},
+              "the story " + Quote(story.stem) +
+                  " already has a Beginning version in its own file; keep only one of them");
+        return false;
+    }
+    const Headers h = ReadHeaders(source);
+    for (size_t i = h.bodyStart; i < source.lines.size(); ++i) {
+        if (IsBeginningMarker(source.lines[i])) {
+            d.Add(source.name, {int(i) + 1, 1},
+                  "this file is a Beginning version already; leave out the marker line");
+        }
+    }
+    auto text = ParseBody(source, h.bodyStart, source.lines.size(), prefix, false, d);
+    if (text && text->paragraphs.empty()) {
+        d.Add(source.name, {int(h.bodyStart) + 1, 1}, "the Beginning version has no text");
+    }
+    if (d.Size() != before || !text) {
+        return false;
+    }
+    story.beginning = std::move(*text);
+    return true;
+}
+
+std::vector<ResolvedParagraph> ResolveVersion(const StoryText& text, bool beginningVersion) {
+    std::vector<ResolvedParagraph> out;
+    for (const StoryParagraph& p : text.paragraphs) {
+        ResolvedParagraph para;
+        for (const StoryRun& run : p.runs) {
+            if (run.error) {
+                ResolveInto(*run.error, beginningVersion, para);
+            } else {
+                PushText(para, run.text);
+            }
+        }
+        out.push_back(std::move(para));
+    }
+    return out;
+}
+
+}  // namespace ink::content
