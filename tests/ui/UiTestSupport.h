@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/ui/Dialog.h"
 
 // Lets test failures show Qt texts as text.
@@ -31,7 +33,9 @@ inline int RunModalWith(Dialog& dialog, const std::function<void()>& whileOpen) 
 
 // A fresh folder under the system's temporary folder.
 inline std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ink-ui-" + name);
+    // Tests run in parallel processes: each process gets folders of its own.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ink-ui-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -1,0 +1,171 @@
+#include "tools/content/SourceCompiler.h"
+
+#include "game/StoryCatalogue.h"
+#include "platform/FileLookup.h"
+#include "platform/TextFile.h"
+#include "tools/content/PageCompiler.h"
+#include "tools/content/StoryCompiler.h"
+#include "tools/content/TextHelpers.h"
+
+namespace ink::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && text::Lower(s.substr(s.size() - tail.size())) == tail;
+}
+
+bool Write(const FileLookup& items, const std::string& name, const std::string& bytes,
+           CompileRun& run, const std::string& source) {
+    const fs::path target = items.ForWriting(name);
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (!WriteFileAtomically(target, bytes)) {
+        run.diagnostics.Add(source, {}, "cannot write " + target.string());
+        return false;
+    }
+    run.written.push_back(target);
+    return true;
+}
+
+std::optional<std::string> PageHtf(const fs::path& path, const std::string& prefix,
+                                   const GameMetrics& metrics, Diagnostics& d,
+                                   std::string* name) {
+    auto source = ReadSource(path, d);
+    if (!source) {
+        return std::nullopt;
+    }
+    auto page = ParsePageSource(*source, prefix, SourceBaseName(path), d);
+    if (!page) {
+        return std::nullopt;
+    }
+    auto out = CompilePage(*page, metrics, kDefaultRightEdge, d);
+    if (!out) {
+        return std::nullopt;
+    }
+    if (name) {
+        *name = out->name;
+    }
+    return out->htf;
+}
+
+}  // namespace
+
+bool IsStorySourceName(const std::string& path) { return EndsWith(path, ".story"); }
+bool IsBeginningSourceName(const std::string& path) {
+    return EndsWith(path, ".beginning.story");
+}
+bool IsPageSourceName(const std::string& path) { return EndsWith(path, ".page"); }
+
+std::string SourceBaseName(const fs::path& path) {
+    const std::string name = path.filename().string();
+    for (const std::string ext : {".beginning.story", ".story", ".page"}) {
+        if (EndsWith(name, ext)) {
+            return name.substr(0, name.size() - ext.size());
+        }
+    }
+    return name;
+}
+
+std::string ReadCodePrefix(const fs::path& itemsFolder) {
+    const FileLookup files(itemsFolder);
+    if (auto catalogue = StoryCatalogue::Load(files, "game.dat")) {
+        return catalogue->codePrefix;
+    }
+    return {};
+}
+
+std::optional<StorySource> ReadStorySource(const fs::path& path, const std::string& prefix,
+                                           Diagnostics& d) {
+    auto source = ReadSource(path, d);
+    if (!source) {
+        return std::nullopt;
+    }
+    auto story = ParseStorySource(*source, prefix, SourceBaseName(path), d);
+    if (!story) {
+        return std::nullopt;
+    }
+    const fs::path beside = path.parent_path() / (SourceBaseName(path) + ".beginning.story");
+    std::error_code ec;
+    if (!IsBeginningSourceName(path.string()) && fs::exists(beside, ec)) {
+        auto other = ReadSource(beside, d);
+        if (!other || !AttachBeginningSource(*story, *other, prefix, d)) {
+            return std::nullopt;
+        }
+    }
+    return story;
+}
+
+CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& itemsFolder,
+                          const std::string& prefix, const GameMetrics& metrics) {
+    CompileRun run;
+    const FileLookup folder(itemsFolder);
+    for (const fs::path& path : sources) {
+        const std::string s = path.string();
+        if (IsBeginningSourceName(s)) {
+            bool mainGiven = false;
+            for (const fs::path& other : sources) {
+                mainGiven = mainGiven || (IsStorySourceName(other.string()) &&
+                                          !IsBeginningSourceName(other.string()) &&
+                                          SourceBaseName(other) == SourceBaseName(path));
+            }
+            if (!mainGiven) {
+                run.diagnostics.Add(s, {},
+                                    "this is the Beginning version of " + SourceBaseName(path) +
+                                        ".story; compile that file, and this one is read with it");
+                ++run.failedSources;
+            }
+            continue;
+        }
+        if (IsStorySourceName(s)) {
+            auto story = ReadStorySource(path, prefix, run.diagnostics);
+            std::optional<CompiledStory> out;
+            if (story) {
+                out = CompileStory(*story, {prefix, kDefaultRightEdge}, metrics, run.diagnostics);
+            }
+            if (!out) {
+                ++run.failedSources;
+                continue;
+            }
+            const bool ok =
+                Write(folder, "problems\\" + out->stem + "htf", out->main.htf, run, s) &&
+                Write(folder, "problems\\" + out->stem + "dat", ErrorListText(out->main.errorList),
+                      run, s) &&
+                Write(folder, "problem2\\" + out->stem + "htf", out->beginning.htf, run, s) &&
+                Write(folder, "problem2\\" + out->stem + "dat",
+                      ErrorListText(out->beginning.errorList), run, s);
+            run.failedSources += ok ? 0 : 1;
+        } else if (IsPageSourceName(s)) {
+            std::string name;
+            auto htf = PageHtf(path, prefix, metrics, run.diagnostics, &name);
+            if (!htf || !Write(folder, "data\\" + name + ".htf", *htf, run, s)) {
+                ++run.failedSources;
+            }
+        } else {
+            run.diagnostics.Add(s, {},
+                                "not a source: stories end in .story and rule pages in .page");
+            ++run.failedSources;
+        }
+    }
+    return run;
+}
+
+std::optional<std::string> CompileOneForPreview(const fs::path& path, const std::string& prefix,
+                                                int level, const GameMetrics& metrics,
+                                                Diagnostics& d) {
+    if (IsStorySourceName(path.string())) {
+        auto story = ReadStorySource(path, prefix, d);
+        if (!story) {
+            return std::nullopt;
+        }
+        auto out = CompileStory(*story, {prefix, kDefaultRightEdge}, metrics, d);
+        if (!out) {
+            return std::nullopt;
+        }
+        return level == 0 ? out->beginning.htf : out->main.htf;
+    }
+    return PageHtf(path, prefix, metrics, d, nullptr);
+}
+
+}  // namespace ink::content
