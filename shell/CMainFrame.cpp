@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "game/CLastCorrectionDlg.h"
 #include "game/CProblem.h"
 #include "game/CRuleChart.h"
 #include "game/CStorySelectDlg.h"
@@ -345,6 +346,19 @@ void CMainFrame::OnNewGame() {
     StartGame();
 }
 
+void CMainFrame::OnLastCorrection() {
+    if (!state.lastCorrectionAvailable) {
+        return;
+    }
+    CLastCorrectionDlg dialog(
+        state.lastUncorrected, state.lastCorrected, state.lastCode,
+        [this](const std::string& code) {
+            return guideWindow ? guideWindow->Guide().ShowRule(code) : 0;
+        },
+        services_.messages, this);
+    dialog.RunModal();
+}
+
 void CMainFrame::ConfirmQuit() {
     const int answer = services_.messages.Show({"Are you sure you want to quit?",
                                                 "Quitting Inkwarden", MessageIcon::Question,
@@ -409,6 +423,7 @@ void CMainFrame::RegisterCommands() {
         }
     });
     m.On(cmd::kNewGame, [this] { OnNewGame(); });
+    m.On(cmd::kLastCorrection, [this] { OnLastCorrection(); });
     m.On(cmd::kToggleStatusBar, [this] {
         if (statusBar) {
             statusBar->setVisible(statusBar->isHidden());
@@ -458,6 +473,7 @@ void CMainFrame::RegisterCommands() {
         return f;
     };
     for (int command : {cmd::kContent, cmd::kErrorless, cmd::kSeeErrorRule, cmd::kBack,
+                        cmd::kLastCorrection,
                         cmd::kToggleStoryWindow, cmd::kToggleIllustration, cmd::kToggleStatusBar,
                         cmd::kShowCategoryBar, cmd::kShowGuideBar}) {
         m.OnUpdate(command, [command, facts](CommandState& s) {

@@ -76,6 +76,7 @@ protected:
 private:
     void RegisterCommands();
     void OnNewGame();
+    void OnLastCorrection();
     void ShowStatusCounters();
     void LoadIllustration();
 

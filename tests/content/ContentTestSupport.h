@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pictures/BmpBuilder.h"
+#include "support/TempDir.h"
 #include "tools/content/LineWidths.h"
 #include "tools/content/SourceCompiler.h"
 
@@ -67,21 +68,6 @@ inline std::string PcmWav() {
     b.Raw(std::vector<uint8_t>(samples, 128));
     return AsString(b.data);
 }
-
-// A folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : path_(fs::temp_directory_path() / ("inkwarden-content-" + name)) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 inline std::vector<fs::path> GoodSources() {
     std::vector<fs::path> sources;

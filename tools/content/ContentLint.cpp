@@ -16,11 +16,10 @@
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
-#include "platform/TextCodec.h"
 #include "platform/TextFile.h"
-#include "tools/content/HintWalk.h"
 #include "tools/content/HtfLineMap.h"
 #include "tools/content/LineWidths.h"
+#include "tools/content/PlayRig.h"
 #include "tools/content/RewardWordList.h"
 #include "tools/content/StoryCompiler.h"
 #include "tools/content/WavCheck.h"
@@ -72,7 +71,9 @@ const char* LevelTitle(int level) {
     }
 }
 
-char Digit(const std::string& code) { return code.size() > 1 ? code[1] : '\0'; }
+char Digit(const std::string& code) {
+    return code.size() > 1 ? code[1] : '\0';
+}
 
 std::string Lower(std::string s) {
     for (char& c : s) {
@@ -81,7 +82,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::string UpToFirstDot(const std::string& s) { return s.substr(0, s.find('.')); }
+std::string UpToFirstDot(const std::string& s) {
+    return s.substr(0, s.find('.'));
+}
 
 bool HasDigits(std::string_view line) {
     return std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -93,7 +96,10 @@ class ProgramFolder {
 public:
     explicit ProgramFolder(const fs::path& items) {
         std::error_code ec;
-        const fs::path absolute = fs::absolute(items, ec);
+        fs::path absolute = fs::absolute(items, ec).lexically_normal();
+        if (absolute.filename().empty()) {
+            absolute = absolute.parent_path();
+        }
         if (Lower(absolute.filename().string()) == "items") {
             root_ = absolute.parent_path();
             return;
@@ -217,7 +223,8 @@ private:
         return names;
     }
 
-    PictureInfo Picture(const std::string& name) const {
+    PictureInfo Picture(const std::string& name) {
+        checkedPictures_.insert(Lower(Shown(name)));
         PictureInfo info;
         const DibReadResult read = ReadPictureAt(files_, "Items\\" + name);
         if (!read.block) {
@@ -244,8 +251,7 @@ private:
     void CheckPictureFile(const std::string& name, int line, const std::string& referrer,
                           const std::string& role) {
         if (!Find(name)) {
-            Add(referrer.empty() ? name : referrer, line,
-                role + " " + Shown(name) + " is missing",
+            Add(referrer.empty() ? name : referrer, line, role + " " + Shown(name) + " is missing",
                 "add it as a palette picture (1, 4 or 8 bits per pixel)");
             return;
         }
@@ -276,8 +282,7 @@ private:
         const StoryCatalogue catalogue = StoryCatalogue::Read(reader);
         prefix_ = catalogue.codePrefix;
         if (prefix_.size() != 1) {
-            Add(name, 1,
-                "the code prefix " + Quote(prefix_) + " is not exactly one character",
+            Add(name, 1, "the code prefix " + Quote(prefix_) + " is not exactly one character",
                 "write one letter on line 1; every rule page and field code begins with it");
             prefix_ = prefix_.substr(0, 1);
         }
@@ -311,8 +316,8 @@ private:
                 Add(name, stemLine - 1, "the story's title is empty", "write its title");
             }
             if (s.stem.empty()) {
-                Add(name, stemLine, "the stem is empty", "write the story's file name up to "
-                                                         "and with its full stop");
+                Add(name, stemLine, "the stem is empty",
+                    "write the story's file name up to and with its full stop");
                 stories_.push_back({});
                 continue;
             }
@@ -365,7 +370,10 @@ private:
                 "add its illustration there; every level shows it from problems");
         } else {
             const PictureInfo info = Picture(picture);
-            if (info.ok && (info.width > kStoryPictureWidth || info.height > kStoryPictureHeight)) {
+            if (!info.ok) {
+                Add(picture, 0, "the story's picture cannot be shown: " + info.problem,
+                    "save it as an uncompressed palette picture (1, 4 or 8 bits per pixel)");
+            } else if (info.width > kStoryPictureWidth || info.height > kStoryPictureHeight) {
                 Add(picture, 0,
                     "the picture is " + std::to_string(info.width) + " x " +
                         std::to_string(info.height) +
@@ -469,16 +477,16 @@ private:
         if (Digit(code) == '0') {
             return "write the hint page " + prefix_ + "9.htf";
         }
-        return "put an answer button {button " + code + "} on the rule page " +
-               UpToFirstDot(code) + ".htf and compile it";
+        return "put an answer button {button " + code + "} on the rule page " + UpToFirstDot(code) +
+               ".htf and compile it";
     }
 
     void CheckField(const std::string& textName, int line, const StoryField& f) {
         const std::string& code = f.code;
         const char digit = Digit(code);
         if (prefix_.empty() || code.rfind(prefix_, 0) != 0) {
-            Add(textName, line, "the code " + Quote(code) + " does not begin with the prefix " +
-                                    Quote(prefix_),
+            Add(textName, line,
+                "the code " + Quote(code) + " does not begin with the prefix " + Quote(prefix_),
                 "begin it with the prefix of game.dat's first line");
             return;
         }
@@ -507,8 +515,8 @@ private:
         const std::string shown = HtfPage::FullText(f, false, true);
         const std::string fixed = HtfPage::FullText(f, true, true);
         if (f.active && TrimRight(shown).find_first_not_of(' ') == std::string::npos) {
-            Add(textName, line, "the field " + Quote(code) + " shows no text, so it cannot be "
-                                                             "clicked",
+            Add(textName, line,
+                "the field " + Quote(code) + " shows no text, so it cannot be clicked",
                 "give it a word to click on");
         }
         if (digit != '0' && shown == fixed) {
@@ -520,15 +528,13 @@ private:
             for (bool corrected : {false, true}) {
                 bool caret = false;
                 for (const FieldSegment& s : f.segments) {
-                    caret = caret ||
-                            (corrected ? s.correctedText : s.uncorrectedText).find('^') !=
-                                std::string::npos;
+                    caret = caret || (corrected ? s.correctedText : s.uncorrectedText).find('^') !=
+                                         std::string::npos;
                 }
                 if (!caret) {
                     Add(textName, line,
                         std::string("the field ") + Quote(code) + " holds an inner field but its " +
-                            (corrected ? "correction" : "text") +
-                            " has no ^ to show it in",
+                            (corrected ? "correction" : "text") + " has no ^ to show it in",
                         "mark the inner field's place with ^");
                 }
             }
@@ -569,16 +575,14 @@ private:
             }
         }
         if (count != 8) {
-            Add(listName, 0,
-                "the error list has " + std::to_string(count) + " lines instead of 8",
+            Add(listName, 0, "the error list has " + std::to_string(count) + " lines instead of 8",
                 "compile the story again; the lines count all errors, usage, grammar, "
                 "punctuation, vocabulary/spelling, errorless fields, content and "
                 "capitalization errors");
         }
     }
 
-    void CheckErrorListAgrees(const std::string& listName, PlayRig& rig, int level,
-                              bool errors) {
+    void CheckErrorListAgrees(const std::string& listName, PlayRig& rig, int level, bool errors) {
         const GameState& s = rig.state;
         const ErrorListCounts active = CountFields(rig.story, true);
         const std::string at = std::string(" at ") + LevelTitle(level) + " level";
@@ -777,8 +781,9 @@ private:
         if (code.rfind(prefix_, 0) != 0 || digit < '1' || digit > '6' ||
             code.find('.') == std::string::npos) {
             Add(name, line,
-                "the button's code " + Quote(code) + " can answer no field: field codes are the "
-                                                     "prefix " +
+                "the button's code " + Quote(code) +
+                    " can answer no field: field codes are the "
+                    "prefix " +
                     Quote(prefix_) + ", a category digit 1 to 6, a full stop and the rule",
                 "write the rule's code");
         }
@@ -796,6 +801,10 @@ private:
                     "add the chart picture");
             } else {
                 info = Picture(picture);
+                if (!info.ok) {
+                    Add(picture, 0, "the rule chart cannot be shown: " + info.problem,
+                        "save it as an uncompressed palette picture (1, 4 or 8 bits per pixel)");
+                }
             }
             const std::string bytes = Bytes(name).value_or("");
             TextFileReader raw(bytes);
@@ -840,9 +849,8 @@ private:
                 auto [it, fresh] = codes.emplace(b.answerCode, line);
                 if (!fresh) {
                     Add(name, line,
-                        "the chart has a button for " + Quote(b.answerCode) +
-                            " already, on line " + std::to_string(it->second) +
-                            "; hints only ever flash the first",
+                        "the chart has a button for " + Quote(b.answerCode) + " already, on line " +
+                            std::to_string(it->second) + "; hints only ever flash the first",
                         "remove one of them");
                 }
             }
@@ -872,6 +880,9 @@ private:
             }
             std::string rel = fs::relative(p, itemsRoot, ec).string();
             std::replace(rel.begin(), rel.end(), '/', '\\');
+            if (checkedPictures_.count(Lower(Shown(rel)))) {
+                continue;
+            }
             const PictureInfo info = Picture(rel);
             if (!info.ok) {
                 Add(rel, 0, "the picture cannot be shown: " + info.problem,
@@ -946,6 +957,7 @@ private:
     std::vector<std::string> stories_;
     LintReport report_;
     std::set<std::string> seen_;
+    std::set<std::string> checkedPictures_;  // reported on already, if at all
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ std::string Diagnostics::Text() const {
     return out;
 }
 
-std::string Quote(const std::string& gameText) { return "\"" + Cp1252ToUtf8(gameText) + "\""; }
+std::string Quote(const std::string& gameText) {
+    return "\"" + Cp1252ToUtf8(gameText) + "\"";
+}
 
 }  // namespace ink::content

@@ -78,8 +78,8 @@ std::vector<LineWidth> MeasureLines(const HtfPage& page, FieldStates states) {
                 width = SegmentWidth(*dc, page, field, field.TextInForce(seg), caretUsed[0],
                                      innerWidth[0]);
             } else {
-                const int32_t fixed = SegmentWidth(*dc, page, field, seg.correctedText,
-                                                   caretUsed[1], innerWidth[1]);
+                const int32_t fixed =
+                    SegmentWidth(*dc, page, field, seg.correctedText, caretUsed[1], innerWidth[1]);
                 const int32_t shown = SegmentWidth(*dc, page, field, seg.uncorrectedText,
                                                    caretUsed[0], innerWidth[0]);
                 width = field.active ? std::max(shown, fixed) : fixed;

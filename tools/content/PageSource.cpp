@@ -27,12 +27,18 @@ struct StyleName {
 };
 
 constexpr StyleName kStyles[] = {
-    {"text", kText},           {"plain", kText},
-    {"bold", kBold},           {"smallbold", kSmallBold},
-    {"boldred", kBoldRed},     {"redbold", kBoldRed},
-    {"italic", kItalic},       {"small", kSmall},
-    {"small2", kSmall2},       {"red", kRed},
-    {"heading", kHeading},     {"largeheading", kLargeHeading},
+    {"text", kText},
+    {"plain", kText},
+    {"bold", kBold},
+    {"smallbold", kSmallBold},
+    {"boldred", kBoldRed},
+    {"redbold", kBoldRed},
+    {"italic", kItalic},
+    {"small", kSmall},
+    {"small2", kSmall2},
+    {"red", kRed},
+    {"heading", kHeading},
+    {"largeheading", kLargeHeading},
     {"mediumheading", kMediumHeading},
 };
 
@@ -197,8 +203,9 @@ private:
             return;
         }
         if (colon == std::string::npos) {
-            Report(pos, "write a style and its text as {bold: some words}, or a link as {link: "
-                        "some words -> 31}");
+            Report(pos,
+                   "write a style and its text as {bold: some words}, or a link as {link: "
+                   "some words -> 31}");
             return;
         }
         std::string body = inside.substr(colon + 1);
@@ -209,7 +216,9 @@ private:
             if (arrow == std::string::npos) {
                 Report(pos, "a link needs its target after an arrow, like {" + word +
                                 ": some words -> " +
-                                (word == "picture" ? "map.dib" : word == "chart" ? "3x" : "31") +
+                                (word == "picture" ? "map.dib"
+                                 : word == "chart" ? "3x"
+                                                   : "31") +
                                 "}");
                 return;
             }
@@ -234,8 +243,9 @@ private:
                 run.type = headingType ? kHeadingLink : kLink;
                 std::string name = PageNameWithPrefix(target.substr(0, target.find('.')), prefix_);
                 if (name.empty() || name.back() != 'x') {
-                    Report(pos, "a chart's name ends in a lower-case x, like 3x: the guide knows "
-                                "charts by that x");
+                    Report(pos,
+                           "a chart's name ends in a lower-case x, like 3x: the guide knows "
+                           "charts by that x");
                     return;
                 }
                 run.target = name + ".dib";
@@ -284,8 +294,10 @@ private:
         const size_t slash = out.rfind('\\');
         const std::string file = slash == std::string::npos ? out : out.substr(slash + 1);
         if (file.find('x') != std::string::npos) {
-            Report(pos, "the guide opens a page whose name holds a lower-case x as a rule chart, "
-                        "so " + Quote(out) + " can never be shown as a page; rename it");
+            Report(pos,
+                   "the guide opens a page whose name holds a lower-case x as a rule chart, "
+                   "so " +
+                       Quote(out) + " can never be shown as a page; rename it");
         }
         return out;
     }
@@ -413,8 +425,7 @@ std::optional<PageSource> ParsePageSource(const SourceText& source, const std::s
         name.resize(name.size() - 4);
     }
     page.name = PageNameWithPrefix(name, prefix);
-    if (page.name.empty() ||
-        !std::all_of(page.name.begin(), page.name.end(), IsFileNameChar) ||
+    if (page.name.empty() || !std::all_of(page.name.begin(), page.name.end(), IsFileNameChar) ||
         page.name.find(' ') != std::string::npos) {
         parser.Report(h.namePos, "the page name " + Quote(page.name) + " cannot be a file name");
     } else if (page.name.find('x') != std::string::npos) {
@@ -488,7 +499,7 @@ std::optional<PageSource> ParsePageSource(const SourceText& source, const std::s
     if (page.blocks.empty() && parser.Ok()) {
         d.Add(source.name, {int(h.bodyStart) + 1, 1}, "the page has no text");
     }
-    if (d.Size() != before) {
+    if (d.Size() != before || source.unshowable > 0) {
         return std::nullopt;
     }
     return page;

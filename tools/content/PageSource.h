@@ -50,7 +50,6 @@ struct PageSource {
 std::string PageNameWithPrefix(const std::string& name, const std::string& prefix);
 
 std::optional<PageSource> ParsePageSource(const SourceText& source, const std::string& prefix,
-                                          const std::string& defaultName,
-                                          Diagnostics& diagnostics);
+                                          const std::string& defaultName, Diagnostics& diagnostics);
 
 }  // namespace ink::content

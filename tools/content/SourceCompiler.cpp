@@ -30,8 +30,7 @@ bool Write(const FileLookup& items, const std::string& name, const std::string& 
 }
 
 std::optional<std::string> PageHtf(const fs::path& path, const std::string& prefix,
-                                   const GameMetrics& metrics, Diagnostics& d,
-                                   std::string* name) {
+                                   const GameMetrics& metrics, Diagnostics& d, std::string* name) {
     auto source = ReadSource(path, d);
     if (!source) {
         return std::nullopt;
@@ -52,11 +51,15 @@ std::optional<std::string> PageHtf(const fs::path& path, const std::string& pref
 
 }  // namespace
 
-bool IsStorySourceName(const std::string& path) { return EndsWith(path, ".story"); }
+bool IsStorySourceName(const std::string& path) {
+    return EndsWith(path, ".story");
+}
 bool IsBeginningSourceName(const std::string& path) {
     return EndsWith(path, ".beginning.story");
 }
-bool IsPageSourceName(const std::string& path) { return EndsWith(path, ".page"); }
+bool IsPageSourceName(const std::string& path) {
+    return EndsWith(path, ".page");
+}
 
 std::string SourceBaseName(const fs::path& path) {
     const std::string name = path.filename().string();

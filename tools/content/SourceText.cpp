@@ -42,7 +42,7 @@ bool IsUtf8(std::string_view bytes) {
 // Maps one decoded line to game text, reporting characters that have no
 // Windows-1252 byte.
 std::string ToGameText(const QString& line, const std::string& name, int lineNumber,
-                       Diagnostics& diagnostics) {
+                       Diagnostics& diagnostics, int& unshowable) {
     std::string out;
     int column = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -59,6 +59,7 @@ std::string ToGameText(const QString& line, const std::string& name, int lineNum
             diagnostics.Add(name, {lineNumber, column},
                             "the character " + one.toStdString() +
                                 " cannot be shown by the game; use a plain letter or mark instead");
+            ++unshowable;
             out += '?';
         } else if (one == "\t") {
             out += ' ';
@@ -92,9 +93,10 @@ SourceText DecodeSource(std::string name, std::string_view bytes, Diagnostics& d
         }
         ++lineNumber;
         if (!(last && raw.empty() && lineNumber > 1)) {
-            const QString decoded = utf8 ? QString::fromUtf8(raw.data(), qsizetype(raw.size()))
-                                         : FromCp1252(raw);
-            source.lines.push_back(ToGameText(decoded, source.name, lineNumber, diagnostics));
+            const QString decoded =
+                utf8 ? QString::fromUtf8(raw.data(), qsizetype(raw.size())) : FromCp1252(raw);
+            source.lines.push_back(
+                ToGameText(decoded, source.name, lineNumber, diagnostics, source.unshowable));
         }
         if (last) {
             break;

@@ -15,6 +15,9 @@ namespace ink::content {
 struct SourceText {
     std::string name;  // as given, for messages
     std::vector<std::string> lines;
+    // Characters that could not be converted, already reported; a source
+    // with any compiles to nothing.
+    int unshowable = 0;
 };
 
 // Authors write in whatever their editor saves: UTF-8 (with or without a byte

@@ -393,8 +393,9 @@ private:
             nShown = Fit(shown, iShown, full, after);
             nFixed = Fit(fixed, iFixed, full, after);
             if ((iShown < shown.size() && nShown == 0) || (iFixed < fixed.size() && nFixed == 0)) {
-                const std::string& word =
-                    (iShown < shown.size() && nShown == 0) ? shown[iShown].text : fixed[iFixed].text;
+                const std::string& word = (iShown < shown.size() && nShown == 0)
+                                              ? shown[iShown].text
+                                              : fixed[iFixed].text;
                 Report(f.pos, "the word " + Quote(word) + " is too wide for a row of the page");
                 nShown = std::max<size_t>(nShown, iShown < shown.size() ? 1 : 0);
                 nFixed = std::max<size_t>(nFixed, iFixed < fixed.size() ? 1 : 0);
@@ -466,8 +467,7 @@ private:
             }
             const Item& last = line.items.back();
             const bool insideField =
-                last.placed >= 0 &&
-                last.seg + 1 < placed_[size_t(last.placed)].out.segments.size();
+                last.placed >= 0 && last.seg + 1 < placed_[size_t(last.placed)].out.segments.size();
             if (!insideField) {
                 records_.back().rowEnd = 1;
             }
@@ -501,7 +501,8 @@ private:
             }
             const size_t c = outer.correctedText.find('^');
             if (c != std::string::npos) {
-                s.correctedLeft = outer.correctedLeft + m_.BodyWidth(outer.correctedText.substr(0, c));
+                s.correctedLeft =
+                    outer.correctedLeft + m_.BodyWidth(outer.correctedText.substr(0, c));
                 s.correctedRight = s.correctedLeft + InnerWidth(f, true);
             }
         }
@@ -538,8 +539,9 @@ bool VerifyVersion(const std::string& htf, const std::vector<std::shared_ptr<Fie
     TextFileReader reader(htf);
     page.LoadWithoutLayout(reader, "story.htf", 0, 1, kAdvanced);
     auto fail = [&](const std::string& what) {
-        d.Add(file, {}, std::string("internal error in the ") + version +
-                            " version: " + what + "; please report this story");
+        d.Add(file, {},
+              std::string("internal error in the ") + version + " version: " + what +
+                  "; please report this story");
         return false;
     };
     if (page.fields.size() != order.size()) {
@@ -550,9 +552,8 @@ bool VerifyVersion(const std::string& htf, const std::vector<std::shared_ptr<Fie
         StoryField& field = *page.fields[i];
         const FieldText& want = *order[i];
         const std::string innerShown = want.inner ? want.inner->shown : "";
-        if (field.code != want.code ||
-            Normalized(HtfPage::FullText(field, false, true)) !=
-                Normalized(WithInner(want.shown, innerShown))) {
+        if (field.code != want.code || Normalized(HtfPage::FullText(field, false, true)) !=
+                                           Normalized(WithInner(want.shown, innerShown))) {
             return fail("field " + std::to_string(i + 1) + " reads back as " +
                         Quote(HtfPage::FullText(field, false, true)));
         }
@@ -616,13 +617,11 @@ std::optional<StoryVersionOut> CompileVersion(const StorySource& story, const St
     }
     out.errorList = CountErrorList(out.htf, options.prefix);
     // Content errors are left out at Beginning level.
-    const int32_t playable = beginning
-                                 ? out.errorList[kTotalLine] - out.errorList[kContentLine]
-                                 : out.errorList[kTotalLine];
+    const int32_t playable = beginning ? out.errorList[kTotalLine] - out.errorList[kContentLine]
+                                       : out.errorList[kTotalLine];
     if (playable <= 0) {
         d.Add(story.file, text.pos,
-              std::string("the ") + name +
-                  " version has no error for the player to correct" +
+              std::string("the ") + name + " version has no error for the player to correct" +
                   (beginning ? " (content errors are left out at Beginning level)" : "") +
                   "; a story without errors can never be finished");
         return std::nullopt;
@@ -654,10 +653,14 @@ std::optional<size_t> ErrorListLineOf(char digit) {
 }
 
 const char* ErrorListLineName(size_t line) {
-    static const char* const kNames[] = {"all errors",          "usage errors",
-                                         "grammar errors",      "punctuation errors",
-                                         "vocabulary/spelling errors", "errorless fields",
-                                         "content errors",      "capitalization errors"};
+    static const char* const kNames[] = {"all errors",
+                                         "usage errors",
+                                         "grammar errors",
+                                         "punctuation errors",
+                                         "vocabulary/spelling errors",
+                                         "errorless fields",
+                                         "content errors",
+                                         "capitalization errors"};
     return line < 8 ? kNames[line] : "";
 }
 

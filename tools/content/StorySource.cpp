@@ -19,7 +19,9 @@ using text::IsComment;
 using text::IsEmptyLine;
 using text::Trim;
 
-std::string LowerText(std::string_view s) { return text::Lower(s); }
+std::string LowerText(std::string_view s) {
+    return text::Lower(s);
+}
 
 bool IsBeginningMarker(std::string_view line) {
     std::string t = Trim(line);
@@ -152,8 +154,9 @@ private:
                 } else if (part == Part::Code) {
                     part = Part::Tag;
                 } else {
-                    Report(i_, "too many | bars in one error; it holds the text, the code and "
-                               "at most one level note");
+                    Report(i_,
+                           "too many | bars in one error; it holds the text, the code and "
+                           "at most one level note");
                     bad = true;
                 }
                 ++i_;
@@ -277,8 +280,9 @@ private:
         }
         const auto marks = std::count(error.correction.begin(), error.correction.end(), kInnerMark);
         if (marks > 1) {
-            Report(open, "write ^ only once in the correction: it marks where the inner error's "
-                         "text goes");
+            Report(open,
+                   "write ^ only once in the correction: it marks where the inner error's "
+                   "text goes");
             return;
         }
         if (marks == 1) {
@@ -291,8 +295,8 @@ private:
         if (!find.empty()) {
             for (size_t at = error.correction.find(find); at != std::string::npos;
                  at = error.correction.find(find, at + 1)) {
-                const bool startOk = at == 0 || !std::isalnum(static_cast<unsigned char>(
-                                                    error.correction[at - 1]));
+                const bool startOk =
+                    at == 0 || !std::isalnum(static_cast<unsigned char>(error.correction[at - 1]));
                 const size_t end = at + find.size();
                 const bool endOk = end >= error.correction.size() ||
                                    !std::isalnum(static_cast<unsigned char>(error.correction[end]));
@@ -302,8 +306,9 @@ private:
             }
         }
         if (hits.size() != 1) {
-            Report(open, "mark with ^ where the inner error's text goes in the correction, like "
-                         "[me and [him -> he | 3.2] goes -> ^ and I go | 3.4]");
+            Report(open,
+                   "mark with ^ where the inner error's text goes in the correction, like "
+                   "[me and [him -> he | 3.2] goes -> ^ and I go | 3.4]");
             return;
         }
         error.correction.replace(hits.front(), find.size(), std::string(1, kInnerMark));
@@ -510,8 +515,9 @@ std::string StemFromName(const std::string& name) {
 std::string CompleteCode(const std::string& written, const std::string& prefix, bool forButton,
                          const std::string& file, SourcePos pos, Diagnostics& d) {
     if (prefix.size() != 1) {
-        d.Add(file, pos, "the code prefix is not known; give it with --prefix or compile into an "
-                         "Items folder whose game.dat names it");
+        d.Add(file, pos,
+              "the code prefix is not known; give it with --prefix or compile into an "
+              "Items folder whose game.dat names it");
         return {};
     }
     std::string code = written;
@@ -548,8 +554,8 @@ std::string CompleteCode(const std::string& written, const std::string& prefix, 
     const size_t dot = code.find('.');
     if (dot == std::string::npos || dot + 1 >= code.size()) {
         d.Add(file, pos,
-              "the code " + Quote(written) +
-                  " needs a rule part after a full stop, like " + std::string(1, digit) + ".1");
+              "the code " + Quote(written) + " needs a rule part after a full stop, like " +
+                  std::string(1, digit) + ".1");
         return {};
     }
     for (char c : code.substr(1)) {
@@ -621,13 +627,12 @@ std::optional<StorySource> ParseStorySource(const SourceText& source, const std:
             if (beginning->paragraphs.empty()) {
                 d.Add(source.name, {int(marker) + 1, 1},
                       "the Beginning version has no text; leave out the line " +
-                          Quote(Trim(source.lines[marker])) +
-                          " to make it from the main text");
+                          Quote(Trim(source.lines[marker])) + " to make it from the main text");
             }
             story.beginning = std::move(*beginning);
         }
     }
-    if (d.Size() != before) {
+    if (d.Size() != before || source.unshowable > 0) {
         return std::nullopt;
     }
     return story;
@@ -653,7 +658,7 @@ bool AttachBeginningSource(StorySource& story, const SourceText& source, const s
     if (text && text->paragraphs.empty()) {
         d.Add(source.name, {int(h.bodyStart) + 1, 1}, "the Beginning version has no text");
     }
-    if (d.Size() != before || !text) {
+    if (d.Size() != before || !text || source.unshowable > 0) {
         return false;
     }
     story.beginning = std::move(*text);

@@ -31,7 +31,7 @@ struct ErrorSpan {
 
 // A paragraph is plain text and errors in reading order.
 struct StoryRun {
-    std::string text;                 // plain text when error is empty
+    std::string text;                  // plain text when error is empty
     std::shared_ptr<ErrorSpan> error;  // shared so that versions can reuse it
 };
 

@@ -11,7 +11,9 @@
 // Small text helpers shared by the source parsers.
 namespace ink::content::text {
 
-inline bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
 
 inline std::string Lower(std::string_view s) {
     std::string out(s);
@@ -66,8 +68,12 @@ inline std::string Key(std::string_view s) {
     return out;
 }
 
-inline bool IsComment(std::string_view line) { return Trim(line).rfind("//", 0) == 0; }
-inline bool IsEmptyLine(std::string_view line) { return Trim(line).empty(); }
+inline bool IsComment(std::string_view line) {
+    return Trim(line).rfind("//", 0) == 0;
+}
+inline bool IsEmptyLine(std::string_view line) {
+    return Trim(line).empty();
+}
 
 // A paragraph's characters joined from its lines, with the place each came
 // from; every line ends with a line break.

@@ -53,7 +53,8 @@ std::string WavProblem(std::string_view bytes) {
             if (!pcm) {
                 return "its sound is compressed; save it as uncompressed PCM";
             }
-            if (channels == 0 || rate == 0 || (bits != 8 && bits != 16 && bits != 24 && bits != 32) ||
+            if (channels == 0 || rate == 0 ||
+                (bits != 8 && bits != 16 && bits != 24 && bits != 32) ||
                 align != channels * (bits / 8)) {
                 return "its format chunk describes no sound that can be played";
             }

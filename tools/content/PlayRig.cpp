@@ -1,4 +1,4 @@
-#include "tools/content/HintWalk.h"
+#include "tools/content/PlayRig.h"
 
 #include "game/ErrorList.h"
 #include "pictures/DibBlock.h"
@@ -12,9 +12,13 @@ namespace {
 // named by the code, its sub-page, and the flashing button.
 constexpr int kMostPresses = 8;
 
-bool StartsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+bool StartsWith(const std::string& s, const std::string& head) {
+    return s.rfind(head, 0) == 0;
+}
 
-char CategoryDigit(const std::string& code) { return code.size() > 1 ? code[1] : '\0'; }
+char CategoryDigit(const std::string& code) {
+    return code.size() > 1 ? code[1] : '\0';
+}
 
 }  // namespace
 
@@ -169,8 +173,8 @@ HintResult PlayRig::FollowHint(StoryField& field) {
             return result;
         }
     }
-    result.failure = "the hint does not reach an answer button in " +
-                     std::to_string(kMostPresses) + " presses";
+    result.failure =
+        "the hint does not reach an answer button in " + std::to_string(kMostPresses) + " presses";
     return result;
 }
 
@@ -201,8 +205,9 @@ PlayResult PlayRig::PlayToEnd() {
             continue;
         }
         if (state.errorsRemaining <= 0) {
-            result.failure = "the story ends before all its errors are corrected: its error "
-                             "list counts fewer errors than the story holds";
+            result.failure =
+                "the story ends before all its errors are corrected: its error "
+                "list counts fewer errors than the story holds";
             return result;
         }
         const HintResult hint = FollowHint(field);

@@ -1,0 +1,171 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/CProblem.h"
+#include "game/CRuleChart.h"
+#include "game/CStorySelectDlg.h"
+#include "hypertext/CGuide.h"
+#include "pictures/CContent.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/StatusBar.h"
+#include "resources/CommandIds.h"
+#include "shell/CMainFrame.h"
+#include "support/HtfText.h"
+#include "support/TempDir.h"
+
+namespace ink {
+namespace {
+
+using test::FieldRecord;
+using test::Lines;
+using test::TextRecord;
+
+std::string Button(const std::string& code, const std::string& rule) {
+    return Lines({"", "11", "0", code}) + TextRecord(rule, 1);
+}
+
+// A small program folder: a story with a grammar, a content and a chart
+// error, and the rule pages that answer them.
+class PlayStoryTest : public ::testing::Test {
+protected:
+    PlayStoryTest() : files(temp.Path()) {
+        const auto items = temp.Path() / "Items";
+        const auto shipped =
+            std::filesystem::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items";
+        for (const char* folder : {"data", "problems", "problem2"}) {
+            std::filesystem::create_directories(items / folder);
+        }
+        Write("game.dat", "T\r\nDesk\r\nA Short Tale\r\ntale.\r\n");
+        const std::string story =
+            Lines({"A Short Tale"}) + TextRecord("The dog ", 0) +
+            FieldRecord("T3.1", "run", "ran", 0) + TextRecord(" home", 0) +
+            FieldRecord("T5x.1", " and", ", and", 1) + FieldRecord("T2.1", "Cats bark.", "Dogs bark.", 1);
+        Write("problems/tale.htf", story);
+        Write("problems/tale.dat", "3\n0\n1\n1\n0\n0\n1\n0\n");
+        std::filesystem::copy_file(shipped / "problems" / "lighthouse.dib",
+                                   items / "problems" / "tale.dib");
+        std::filesystem::copy_file(shipped / "HeadLogo.dib", items / "HeadLogo.dib");
+        Write("data/T3.htf", Lines({"Grammar"}) + Button("T3.1", "Verbs show the time."));
+        Write("data/T2.htf", Lines({"Content"}) + Button("T2.1", "Facts must fit."));
+        Write("data/T9.htf", Lines({"Hints"}) + TextRecord("Read it again.", 1));
+        Write("data/T5.htf", Lines({"Punctuation", "Comma chart", "12", "1", "0", "0", "T5x.dib"}));
+        std::filesystem::copy_file(shipped / "problems" / "lighthouse.dib",
+                                   items / "data" / "T5x.dib");
+        Write("data/T5x.btn", "T5x.1\n10\n10\nT5x.2\n10\n40\n");
+
+        frame = std::make_unique<CMainFrame>(services.Get(), files);
+        frame->state.level = kIntermediate;
+        frame->state.storyFolder = "Items\\problems\\";
+        frame->CreateBars();
+        frame->PlaceOuter(QRect(0, 0, 740, 580));
+        frame->show();
+        frame->ArrangeWindows(true);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<CStorySelectDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->SetListSelection(CStorySelectDlg::kList, 0);
+            dialog->Button(1)->click();
+        });
+        EXPECT_EQ(frame->StartGame(), 1);
+    }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(temp.Path() / "Items" / name, std::ios::binary) << text;
+    }
+    StoryPage& Story() { return frame->storyWindow->Story(); }
+    void Click(size_t field) {
+        const Rect r = Story().fields[field]->RectInForce(Story().fields[field]->segments[0]);
+        Story().HitTest(r.left + 2, r.top + 2 - Story().VisibleTop());
+    }
+    void Press(int command) {
+        ASSERT_TRUE(frame->QueryCommand(command).Enabled()) << command;
+        frame->IssueCommand(command);
+    }
+    void PressGuideButton(size_t i) {
+        QPushButton* b = frame->guideWindow->AnswerButtonWidget(i);
+        ASSERT_NE(b, nullptr);
+        b->click();
+    }
+
+    test::TempDir temp;
+    FileLookup files;
+    ScriptedServices services;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(PlayStoryTest, FromSelectionToCongratulation) {
+    EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
+
+    // A wrong answer counts and keeps the selection.
+    Click(1);
+    Press(cmd::kGrammar);
+    EXPECT_TRUE(frame->guideWindow->IsShown());
+    EXPECT_EQ(frame->guideWindow->Guide().pagePath, frame->state.basePath + "Items\\data\\T3.htf");
+    PressGuideButton(0);
+    EXPECT_EQ(frame->state.incorrectButtons, 1);
+    EXPECT_EQ(frame->statusBar->PaneText(1), "Incorrect Buttons Selected : 1");
+    EXPECT_EQ(Story().selectedField, Story().fields[1].get());
+
+    // A right answer corrects, recounts and hides the guide.
+    Click(0);
+    PressGuideButton(0);
+    EXPECT_EQ(Story().fields[0]->corrected, 1);
+    EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 2 Errors");
+    EXPECT_FALSE(frame->guideWindow->IsShown());
+    EXPECT_EQ(frame->state.grammarFixed, 1);
+    EXPECT_TRUE(frame->QueryCommand(cmd::kLastCorrection).Enabled());
+
+    // The content error through the hints: hint page, content page, the flashing answer.
+    Click(2);
+    Press(cmd::kSeeErrorRule);
+    EXPECT_EQ(frame->guideWindow->Guide().pagePath, "Items\\data\\T9.htf");
+    Press(cmd::kSeeErrorRule);
+    EXPECT_EQ(frame->guideWindow->Guide().pagePath, "Items\\data\\T2.htf");
+    Press(cmd::kSeeErrorRule);
+    EXPECT_EQ(frame->guideWindow->Guide().blinking, 1);
+    EXPECT_EQ(frame->state.hintsTaken, 3);
+    EXPECT_EQ(frame->statusBar->PaneText(0), "Hints Taken : 3");
+    services.timers.FireAll();
+    EXPECT_TRUE(frame->guideWindow->AnswerButtonWidget(0)->isDown());
+    PressGuideButton(0);
+    EXPECT_EQ(frame->state.contentFixed, 1);
+
+    // The chart error: a link from the punctuation page opens the chart.
+    Click(1);
+    Press(cmd::kPunctuation);
+    const HtfLink link = frame->guideWindow->Guide().links.at(0);
+    frame->guideWindow->Guide().OnLinkClick(link);
+    ASSERT_TRUE(frame->ruleChart->IsShown());
+    ASSERT_EQ(frame->ruleChart->Chart().buttons.size(), 2u);
+    ASSERT_TRUE(services.messages.Shown().empty()) << services.messages.Shown()[0].text;
+    frame->ruleChart->ButtonWidget(0)->click();
+
+    EXPECT_EQ(frame->state.errorsRemaining, 0);
+    EXPECT_EQ(frame->state.punctuationFixed, 1);
+    EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 0 Errors");
+    ASSERT_EQ(services.messages.Shown().size(), 1u);
+    EXPECT_EQ(services.messages.Shown()[0].caption, "Congratulations!");
+    EXPECT_EQ(frame->state.rewardAvailable, 1);
+    EXPECT_FALSE(frame->QueryCommand(cmd::kSeeErrorRule).Enabled());
+}
+
+TEST_F(PlayStoryTest, BackReturnsThroughFollowedLinks) {
+    Press(cmd::kPunctuation);
+    GuidePage& guide = frame->guideWindow->Guide();
+    Write("data/T3a.htf", Lines({"More"}));
+    HtfLink link;
+    link.target = "T3.htf";
+    guide.OnLinkClick(link);
+    EXPECT_EQ(guide.pagePath, "Items\\data\\T3.htf");
+    EXPECT_TRUE(frame->QueryCommand(cmd::kBack).Enabled());
+    Press(cmd::kBack);
+    EXPECT_EQ(guide.pagePath, frame->state.basePath + "Items\\data\\T5.htf");
+}
+
+}  // namespace
+}  // namespace ink
