@@ -139,3 +139,28 @@ TEST_F(MainFrameTest, QuitAsksAndNoKeepsPlaying) {
 
 }  // namespace
 }  // namespace ink
+
+namespace ink {
+namespace {
+
+TEST_F(MainFrameTest, StoryPrintsCentredAndEnlarged) {
+    ASSERT_EQ(StartGameChoosing(0), 1);
+    services.printing.SetPrinter(QSize(600, 600), QSize(5100, 6600));
+    frame->storyWindow->Print();
+    const int32_t height = frame->storyWindow->Page().documentHeight;
+    const int printedHeight = static_cast<int>(height * 6.25);
+    const std::vector<std::string> expected = {
+        "StartDocument HTF Print", "StartPage",
+        "Stretch 0,0 300x" + std::to_string(height) + " -> " + std::to_string(2550 - 937) + "," +
+            std::to_string(3300 - printedHeight / 2) + " 1875x" + std::to_string(printedHeight),
+        "EndPage", "EndDocument"};
+    EXPECT_EQ(services.printing.Calls(), expected);
+
+    services.printing.FailAt(ScriptedPrinting::Step::StartPage);
+    frame->storyWindow->Print();
+    ASSERT_FALSE(services.messages.Shown().empty());
+    EXPECT_EQ(services.messages.Shown().back().text, "StartPage error");
+}
+
+}  // namespace
+}  // namespace ink
