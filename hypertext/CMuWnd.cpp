@@ -62,8 +62,8 @@ void CMuWnd::SetScrollRange(int32_t first, int32_t last) {
 void CMuWnd::SetScrollPosition(int32_t pos) { ChildWindow::SetScrollPosition(pos); }
 
 int32_t CMuWnd::BorderWidth() const {
-    const QMargins m = NonClientMargins();
-    return std::max(0, m.left());
+    // The system's thin window border, as the widening rule counts it.
+    return 1;
 }
 
 void CMuWnd::ResizeWidth(int32_t width) { ResizeOuter(width, OuterRect().height()); }

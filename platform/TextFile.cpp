@@ -12,13 +12,18 @@
 namespace ink {
 
 TextFileReader::TextFileReader(std::string bytes) {
-    data_.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            continue;
-        }
-        data_.push_back(bytes[i]);
+    // Only CR LF pairs change; copy the stretches between them whole.
+    if (bytes.find("\r\n") == std::string::npos) {
+        data_ = std::move(bytes);
+        return;
     }
+    data_.reserve(bytes.size());
+    size_t from = 0;
+    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) {
+        data_.append(bytes, from, at - from);
+        from = at + 1;
+    }
+    data_.append(bytes, from, std::string::npos);
 }
 
 std::optional<TextFileReader> TextFileReader::Open(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 
 #include "content/ContentTestSupport.h"
 #include "tools/content/ContentLint.h"
+#include "tools/content/HtfLineMap.h"
 #include "tools/content/RewardWordList.h"
 #include "tools/content/WavCheck.h"
 
@@ -254,6 +255,21 @@ TEST(ContentLintOddFolders, AnythingAtAllIsReportedWithoutACrash) {
     const LintReport report = LintItems(items);
     EXPECT_FALSE(report.problems.empty());
     EXPECT_FALSE(LintItems(folder.Path() / "none").problems.empty());
+}
+
+TEST(HtfLineMap, NamesTheLinesOfRecordsFieldsLinksAndButtons) {
+    const std::string htf =
+        "Title\r\n"
+        "Intro\r\n13\r\n0\r\n"                                                       // 2
+        "\r\n14\r\n0\r\nK3.1\r\nstart\r\n5\r\n9\r\nrun\r\n5\r\n9\r\nran\r\nend\r\n"  // 5, code 8
+        "go\r\n12\r\n1\r\n40\r\n5\r\nK31.htf\r\n"                           // 17, target 22
+        "\r\n11\r\n0\r\nK3.2\r\n"                                           // 23, code 26
+        "\r\n18\r\n1\r\nK6.1\r\nstart\r\nend\r\nK3.3\r\nstart\r\nend\r\n";  // 27
+    const HtfLines lines = MapHtfLines(htf);
+    EXPECT_EQ(lines.element, (std::vector<int>{2, 5, 17, 23, 27}));
+    EXPECT_EQ(lines.field, (std::vector<int>{8, 30, 33}));
+    EXPECT_EQ(lines.link, (std::vector<int>{22}));
+    EXPECT_EQ(lines.button, (std::vector<int>{26}));
 }
 
 TEST(WavCheck, AcceptsPcmAndSaysWhyOthersFail) {

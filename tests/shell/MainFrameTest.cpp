@@ -12,6 +12,8 @@
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/StatusBar.h"
 #include "resources/CommandIds.h"
+#include "game/ErrorList.h"
+#include "game/StoryCatalogue.h"
 #include "shell/CMainFrame.h"
 #include "support/TempDir.h"
 
@@ -77,14 +79,26 @@ TEST_F(MainFrameTest, WindowsAreArrangedAndHiddenUntilAGameShowsThem) {
     EXPECT_EQ(frame->statusBar->Prompt(), "Ready");
 }
 
+// The caption the first story of the shipped catalogue must show at Beginning.
+std::string FirstStoryCaption(const FileLookup& files, std::string* stem) {
+    const auto catalogue = StoryCatalogue::Load(files);
+    *stem = catalogue->stories.at(0).stem;
+    GameState state;
+    auto list = TextFileReader::Open(*files.Find("Items\\problem2\\" + *stem + "dat"));
+    ReadErrorList(state, *list);
+    return catalogue->stories[0].title + ": " + std::to_string(state.errorsRemaining) + " Errors";
+}
+
 TEST_F(MainFrameTest, ChosenStoryIsShownBesideItsPicture) {
+    std::string stem;
+    const std::string caption = FirstStoryCaption(files, &stem);
     ASSERT_EQ(StartGameChoosing(0), 1);
-    EXPECT_EQ(frame->state.storyName, "lighthouse.");
+    EXPECT_EQ(frame->state.storyName, stem);
     // Beginning level: the text comes from the Beginning folder and the
-    // content error is not counted.
+    // content errors are not counted.
     EXPECT_EQ(frame->storyWindow->Story().pagePath,
-              frame->state.basePath + "Items\\problem2\\lighthouse.htf");
-    EXPECT_EQ(frame->storyWindow->Caption(), "The Lighthouse Cat: 6 Errors");
+              frame->state.basePath + "Items\\problem2\\" + stem + "htf");
+    EXPECT_EQ(frame->storyWindow->Caption(), caption);
     EXPECT_TRUE(frame->storyWindow->IsShown());
     EXPECT_EQ(frame->storyWindow->OuterRect(), QRect(303, 1, 300, 398));
     const QRect picture = frame->illustrationWindow->OuterRect();
@@ -106,7 +120,8 @@ TEST_F(MainFrameTest, CancelledSelectionKeepsTheGame) {
     EXPECT_EQ(StartGameChoosing(-1), 0);
     EXPECT_EQ(frame->state.hintsTaken, 3);
     EXPECT_TRUE(frame->storyWindow->IsShown());
-    EXPECT_EQ(frame->storyWindow->Caption(), "The Lighthouse Cat: 6 Errors");
+    std::string stem;
+    EXPECT_EQ(frame->storyWindow->Caption(), FirstStoryCaption(files, &stem));
 }
 
 TEST_F(MainFrameTest, ClickSelectsAFieldAndTheGrammarRulesOpen) {

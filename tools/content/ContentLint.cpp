@@ -142,7 +142,7 @@ public:
     LintReport Run() {
         std::error_code ec;
         if (!fs::is_directory(items_, ec)) {
-            Add("", 0, "the folder does not exist", "give the path of an Items folder");
+            Add("", 0, "there is no folder here", "give the path of an Items folder");
             return std::move(report_);
         }
         CheckCatalogue();
@@ -172,7 +172,7 @@ private:
         if (auto found = Find(name)) {
             std::error_code ec;
             const fs::path rel = fs::relative(*found, folder_.Root() / "Items", ec);
-            if (!ec && !rel.empty()) {
+            if (!ec && !rel.empty() && rel != ".") {
                 return base + "/" + rel.generic_string();
             }
         }

@@ -12,10 +12,11 @@
 
 namespace ink::content {
 
-// Rows are broken so that they end at this x at the latest: the page is 300
-// pixels wide and text starts 5 pixels in, so the same 5 pixels stay free on
-// the right.
-inline constexpr int32_t kDefaultRightEdge = 295;
+// Rows are broken so that they end at this x at the latest: a window widens
+// itself once when its widest row comes within a scroll bar and two borders
+// (18 pixels) of its own width less the same again, so rows stay short of
+// 300 - 2 x 18 = 264 and the windows keep their 300 pixels.
+inline constexpr int32_t kDefaultRightEdge = 262;
 
 // The counts of an error list in the file's own line order: all errors,
 // usage, grammar, punctuation, vocabulary/spelling, errorless fields,
