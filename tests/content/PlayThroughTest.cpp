@@ -90,11 +90,11 @@ TEST_P(PlayThrough, TheHintsLeadToEveryAnswer) {
     EXPECT_EQ(Congratulations(rig.messages), 1);
 }
 
-TEST_P(PlayThrough, HintsEscalateThroughThePagesTheGameNames) {
+// The levels at which the chart error and the content error take part.
+class HintEscalation : public PlayThrough {};
+
+TEST_P(HintEscalation, ThroughThePagesTheGameNames) {
     const int level = GetParam();
-    if (level == kBeginning) {
-        GTEST_SKIP() << "the nested pair, the chart and the content error are not played here";
-    }
     ASSERT_EQ(rig.StartStory("kite.", level), "");
     auto find = [&](const std::string& code) -> StoryField& {
         for (auto& f : rig.story.fields) {
@@ -126,6 +126,7 @@ TEST_P(PlayThrough, HintsEscalateThroughThePagesTheGameNames) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayThrough,
                          ::testing::Values(kBeginning, kIntermediate, kAdvanced));
+INSTANTIATE_TEST_SUITE_P(Levels, HintEscalation, ::testing::Values(kIntermediate, kAdvanced));
 
 }  // namespace
 }  // namespace ink::content
