@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "content/ContentTestSupport.h"
 #include "tools/content/PageCompiler.h"
 
@@ -129,6 +132,19 @@ struct Mistake {
     int line;
 };
 
+// Test names and listings show what is wrong, not the record's bytes.
+void PrintTo(const Mistake& m, std::ostream* os) {
+    *os << m.message;
+}
+
+std::string MistakeName(const ::testing::TestParamInfo<Mistake>& info) {
+    std::string name;
+    for (char c : std::string(info.param.message)) {
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name + "_" + std::to_string(info.index);
+}
+
 class PageSourceMistakes : public ::testing::TestWithParam<Mistake> {};
 
 TEST_P(PageSourceMistakes, AreReported) {
@@ -168,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Mistake{"Title: T\n# A {bold: bold} heading\n", "one style", 2},
                       Mistake{"Title: T\n{bold: a {italic: b}}\n", "one inside another", 2},
                       Mistake{"Title: T\n{button 3.1} A.\n{button 3.1} B.\n", "already", 3},
-                      Mistake{kSeventeen.c_str(), "at most 16", 18}));
+                      Mistake{kSeventeen.c_str(), "at most 16", 18}),
+    MistakeName);
 
 TEST(PageSource, PageNamesTakeThePrefix) {
     EXPECT_EQ(PageNameWithPrefix("31", "K"), "K31");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "tools/content/StorySource.h"
 
 namespace ink::content {
@@ -128,6 +131,19 @@ struct Mistake {
     int column;
 };
 
+// Test names and listings show what is wrong, not the record's bytes.
+void PrintTo(const Mistake& m, std::ostream* os) {
+    *os << m.message;
+}
+
+std::string MistakeName(const ::testing::TestParamInfo<Mistake>& info) {
+    std::string name;
+    for (char c : std::string(info.param.message)) {
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name + "_" + std::to_string(info.index);
+}
+
 class StorySourceMistakes : public ::testing::TestWithParam<Mistake> {};
 
 TEST_P(StorySourceMistakes, AreReportedWhereTheyStand) {
@@ -171,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"Title: T\n\nA cat.\n\n=== Beginning ===\n\n[cat -> Cat | 1.1 | not at "
                 "beginning]\n",
                 "belongs in the main text", 7, 1},
-        Mistake{"Title: T\n\nCaf\xC3\xA9 \xE2\x98\x83 [a -> b | 3.1]\n", "cannot be shown", 3, 6}));
+        Mistake{"Title: T\n\nCaf\xC3\xA9 \xE2\x98\x83 [a -> b | 3.1]\n", "cannot be shown", 3, 6}),
+    MistakeName);
 
 }  // namespace
 }  // namespace ink::content
