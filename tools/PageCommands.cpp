@@ -26,6 +26,8 @@ struct PageOptions {
     int level = 0;
     std::string prefix;
     bool noLayout = false;
+    bool story = false;    // drawn as the story window draws: errors not in red
+    bool buttons = false;  // answer buttons drawn where they stand at the top of each row
 };
 
 std::optional<PageOptions> ParsePageOptions(const Args& args, bool allowNoLayout) {
@@ -45,6 +47,10 @@ std::optional<PageOptions> ParsePageOptions(const Args& args, bool allowNoLayout
             }
         } else if (a == "--no-layout" && allowNoLayout) {
             o.noLayout = true;
+        } else if (a == "--story") {
+            o.story = true;
+        } else if (a == "--buttons" && !allowNoLayout) {
+            o.buttons = true;
         } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
             std::fprintf(stderr, "inkwarden-tool: unknown option %s\n", a.c_str());
             return std::nullopt;
@@ -200,18 +206,35 @@ int RunPage(const Args& args) {
 int RunRender(const Args& args) {
     auto o = ParsePageOptions(args, false);
     if (!o || o->positional.size() != 2) {
-        std::fputs("usage: inkwarden-tool render FILE OUT.png [--level N] [--prefix C]\n", stderr);
+        std::fputs(
+            "usage: inkwarden-tool render FILE OUT.png [--level N] [--prefix C] [--story] "
+            "[--buttons]\n",
+            stderr);
         return 2;
     }
     StderrMessages messages;
     FileLookup files(std::filesystem::current_path());
     HtfPage page(messages, files);
+    page.colorErrors = o->story ? 0 : 1;
     if (int rc = LoadForTool(page, o->positional[0], *o, true)) {
         return rc;
     }
     if (!page.pageImage) {
         std::fprintf(stderr, "inkwarden-tool: the page picture could not be made\n");
         return 1;
+    }
+    if (o->buttons) {
+        // A preview only: in the game the buttons are windows over the picture.
+        for (const AnswerButtonRecord& b : page.answerButtons) {
+            if (b.scrollLine < 0 || static_cast<size_t>(b.scrollLine) >= page.scrollLines.size()) {
+                continue;
+            }
+            const int32_t top = page.scrollLines[static_cast<size_t>(b.scrollLine)].top + 4;
+            page.pageImage->Fill({5, top, 5 + kAnswerButtonWidth, top + kAnswerButtonHeight},
+                                 {128, 128, 128});
+            page.pageImage->Fill({6, top + 1, 4 + kAnswerButtonWidth, top + kAnswerButtonHeight - 1},
+                                 {192, 192, 192});
+        }
     }
     if (!page.pageImage->SavePng(o->positional[1])) {
         std::fprintf(stderr, "inkwarden-tool: cannot write %s\n", o->positional[1].c_str());
