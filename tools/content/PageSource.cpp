@@ -268,7 +268,8 @@ private:
                 Report(pos, "a heading has one style; only links can stand in it");
                 return;
             }
-            run.text = body;
+            // The one blank that follows the colon separates; it is not text.
+            run.text = (!body.empty() && body.front() == ' ') ? body.substr(1) : body;
             if (Trim(run.text).empty()) {
                 return;
             }
