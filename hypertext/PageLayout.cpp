@@ -190,7 +190,7 @@ void HtfPage::LayoutAndDraw(Surface& dc, const Rect& clip) { RunLayout(dc, clip,
 int HtfPage::EnsurePageImage(int32_t height) {
     Host().TakeFocus();
     if (!pageImage) {
-        pageImage = Surface::Create(kPageWidth, height, std::move(spareImage_));
+        pageImage = Surface::CreateCompact(kPageWidth, height, std::move(spareImage_));
         if (!pageImage) {
             return 0;
         }

@@ -28,8 +28,18 @@ Surface::Surface(QImage image) : image_(std::move(image)) {
 void Surface::Attach() {
     width_ = image_.width();
     height_ = image_.height();
-    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
-    stride_ = image_.bytesPerLine() / static_cast<ptrdiff_t>(sizeof(QRgb));
+    compact_ = image_.format() == QImage::Format_Indexed8;
+    if (compact_) {
+        bytes_ = image_.bits();
+        stride8_ = image_.bytesPerLine();
+        pixels_ = nullptr;
+        stride_ = 0;
+    } else {
+        pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+        stride_ = image_.bytesPerLine() / static_cast<ptrdiff_t>(sizeof(QRgb));
+        bytes_ = nullptr;
+        stride8_ = 0;
+    }
     if (dirtyFrom_.size() != static_cast<size_t>(height_)) {
         dirtyFrom_.assign(static_cast<size_t>(height_), 0);
         dirtyTo_.assign(static_cast<size_t>(height_), width_);
@@ -59,8 +69,13 @@ void Surface::Materialize(int bottom) const {
     for (int y = pendingClear_; y < bottom; ++y) {
         const size_t i = static_cast<size_t>(y);
         if (dirtyFrom_[i] < dirtyTo_[i]) {
-            std::memset(pixels_ + static_cast<ptrdiff_t>(y) * stride_ + dirtyFrom_[i], 0xFF,
-                        static_cast<size_t>(dirtyTo_[i] - dirtyFrom_[i]) * sizeof(QRgb));
+            if (compact_) {
+                std::memset(Row8(y) + dirtyFrom_[i], 0,
+                            static_cast<size_t>(dirtyTo_[i] - dirtyFrom_[i]));
+            } else {
+                std::memset(pixels_ + static_cast<ptrdiff_t>(y) * stride_ + dirtyFrom_[i], 0xFF,
+                            static_cast<size_t>(dirtyTo_[i] - dirtyFrom_[i]) * sizeof(QRgb));
+            }
             dirtyTo_[i] = dirtyFrom_[i];
         }
     }
@@ -84,17 +99,21 @@ void Surface::MakeWritable() {
     }
 }
 
+std::unique_ptr<Surface> Surface::Recycled(std::unique_ptr<Surface> surface) {
+    surface->Fill({0, 0, surface->width_, surface->height_}, {255, 255, 255});
+    surface->font_.reset();
+    surface->textColor_ = {0, 0, 0};
+    surface->backColor_ = {255, 255, 255};
+    surface->transparentText_ = false;
+    return surface;
+}
+
 std::unique_ptr<Surface> Surface::Create(int width, int height, std::unique_ptr<Surface> reuse) {
     if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) {
         return nullptr;
     }
-    if (reuse && reuse->Width() == width && reuse->Height() == height) {
-        reuse->Fill({0, 0, width, height}, {255, 255, 255});
-        reuse->font_.reset();
-        reuse->textColor_ = {0, 0, 0};
-        reuse->backColor_ = {255, 255, 255};
-        reuse->transparentText_ = false;
-        return reuse;
+    if (reuse && !reuse->compact_ && reuse->Width() == width && reuse->Height() == height) {
+        return Recycled(std::move(reuse));
     }
     reuse.reset();
     QImage image(width, height, QImage::Format_RGB32);
@@ -105,6 +124,70 @@ std::unique_ptr<Surface> Surface::Create(int width, int height, std::unique_ptr<
     auto surface = std::unique_ptr<Surface>(new Surface(std::move(image)));
     std::fill(surface->dirtyTo_.begin(), surface->dirtyTo_.end(), 0);
     return surface;
+}
+
+std::unique_ptr<Surface> Surface::CreateCompact(int width, int height,
+                                                std::unique_ptr<Surface> reuse) {
+    if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) {
+        return nullptr;
+    }
+    if (reuse && reuse->compact_ && reuse->Width() == width && reuse->Height() == height) {
+        return Recycled(std::move(reuse));
+    }
+    reuse.reset();
+    QImage image(width, height, QImage::Format_Indexed8);
+    if (image.isNull()) {
+        return nullptr;
+    }
+    QList<QRgb> table(256, qRgb(0, 0, 0));
+    table[0] = kWhite;
+    image.setColorTable(table);
+    image.fill(0);
+    auto surface = std::unique_ptr<Surface>(new Surface(std::move(image)));
+    surface->colors_.assign(256, qRgb(0, 0, 0));
+    surface->colors_[0] = kWhite;
+    surface->usedColors_ = 1;
+    std::fill(surface->dirtyTo_.begin(), surface->dirtyTo_.end(), 0);
+    return surface;
+}
+
+void Surface::Expand() {
+    if (!compact_) {
+        return;
+    }
+    Materialize(height_);
+    QImage wide = image_.convertToFormat(QImage::Format_RGB32);
+    image_ = std::move(wide);
+    Attach();
+}
+
+uint8_t Surface::IndexOf(QRgb color) {
+    color |= 0xFF000000u;
+    for (int i = 0; i < usedColors_; ++i) {
+        if (colors_[static_cast<size_t>(i)] == color) {
+            return static_cast<uint8_t>(i);
+        }
+    }
+    if (usedColors_ < 256) {
+        colors_[static_cast<size_t>(usedColors_)] = color;
+        image_.setColor(usedColors_, color);
+        Attach();
+        return static_cast<uint8_t>(usedColors_++);
+    }
+    // The table is full: the nearest colour stands in.
+    int best = 0;
+    int bestDistance = INT32_MAX;
+    for (int i = 0; i < usedColors_; ++i) {
+        const QRgb c = colors_[static_cast<size_t>(i)];
+        const int dr = qRed(c) - qRed(color), dg = qGreen(c) - qGreen(color),
+                  db = qBlue(c) - qBlue(color);
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return static_cast<uint8_t>(best);
 }
 
 std::unique_ptr<Surface> Surface::FromImage(const QImage& image) {
@@ -141,9 +224,16 @@ void Surface::Fill(const Rect& r, Rgb color) {
     }
     Materialize(c.bottom);
     if (value != kWhite) {
-        for (int y = c.top; y < c.bottom; ++y) {
-            QRgb* row = Row(y);
-            std::fill(row + c.left, row + c.right, value);
+        if (compact_) {
+            const uint8_t index = IndexOf(value);
+            for (int y = c.top; y < c.bottom; ++y) {
+                std::memset(Row8(y) + c.left, index, static_cast<size_t>(c.right - c.left));
+            }
+        } else {
+            for (int y = c.top; y < c.bottom; ++y) {
+                QRgb* row = Row(y);
+                std::fill(row + c.left, row + c.right, value);
+            }
         }
         MarkDirty(c.top, c.bottom, c.left, c.right);
         return;
@@ -156,7 +246,11 @@ void Surface::Fill(const Rect& r, Rgb color) {
         if (from >= to) {
             continue;
         }
-        std::memset(Row(y) + from, 0xFF, static_cast<size_t>(to - from) * sizeof(QRgb));
+        if (compact_) {
+            std::memset(Row8(y) + from, 0, static_cast<size_t>(to - from));
+        } else {
+            std::memset(Row(y) + from, 0xFF, static_cast<size_t>(to - from) * sizeof(QRgb));
+        }
         if (c.left <= dirtyFrom_[i] && c.right >= dirtyTo_[i]) {
             dirtyTo_[i] = dirtyFrom_[i];
         } else if (c.left <= dirtyFrom_[i]) {
@@ -172,6 +266,7 @@ void Surface::Invert(const Rect& r) {
     if (c.left >= c.right || c.top >= c.bottom) {
         return;
     }
+    Expand();
     MakeWritable();
     Materialize(c.bottom);
     MarkDirty(c.top, c.bottom, c.left, c.right);
@@ -209,15 +304,24 @@ void Surface::CopyFrom(const Surface& source, const Rect& sourceRect, int destX,
     if (sx0 >= sx1 || sy0 >= sy1) {
         return;
     }
+    Expand();
     MakeWritable();
     source.Materialize(int(sy1));
     Materialize(int(dy0 + (sy1 - sy0)));
     MarkDirty(int(dy0), int(dy0 + (sy1 - sy0)), int(dx0), int(dx0 + (sx1 - sx0)));
     const size_t count = static_cast<size_t>(sx1 - sx0);
     for (int64_t sy = sy0; sy < sy1; ++sy) {
-        const QRgb* in = source.Row(int(sy)) + sx0;
         QRgb* out = Row(int(dy0 + (sy - sy0))) + dx0;
-        std::copy(in, in + count, out);
+        if (source.compact_) {
+            const uint8_t* in = source.Row8(int(sy)) + sx0;
+            const QRgb* colors = source.colors_.data();
+            for (size_t i = 0; i < count; ++i) {
+                out[i] = colors[in[i]];
+            }
+        } else {
+            const QRgb* in = source.Row(int(sy)) + sx0;
+            std::copy(in, in + count, out);
+        }
     }
 }
 
@@ -226,6 +330,7 @@ void Surface::StretchFrom(const Surface& source, const Rect& sourceRect, const R
         destRect.Height() <= 0) {
         return;
     }
+    Expand();
     MakeWritable();
     source.Materialize(source.height_);
     Materialize(height_);
@@ -320,6 +425,77 @@ void Surface::DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<QR
     }
 }
 
+const std::array<uint8_t, 256>& Surface::CompactBlendTable() {
+    for (CompactBlend& c : compactBlends_) {
+        if (c.valid && c.text == textColor_ && c.back == backColor_) {
+            return c.table;
+        }
+    }
+    CompactBlend& c = compactBlends_[nextCompactBlend_];
+    nextCompactBlend_ = (nextCompactBlend_ + 1) % compactBlends_.size();
+    c.text = textColor_;
+    c.back = backColor_;
+    c.valid = true;
+    const QRgb back = ToQRgb(backColor_);
+    std::array<int, 16> shade;
+    for (int level = 0; level < 16; ++level) {
+        shade[static_cast<size_t>(level)] =
+            IndexOf(Blend(back, textColor_.r, textColor_.g, textColor_.b, level * 17));
+    }
+    for (int a = 0; a < 256; ++a) {
+        c.table[static_cast<size_t>(a)] =
+            static_cast<uint8_t>(shade[static_cast<size_t>((a * 15 + 127) / 255)]);
+    }
+    return c.table;
+}
+
+void Surface::DrawCompactBox(const Glyph& glyph, int x, int y,
+                             const std::array<uint8_t, 256>& table) {
+    for (const GlyphRun& run : glyph.boxRuns) {
+        const int py = y + run.dy;
+        const int start = x + run.dx;
+        if (py < 0 || py >= height_ || start < 0 || start + run.length > width_) {
+            const std::vector<GlyphRun> one{run};
+            DrawCompactRuns(glyph, one, x, y, table, table[0]);
+            continue;
+        }
+        uint8_t* __restrict out = Row8(py) + start;
+        const uint8_t* __restrict cov = glyph.coverage.data() + run.coverageOffset;
+        const uint8_t* __restrict shades = table.data();
+        const int length = run.length;
+        for (int i = 0; i < length; ++i) {
+            out[i] = shades[cov[i]];
+        }
+    }
+}
+
+void Surface::DrawCompactRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
+                              const std::array<uint8_t, 256>& table, uint8_t back) {
+    for (const GlyphRun& run : runs) {
+        const int py = y + run.dy;
+        if (py < 0 || py >= height_) {
+            continue;
+        }
+        const int start = x + run.dx;
+        const int from = std::max(0, -start);
+        const int to = std::min<int>(run.length, width_ - start);
+        if (from >= to) {
+            continue;
+        }
+        MarkDirty(py, py + 1, start + from, start + to);
+        const uint8_t* cov = glyph.coverage.data() + run.coverageOffset;
+        for (int i = from; i < to; ++i) {
+            uint8_t& px = Row8(py)[start + i];
+            if (px == back) {
+                px = table[cov[i]];
+            } else {
+                const int a = ((cov[i] * 15 + 127) / 255) * 17;
+                px = IndexOf(Blend(colors_[px], textColor_.r, textColor_.g, textColor_.b, a));
+            }
+        }
+    }
+}
+
 TextExtent Surface::DrawTabbed(int x, int y, std::string_view text, int tabDistance) {
     if (!font_) {
         return {};
@@ -338,9 +514,40 @@ TextExtent Surface::DrawTabbed(int x, int y, std::string_view text, int tabDista
         return extent;
     }
     MakeWritable();
+    const int tab = tabDistance > 0 ? tabDistance : 8 * font_->Metrics().averageCharWidth;
+    if (compact_) {
+        const std::array<uint8_t, 256>& shades = CompactBlendTable();
+        const uint8_t backIndex = IndexOf(ToQRgb(backColor_));
+        const bool fast = onWhite && font_->Metrics().cellHeight == extent.height;
+        if (fast && cellInside) {
+            MarkDirty(cell.top, cell.bottom, cell.left, cell.right);
+        }
+        for (int pass = 0; pass < (fast ? 2 : 1); ++pass) {
+            int pen = 0;
+            for (unsigned char c : text) {
+                if (c == '\t') {
+                    pen = NextTabStop(pen, tab);
+                    continue;
+                }
+                const int gx = x + pen;
+                if (gx >= width_) {
+                    break;
+                }
+                const Glyph& glyph = font_->GlyphFor(c);
+                if (!fast) {
+                    DrawCompactRuns(glyph, glyph.runs, gx, y, shades, backIndex);
+                } else if (pass == 0) {
+                    DrawCompactBox(glyph, gx, y, shades);
+                } else if (!glyph.overhang.empty()) {
+                    DrawCompactRuns(glyph, glyph.overhang, gx, y, shades, backIndex);
+                }
+                pen += glyph.advance;
+            }
+        }
+        return extent;
+    }
     const std::array<QRgb, 256>& table = BlendTable();
     const QRgb back = ToQRgb(backColor_);
-    const int tab = tabDistance > 0 ? tabDistance : 8 * font_->Metrics().averageCharWidth;
     // An opaque white cell takes each glyph's box as it is; what reaches out
     // of the boxes is blended afterwards, so no box covers a neighbour's part.
     const bool fast = onWhite && font_->Metrics().cellHeight == extent.height;

@@ -23,6 +23,14 @@ public:
     // may be handed in to be reused, which saves mapping fresh memory.
     static std::unique_ptr<Surface> Create(int width, int height,
                                            std::unique_ptr<Surface> reuse = nullptr);
+    // The same with one byte a pixel through a colour table: a quarter of the
+    // memory to clear and to write, for page pictures, whose few colours it
+    // keeps exactly (text edges take sixteen shades). Anything that needs true
+    // colour (inversion, drawing onto it with Qt) turns it into a true-colour
+    // surface first.
+    static std::unique_ptr<Surface> CreateCompact(int width, int height,
+                                                  std::unique_ptr<Surface> reuse = nullptr);
+    bool IsCompact() const { return compact_; }
     // A surface holding a copy of the image (a decoded picture, say), so that
     // CopyFrom and StretchFrom can put it onto another surface.
     static std::unique_ptr<Surface> FromImage(const QImage& image);
@@ -35,6 +43,7 @@ public:
     }
     // For drawing with Qt directly.
     QImage& Image() {
+        Expand();
         Materialize(height_);
         MarkAllDirty();
         return image_;
@@ -61,6 +70,7 @@ public:
 
 private:
     explicit Surface(QImage image);
+    static std::unique_ptr<Surface> Recycled(std::unique_ptr<Surface> surface);
     void Attach();
     // Writes go through a cached pointer; a shared image is copied first.
     void MakeWritable();
@@ -84,6 +94,14 @@ private:
     void DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table);
     void DrawGlyphRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
                        const std::array<QRgb, 256>& table, QRgb back);
+    // The compact form's counterparts.
+    void Expand();
+    uint8_t IndexOf(QRgb color);
+    const std::array<uint8_t, 256>& CompactBlendTable();
+    void DrawCompactBox(const Glyph& glyph, int x, int y, const std::array<uint8_t, 256>& table);
+    void DrawCompactRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
+                         const std::array<uint8_t, 256>& table, uint8_t back);
+    uint8_t* Row8(int y) const { return bytes_ + static_cast<ptrdiff_t>(y) * stride8_; }
 
     QImage image_;
     QRgb* pixels_ = nullptr;
@@ -105,6 +123,20 @@ private:
     };
     std::array<BlendCache, 16> blends_;
     size_t nextBlend_ = 0;
+
+    bool compact_ = false;
+    uint8_t* bytes_ = nullptr;
+    ptrdiff_t stride8_ = 0;
+    std::vector<QRgb> colors_;  // 256 entries, the first `usedColors_` in use; 0 is white
+    int usedColors_ = 0;
+    struct CompactBlend {
+        Rgb text;
+        Rgb back;
+        bool valid = false;
+        std::array<uint8_t, 256> table;
+    };
+    std::array<CompactBlend, 16> compactBlends_;
+    size_t nextCompactBlend_ = 0;
 };
 
 }  // namespace ink
