@@ -14,7 +14,7 @@ HtfPage::HtfPage(MessageService& messages, const FileLookup& files)
 
 void HtfPage::CreateFonts() {
     auto make = [](int height, int weight, bool italic) {
-        return Font::Get(FontSpec{"HELV", height, weight, italic});
+        return Font::Get(FontRequest{"HELV", height, weight, italic});
     };
     fonts_.heading = make(14, 700, false);
     fonts_.body = make(12, 400, false);

@@ -25,11 +25,11 @@ bool IsSansAlias(std::string_view face) {
     return f == "helv" || f == "ms sans serif" || f.empty();
 }
 
-QFont MakeQtFont(const QString& family, int pixelSize, const FontSpec& spec) {
+QFont MakeQtFont(const QString& family, int pixelSize, const FontRequest& request) {
     QFont f(family);
     f.setPixelSize(std::max(1, pixelSize));
-    f.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
-    f.setItalic(spec.italic);
+    f.setWeight(request.weight >= 600 ? QFont::Bold : QFont::Normal);
+    f.setItalic(request.italic);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
@@ -51,21 +51,21 @@ QString Font::SansSerifFamily() {
     return family;
 }
 
-Font::Font(const FontSpec& spec) : spec_(spec) {
+Font::Font(const FontRequest& request) : request_(request) {
     const QString family =
-        IsSansAlias(spec.face) ? SansSerifFamily() : QString::fromStdString(spec.face);
-    const int cell = std::clamp(spec.cellHeight, 1, 500);
+        IsSansAlias(request.face) ? SansSerifFamily() : QString::fromStdString(request.face);
+    const int cell = std::clamp(request.cellHeight, 1, 500);
     // Qt sizes fonts by em; pick the largest em whose ascent plus descent
     // still fits the requested cell.
     int pixel = cell;
-    qfont_ = MakeQtFont(family, pixel, spec);
+    qfont_ = MakeQtFont(family, pixel, request);
     while (pixel > 1) {
         QFontMetrics m(qfont_);
         if (m.ascent() + m.descent() <= cell) {
             break;
         }
         --pixel;
-        qfont_ = MakeQtFont(family, pixel, spec);
+        qfont_ = MakeQtFont(family, pixel, request);
     }
     QFontMetrics m(qfont_);
     metrics_.cellHeight = cell;
@@ -79,16 +79,16 @@ Font::Font(const FontSpec& spec) : spec_(spec) {
     }
 }
 
-std::shared_ptr<const Font> Font::Get(const FontSpec& spec) {
+std::shared_ptr<const Font> Font::Get(const FontRequest& request) {
     static std::mutex mutex;
     static std::vector<std::shared_ptr<const Font>> cache;
     std::lock_guard<std::mutex> lock(mutex);
     for (const auto& f : cache) {
-        if (f->Spec() == spec) {
+        if (f->Request() == request) {
             return f;
         }
     }
-    auto font = std::make_shared<const Font>(spec);
+    auto font = std::make_shared<const Font>(request);
     cache.push_back(font);
     return font;
 }

@@ -12,12 +12,12 @@ namespace ink {
 
 // A font as the game asks for it: the height is the character cell (ascent
 // plus descent), not the em size.
-struct FontSpec {
+struct FontRequest {
     std::string face;
     int cellHeight = 12;
     int weight = 400;  // 400 regular, 700 bold
     bool italic = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontRequest&) const = default;
 };
 
 struct FontMetrics {
@@ -58,11 +58,11 @@ struct Glyph {
 // width the layout measures is exactly the width that is drawn.
 class Font {
 public:
-    static std::shared_ptr<const Font> Get(const FontSpec& spec);
+    static std::shared_ptr<const Font> Get(const FontRequest& request);
     // The installed face that "HELV" and "MS Sans Serif" stand for.
     static QString SansSerifFamily();
 
-    const FontSpec& Spec() const { return spec_; }
+    const FontRequest& Request() const { return request_; }
     const FontMetrics& Metrics() const { return metrics_; }
     int Advance(unsigned char byte) const { return advances_[byte]; }
     const Glyph& GlyphFor(unsigned char byte) const {
@@ -75,12 +75,12 @@ public:
     // the text; the height is always the cell height.
     TextExtent MeasureTabbed(std::string_view text, int tabDistance) const;
 
-    explicit Font(const FontSpec& spec);
+    explicit Font(const FontRequest& request);
 
 private:
     const Glyph& BuildGlyph(unsigned char byte) const;
 
-    FontSpec spec_;
+    FontRequest request_;
     QFont qfont_;
     FontMetrics metrics_;
     std::array<int, 256> advances_{};

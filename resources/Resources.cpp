@@ -10,8 +10,8 @@ namespace ink::res {
 
 using namespace ink::cmd;
 
-const std::vector<MenuSpec>& MainMenu() {
-    static const std::vector<MenuSpec> menu = {
+const std::vector<MenuTable>& MainMenu() {
+    static const std::vector<MenuTable> menu = {
         {"&File",
          {{"Set&up", kSetup},
           {"", kSeparator},
@@ -30,8 +30,8 @@ const std::vector<MenuSpec>& MainMenu() {
     return menu;
 }
 
-const std::vector<AcceleratorSpec>& Accelerators() {
-    static const std::vector<AcceleratorSpec> keys = {
+const std::vector<AcceleratorEntry>& Accelerators() {
+    static const std::vector<AcceleratorEntry> keys = {
         {Qt::Key_C, Qt::ControlModifier, kCapitalization},
         {Qt::Key_D, Qt::ControlModifier, kDefinitions},
         {Qt::Key_F, Qt::ControlModifier, kContent},
@@ -47,9 +47,9 @@ const std::vector<AcceleratorSpec>& Accelerators() {
     return keys;
 }
 
-const std::vector<CommandTextSpec>& CommandStrings() {
+const std::vector<CommandText>& CommandStrings() {
     static const std::string rules = "Access rules for correcting story\nAccess rules for correcting story";
-    static const std::vector<CommandTextSpec> texts = {
+    static const std::vector<CommandText> texts = {
         {kCapitalization, rules},
         {kContent, rules},
         {kGrammar, rules},
@@ -87,23 +87,23 @@ const std::vector<CommandTextSpec>& CommandStrings() {
     return texts;
 }
 
-const ToolBarSpec& CategoryBarSpec() {
-    static const ToolBarSpec spec = {128,
+const ToolBarLayout& CategoryBarLayout() {
+    static const ToolBarLayout bar = {128,
                                      {kCapitalization, kContent, kGrammar, kPunctuation, kUsage,
                                       kVocabulary, kSeparator, kErrorless, kSeeErrorRule,
                                       kStatistics},
                                      QSize(56, 15),
                                      QSize(63, 22)};
-    return spec;
+    return bar;
 }
 
-const ToolBarSpec& GuideBarSpec() {
-    static const ToolBarSpec spec = {103,
+const ToolBarLayout& GuideBarLayout() {
+    static const ToolBarLayout bar = {103,
                                      {kBack, kGeneralRule, kIndex, kDefinitions, kSeparator,
                                       kLastCorrection, kSeparator, kReward},
                                      QSize(75, 15),
                                      QSize(85, 21)};
-    return spec;
+    return bar;
 }
 
 namespace {
@@ -156,7 +156,7 @@ QImage CategoryBarFaces() {
                       {"Errorless", Qt::black},
                       {"Hint", Qt::black},
                       {"Statistics", Qt::black}},
-                     CategoryBarSpec().faceSize);
+                     CategoryBarLayout().faceSize);
 }
 
 QImage GuideBarFaces() {
@@ -166,7 +166,7 @@ QImage GuideBarFaces() {
                       {"Definitions", Qt::black},
                       {"Compare", Qt::black},
                       {"Reward", QColor(200, 0, 0)}},
-                     GuideBarSpec().faceSize);
+                     GuideBarLayout().faceSize);
 }
 
 const std::vector<std::string>& StatusPaneTexts() {

@@ -8,11 +8,11 @@
 namespace ink::res {
 
 // The main frame's menu, accelerators, command strings and toolbars.
-const std::vector<MenuSpec>& MainMenu();
-const std::vector<AcceleratorSpec>& Accelerators();
-const std::vector<CommandTextSpec>& CommandStrings();
-const ToolBarSpec& CategoryBarSpec();
-const ToolBarSpec& GuideBarSpec();
+const std::vector<MenuTable>& MainMenu();
+const std::vector<AcceleratorEntry>& Accelerators();
+const std::vector<CommandText>& CommandStrings();
+const ToolBarLayout& CategoryBarLayout();
+const ToolBarLayout& GuideBarLayout();
 // Faces drawn here, left to right in slot order without separators.
 QImage CategoryBarFaces();
 QImage GuideBarFaces();

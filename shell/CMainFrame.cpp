@@ -59,7 +59,7 @@ std::optional<QRect> CMainFrame::FramePlacement(const QSize& screen) {
 }
 
 bool CMainFrame::CreateBars() {
-    guideBar = AddToolBar(res::GuideBarSpec(), res::GuideBarFaces());
+    guideBar = AddToolBar(res::GuideBarLayout(), res::GuideBarFaces());
     statusBar = CreateStatusBar();
     if (!guideBar || !statusBar) {
         return false;
@@ -71,7 +71,7 @@ bool CMainFrame::CreateBars() {
     const QScreen* screen = this->screen();
     const int quarter = screen ? screen->geometry().width() / 4 : 200;
     statusBar->AddPromptPane(0, quarter);
-    categoryBar = AddToolBar(res::CategoryBarSpec(), res::CategoryBarFaces(), true);
+    categoryBar = AddToolBar(res::CategoryBarLayout(), res::CategoryBarFaces(), true);
     return categoryBar != nullptr;
 }
 

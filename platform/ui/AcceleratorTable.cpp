@@ -20,7 +20,7 @@ int AcceleratorTable::CommandFor(int key, Qt::KeyboardModifiers modifiers) const
     // Modifiers must match exactly, as they did: Ctrl+Shift+C is not Ctrl+C.
     const Qt::KeyboardModifiers wanted =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    for (const AcceleratorSpec& a : table_) {
+    for (const AcceleratorEntry& a : table_) {
         if (a.key == key && a.modifiers == wanted) {
             return a.command;
         }

@@ -22,8 +22,8 @@ class AcceleratorTable : public QObject {
     AcceleratorTable(QWidget* window, Issue issue);
     ~AcceleratorTable() override;
 
-    void SetTable(std::vector<AcceleratorSpec> table) { table_ = std::move(table); }
-    const std::vector<AcceleratorSpec>& Table() const { return table_; }
+    void SetTable(std::vector<AcceleratorEntry> table) { table_ = std::move(table); }
+    const std::vector<AcceleratorEntry>& Table() const { return table_; }
     // The command of a key, or 0.
     int CommandFor(int key, Qt::KeyboardModifiers modifiers) const;
 
@@ -35,7 +35,7 @@ class AcceleratorTable : public QObject {
 
     QWidget* window_;
     Issue issue_;
-    std::vector<AcceleratorSpec> table_;
+    std::vector<AcceleratorEntry> table_;
 };
 
 }  // namespace ink

@@ -2,9 +2,9 @@
 
 namespace ink {
 
-CommandTexts::CommandTexts(const std::vector<CommandTextSpec>& table) {
-    for (const CommandTextSpec& spec : table) {
-        Set(spec.command, spec.text);
+CommandTexts::CommandTexts(const std::vector<CommandText>& table) {
+    for (const CommandText& entry : table) {
+        Set(entry.command, entry.text);
     }
 }
 

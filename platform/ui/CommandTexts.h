@@ -13,7 +13,7 @@ namespace ink {
 class CommandTexts {
   public:
     CommandTexts() = default;
-    explicit CommandTexts(const std::vector<CommandTextSpec>& table);
+    explicit CommandTexts(const std::vector<CommandText>& table);
 
     void Set(int command, std::string_view text);
     // Empty when the command has no string.

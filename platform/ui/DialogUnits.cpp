@@ -48,11 +48,11 @@ std::shared_ptr<const Font> DialogFont(std::string_view face, int pointSize) {
     QFont probe(sans ? Font::SansSerifFamily() : QString::fromStdString(f));
     probe.setPixelSize(em);
     const QFontMetrics metrics(probe);
-    FontSpec spec;
+    FontRequest request;
     // One name for the aliases, so that they share one cached font.
-    spec.face = sans ? "MS Sans Serif" : f;
-    spec.cellHeight = std::max(1, metrics.ascent() + metrics.descent());
-    return Font::Get(spec);
+    request.face = sans ? "MS Sans Serif" : f;
+    request.cellHeight = std::max(1, metrics.ascent() + metrics.descent());
+    return Font::Get(request);
 }
 
 }  // namespace ink

@@ -119,7 +119,7 @@ std::vector<CommandTarget*> FrameWindow::Route() const {
     return route;
 }
 
-void FrameWindow::SetCommandTexts(const std::vector<CommandTextSpec>& table) {
+void FrameWindow::SetCommandTexts(const std::vector<CommandText>& table) {
     texts_ = CommandTexts(table);
     for (auto& [command, action] : actions_) {
         action->setStatusTip(FromCp1252(texts_.Prompt(command)));
@@ -145,11 +145,11 @@ QAction* FrameWindow::ActionFor(int command) {
     return action;
 }
 
-void FrameWindow::SetMenus(const std::vector<MenuSpec>& menus) {
+void FrameWindow::SetMenus(const std::vector<MenuTable>& menus) {
     menuBar()->clear();
-    for (const MenuSpec& spec : menus) {
-        QMenu* menu = menuBar()->addMenu(FromCp1252(spec.title));
-        for (const MenuItemSpec& item : spec.items) {
+    for (const MenuTable& popup : menus) {
+        QMenu* menu = menuBar()->addMenu(FromCp1252(popup.title));
+        for (const MenuItem& item : popup.items) {
             if (item.command == kSeparator) {
                 menu->addSeparator();
                 continue;
@@ -167,7 +167,7 @@ void FrameWindow::SetMenus(const std::vector<MenuSpec>& menus) {
     }
 }
 
-void FrameWindow::SetAccelerators(const std::vector<AcceleratorSpec>& table) {
+void FrameWindow::SetAccelerators(const std::vector<AcceleratorEntry>& table) {
     accelerators_->SetTable(table);
 }
 
@@ -202,12 +202,12 @@ void FrameWindow::UpdateCommandStates() {
     }
 }
 
-ToolBar* FrameWindow::AddToolBar(const ToolBarSpec& spec, const QImage& faces, bool newRow) {
+ToolBar* FrameWindow::AddToolBar(const ToolBarLayout& layout, const QImage& faces, bool newRow) {
     if (newRow && !toolBars_.empty()) {
         addToolBarBreak(Qt::TopToolBarArea);
     }
     auto* bar = new ToolBar(
-        spec, faces, [this](int command) { return ActionFor(command); }, this);
+        layout, faces, [this](int command) { return ActionFor(command); }, this);
     addToolBar(Qt::TopToolBarArea, bar);
     toolBars_.push_back(bar);
     return bar;

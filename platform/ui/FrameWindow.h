@@ -43,10 +43,10 @@ class FrameWindow : public QMainWindow, public CommandTarget {
 
     // Commands.
     void SetApplicationTarget(CommandTarget* target) { application_ = target; }
-    void SetCommandTexts(const std::vector<CommandTextSpec>& table);
+    void SetCommandTexts(const std::vector<CommandText>& table);
     const CommandTexts& Texts() const { return texts_; }
-    void SetMenus(const std::vector<MenuSpec>& menus);
-    void SetAccelerators(const std::vector<AcceleratorSpec>& table);
+    void SetMenus(const std::vector<MenuTable>& menus);
+    void SetAccelerators(const std::vector<AcceleratorEntry>& table);
     // The one action that stands for the command in menus and on toolbars.
     QAction* ActionFor(int command);
     // Runs the command on its route if it is enabled; false when nobody ran it.
@@ -57,7 +57,7 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     void UpdateCommandStates();
 
     // Bars. Toolbars dock at the top; newRow starts a row of its own.
-    ToolBar* AddToolBar(const ToolBarSpec& spec, const QImage& faces, bool newRow = false);
+    ToolBar* AddToolBar(const ToolBarLayout& layout, const QImage& faces, bool newRow = false);
     ToolBar* FindToolBar(int id) const;
     StatusBar* CreateStatusBar();
     StatusBar* Status() const { return status_; }

@@ -14,33 +14,33 @@ namespace ink {
 // Command 0 is never issued; in menus and toolbar slots it is a separator.
 inline constexpr int kSeparator = 0;
 
-struct MenuItemSpec {
+struct MenuItem {
     std::string text;  // "&" marks the access letter, "\t" starts the key shown at the right
     int command = kSeparator;
 };
 
-struct MenuSpec {
+struct MenuTable {
     std::string title;
-    std::vector<MenuItemSpec> items;
+    std::vector<MenuItem> items;
 };
 
 // key: a Qt::Key; for letters and digits it is the character's capital code,
 // as the old virtual-key codes were.
-struct AcceleratorSpec {
+struct AcceleratorEntry {
     int key = 0;
     Qt::KeyboardModifiers modifiers;
     int command = 0;
 };
 
 // The command's string: the status-bar prompt, a line break, the tool tip.
-struct CommandTextSpec {
+struct CommandText {
     int command = 0;
     std::string text;
 };
 
 // A toolbar from a strip of faces: slot i shows the next face unless it is a
 // separator; faces are taken left to right, each faceSize wide.
-struct ToolBarSpec {
+struct ToolBarLayout {
     int id = 0;
     std::vector<int> commands;
     QSize faceSize;

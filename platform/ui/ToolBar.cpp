@@ -7,32 +7,32 @@
 
 namespace ink {
 
-ToolBar::ToolBar(const ToolBarSpec& spec, const QImage& faces, const ActionSource& actionFor,
+ToolBar::ToolBar(const ToolBarLayout& layout, const QImage& faces, const ActionSource& actionFor,
                  QWidget* parent)
-    : QToolBar(parent), id_(spec.id), commands_(spec.commands) {
-    setObjectName(QStringLiteral("toolbar%1").arg(spec.id));
-    setIconSize(spec.faceSize);
+    : QToolBar(parent), id_(layout.id), commands_(layout.commands) {
+    setObjectName(QStringLiteral("toolbar%1").arg(layout.id));
+    setIconSize(layout.faceSize);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAllowedAreas(Qt::AllToolBarAreas);
     setMovable(true);
     int face = 0;
-    for (int command : spec.commands) {
+    for (int command : layout.commands) {
         if (command == kSeparator) {
             addSeparator();
             buttons_.push_back(nullptr);
             continue;
         }
         QAction* action = actionFor(command);
-        const int w = spec.faceSize.width();
+        const int w = layout.faceSize.width();
         if (action->icon().isNull() && (face + 1) * w <= faces.width()) {
             action->setIcon(
-                QIcon(QPixmap::fromImage(faces.copy(face * w, 0, w, spec.faceSize.height()))));
+                QIcon(QPixmap::fromImage(faces.copy(face * w, 0, w, layout.faceSize.height()))));
         }
         ++face;
         addAction(action);
         QWidget* button = widgetForAction(action);
-        if (button && spec.buttonSize.isValid()) {
-            button->setFixedSize(spec.buttonSize);
+        if (button && layout.buttonSize.isValid()) {
+            button->setFixedSize(layout.buttonSize);
         }
         buttons_.push_back(button);
     }

@@ -18,7 +18,7 @@ class ToolBar : public QToolBar {
   public:
     using ActionSource = std::function<QAction*(int command)>;
 
-    ToolBar(const ToolBarSpec& spec, const QImage& faces, const ActionSource& actionFor,
+    ToolBar(const ToolBarLayout& layout, const QImage& faces, const ActionSource& actionFor,
             QWidget* parent = nullptr);
 
     int Id() const { return id_; }

@@ -71,7 +71,7 @@ TEST_F(HtfLoader, ScrollRangeCoversRowsAndPositionIsTheOneAsked) {
 TEST_F(HtfLoader, FontsGiveTheLineHeightsAndTabWidth) {
     MakeFonts();
     auto lineHeight = [](int height, int weight) {
-        return Font::Get(FontSpec{"HELV", height, weight, false})->Metrics().LineHeight();
+        return Font::Get(FontRequest{"HELV", height, weight, false})->Metrics().LineHeight();
     };
     EXPECT_EQ(page.headingHeight, lineHeight(14, 700));
     EXPECT_EQ(page.bodyHeight, lineHeight(12, 400));
@@ -91,7 +91,7 @@ TEST_F(HtfLoader, FontsGiveTheLineHeightsAndTabWidth) {
           Expected{&fonts.small, 11, 400, false}, Expected{&fonts.medium, 16, 700, false},
           Expected{&fonts.bold, 12, 700, false}, Expected{&fonts.italic, 12, 400, true}}) {
         ASSERT_NE(*e.font, nullptr);
-        EXPECT_EQ((*e.font)->Spec(), (FontSpec{"HELV", e.height, e.weight, e.italic}));
+        EXPECT_EQ((*e.font)->Request(), (FontRequest{"HELV", e.height, e.weight, e.italic}));
         EXPECT_EQ((*e.font)->Metrics().cellHeight, e.height);
     }
 }

@@ -72,7 +72,7 @@ TEST_F(PageLayout, SelectStyleFollowsTheStyleTable) {
     };
     auto dc = Surface::Create(20, 20);
     ASSERT_NE(dc, nullptr);
-    const auto sentinelFont = Font::Get(FontSpec{"HELV", 30, 400, false});
+    const auto sentinelFont = Font::Get(FontRequest{"HELV", 30, 400, false});
     const Rgb sentinelColour{1, 2, 3};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -15,7 +15,7 @@ TEST(Font, CellHeightIsTheHeightAskedFor) {
         for (int weight : {400, 700}) {
             for (bool italic : {false, true}) {
                 SCOPED_TRACE(testing::Message() << height << " " << weight << " " << italic);
-                const auto font = Font::Get(FontSpec{"HELV", height, weight, italic});
+                const auto font = Font::Get(FontRequest{"HELV", height, weight, italic});
                 const FontMetrics& m = font->Metrics();
                 EXPECT_EQ(m.cellHeight, height);
                 EXPECT_EQ(m.LineHeight(), m.cellHeight + m.externalLeading);
@@ -33,15 +33,15 @@ TEST(Font, CellHeightIsTheHeightAskedFor) {
 }
 
 TEST(Font, ScreenAndDialogFacesAreOneSansSerifFace) {
-    const auto helv = Font::Get(FontSpec{"HELV", 12, 400, false});
-    const auto dialog = Font::Get(FontSpec{"MS Sans Serif", 12, 400, false});
+    const auto helv = Font::Get(FontRequest{"HELV", 12, 400, false});
+    const auto dialog = Font::Get(FontRequest{"MS Sans Serif", 12, 400, false});
     EXPECT_EQ(helv->QtFont().family(), dialog->QtFont().family());
     EXPECT_EQ(helv->QtFont().family(), Font::SansSerifFamily());
-    EXPECT_EQ(Font::Get(FontSpec{"HELV", 12, 400, false}), helv);
+    EXPECT_EQ(Font::Get(FontRequest{"HELV", 12, 400, false}), helv);
 }
 
 TEST(Font, TabsMoveToTheNextMultipleOfTheDistance) {
-    const auto font = Font::Get(FontSpec{"HELV", 12, 400, false});
+    const auto font = Font::Get(FontRequest{"HELV", 12, 400, false});
     const int d = 4 * font->Metrics().averageCharWidth;
     const int a = font->Advance('a');
     const int b = font->Advance('b');
@@ -59,7 +59,7 @@ TEST(Font, TabsMoveToTheNextMultipleOfTheDistance) {
 TEST(Surface, DrawnTextIsAsWideAsMeasuredAndTabsCountFromItsStart) {
     auto dc = Surface::Create(200, 30);
     ASSERT_NE(dc, nullptr);
-    const auto font = Font::Get(FontSpec{"HELV", 12, 400, false});
+    const auto font = Font::Get(FontRequest{"HELV", 12, 400, false});
     dc->SetFont(font);
     const int d = 20;
     // Drawn at x = 7, the tab still goes to d, not to the next stop of the
