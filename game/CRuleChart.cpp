@@ -9,15 +9,15 @@ constexpr int kBack = 32777;
 
 CRuleChart::CRuleChart(FrameWindow& frame, const ChildStyle& style, Services& services,
                        const FileLookup& files)
-    : CContent(frame, style, services, files), chart_(files) {
+    : CContent(frame, style, services, files),
+      chart_(files),
+      buttons_(Client(), QSize(kChartButtonWidth, kChartButtonHeight)) {
     chart_.SetHost(this);
     Commands().On(kBack, [this] { CloseOrHide(); });
     Commands().OnUpdate(kBack, [this](CommandState& s) { s.Enable(IsShown()); });
 }
 
-QPushButton* CRuleChart::ButtonWidget(size_t i) const {
-    return i < buttons_.size() ? buttons_[i].data() : nullptr;
-}
+QPushButton* CRuleChart::ButtonWidget(size_t i) const { return buttons_.At(i); }
 
 void CRuleChart::CloseOrHide() {
     if (closing) {
@@ -49,33 +49,13 @@ void CRuleChart::ShowNormal() {
 }
 
 void CRuleChart::ButtonsChanged() {
-    const auto& records = chart_.buttons;
-    while (buttons_.size() > records.size()) {
-        if (buttons_.back()) {
-            buttons_.back()->hide();
-            buttons_.back()->deleteLater();
-        }
-        buttons_.pop_back();
-    }
-    while (buttons_.size() < records.size()) {
-        auto* button = new QPushButton(Client());
-        button->setFocusPolicy(Qt::NoFocus);
-        button->resize(kChartButtonWidth, kChartButtonHeight);
-        const size_t index = buttons_.size();
-        connect(button, &QPushButton::clicked, this, [this, index] {
-            if (index < chart_.buttons.size()) {
-                chart_.OnAnswerButton(chart_.buttons[index].id);
+    buttons_.Sync(
+        chart_.buttons, [this](size_t i) { return chart_.ButtonPushed(i); },
+        [this](size_t i) {
+            if (i < chart_.buttons.size()) {
+                chart_.OnAnswerButton(chart_.buttons[i].id);
             }
         });
-        buttons_.emplace_back(button);
-    }
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (QPushButton* b = buttons_[i]) {
-            b->move(records[i].x, records[i].y);
-            b->setDown(chart_.ButtonPushed(i));
-            b->show();
-        }
-    }
 }
 
 int CRuleChart::CheckAnswer(const std::string& code) {

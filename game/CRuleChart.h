@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/RuleChart.h"
+#include "hypertext/AnswerButtonWidgets.h"
 #include "pictures/CContent.h"
 
 namespace ink {
@@ -46,7 +47,7 @@ public:
 private:
     RuleChartModel chart_;
     GameHooks hooks_;
-    std::vector<QPointer<QPushButton>> buttons_;
+    AnswerButtonWidgets buttons_;
 };
 
 }  // namespace ink

@@ -47,10 +47,7 @@ void ReadErrorList(GameState& state, TextFileReader& reader) {
 
 bool LoadErrorList(GameState& state, const FileLookup& files, MessageService& messages,
                    std::string_view path) {
-    std::optional<TextFileReader> reader;
-    if (auto found = files.Find(path)) {
-        reader = TextFileReader::Open(*found);
-    }
+    std::optional<TextFileReader> reader = TextFileReader::Open(files, path);
     if (!reader) {
         messages.Show({"Unable to find " + std::string(path), "File Error",
                        MessageIcon::Exclamation, MessageButtons::Ok});

@@ -51,9 +51,17 @@ void GameSession::Cue(const char* cue) {
     }
 }
 
-void GameSession::ShowCounters() {
+void GameSession::ShowHintsTaken() {
     frame_.SetStatusPane(0, "Hints Taken : " + std::to_string(state.hintsTaken));
+}
+
+void GameSession::ShowIncorrectButtons() {
     frame_.SetStatusPane(1, "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
+}
+
+void GameSession::ShowCounters() {
+    ShowHintsTaken();
+    ShowIncorrectButtons();
     const std::string level = LevelName(state.level);
     if (!level.empty()) {
         frame_.SetStatusPane(2, level);
@@ -84,7 +92,7 @@ int GameSession::CheckAnswer(const std::string& code) {
     }
     Cue("items\\data\\134.wav");
     state.incorrectButtons = Wrap32(int64_t{state.incorrectButtons} + 1);
-    frame_.SetStatusPane(1, "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
+    ShowIncorrectButtons();
     return 0;
 }
 
@@ -148,7 +156,7 @@ void GameSession::SeeErrorRule() {
         return;
     }
     state.hintsTaken = Wrap32(int64_t{state.hintsTaken} + 1);
-    frame_.SetStatusPane(0, "Hints Taken : " + std::to_string(state.hintsTaken));
+    ShowHintsTaken();
     Cue("items\\data\\131.wav");
     StoryField* field = story.selectedField;
     if (!field) {

@@ -61,6 +61,8 @@ public:
 
 private:
     void Cue(const char* cue);
+    void ShowHintsTaken();
+    void ShowIncorrectButtons();
     void OpenCategoryPage(const std::string& code);
 
     MessageService& messages_;

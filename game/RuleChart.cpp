@@ -40,10 +40,7 @@ int RuleChartModel::LoadChart(const std::string& path) {
     flashing = 0;
     host_->ButtonsChanged();
     const std::string buttonFile = path.substr(0, path.find('.')) + ".btn";
-    std::optional<TextFileReader> reader;
-    if (auto found = files_.Find(buttonFile)) {
-        reader = TextFileReader::Open(*found);
-    }
+    std::optional<TextFileReader> reader = TextFileReader::Open(files_, buttonFile);
     if (!reader) {
         return 0;
     }

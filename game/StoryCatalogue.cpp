@@ -31,11 +31,7 @@ StoryCatalogue StoryCatalogue::Read(TextFileReader& reader) {
 }
 
 std::optional<StoryCatalogue> StoryCatalogue::Load(const FileLookup& files, std::string_view path) {
-    auto found = files.Find(path);
-    if (!found) {
-        return std::nullopt;
-    }
-    auto reader = TextFileReader::Open(*found);
+    auto reader = TextFileReader::Open(files, path);
     if (!reader) {
         return std::nullopt;
     }

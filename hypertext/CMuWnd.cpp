@@ -38,7 +38,10 @@ constexpr int kPrintCommand = 57607;
 
 CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
                std::unique_ptr<HtfPage> page)
-    : ChildWindow(frame, style), services_(services), page_(std::move(page)) {
+    : ChildWindow(frame, style),
+      services_(services),
+      page_(std::move(page)),
+      buttons_(Client(), QSize(kAnswerButtonWidth, kAnswerButtonHeight)) {
     page_->SetHost(this);
     SetBackground(Qt::white);
     SetTrackingLimits(QSize(0, 0), QSize(kMaxWidth, kMaxHeight));
@@ -47,9 +50,7 @@ CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
 
 CMuWnd::~CMuWnd() { page_->SetHost(nullptr); }
 
-QPushButton* CMuWnd::AnswerButtonWidget(size_t i) const {
-    return i < buttons_.size() ? buttons_[i].data() : nullptr;
-}
+QPushButton* CMuWnd::AnswerButtonWidget(size_t i) const { return buttons_.At(i); }
 
 void CMuWnd::SetCaption(const std::string& caption) { ChildWindow::SetCaption(caption); }
 
@@ -71,36 +72,13 @@ void CMuWnd::ResizeWidth(int32_t width) { ResizeOuter(width, OuterRect().height(
 void CMuWnd::RequestCloseMainWindow() { Frame().RequestClose(); }
 
 void CMuWnd::AnswerButtonsChanged() {
-    const auto& records = page_->answerButtons;
-    while (buttons_.size() > records.size()) {
-        if (buttons_.back()) {
-            buttons_.back()->deleteLater();
-            buttons_.back()->hide();
-        }
-        buttons_.pop_back();
-    }
-    while (buttons_.size() < records.size()) {
-        auto* button = new QPushButton(Client());
-        button->setFocusPolicy(Qt::NoFocus);
-        button->resize(kAnswerButtonWidth, kAnswerButtonHeight);
-        button->hide();
-        const size_t index = buttons_.size();
-        connect(button, &QPushButton::clicked, this, [this, index] {
-            if (index < page_->answerButtons.size()) {
-                OnAnswerButton(page_->answerButtons[index].id);
+    buttons_.Sync(
+        page_->answerButtons, [this](size_t i) { return ButtonPushed(i); },
+        [this](size_t i) {
+            if (i < page_->answerButtons.size()) {
+                OnAnswerButton(page_->answerButtons[i].id);
             }
         });
-        buttons_.emplace_back(button);
-    }
-    for (size_t i = 0; i < records.size(); ++i) {
-        QPushButton* b = buttons_[i];
-        if (!b) {
-            continue;
-        }
-        b->move(records[i].x, records[i].y);
-        b->setDown(ButtonPushed(i));
-        b->setVisible(records[i].visible);
-    }
 }
 
 void CMuWnd::OnPaintSurface(Surface& surface) { page_->Paint(surface); }

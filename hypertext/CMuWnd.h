@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "hypertext/AnswerButtonWidgets.h"
 #include "hypertext/HtfPage.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/Services.h"
@@ -60,7 +61,7 @@ protected:
 
 private:
     std::unique_ptr<HtfPage> page_;
-    std::vector<QPointer<QPushButton>> buttons_;
+    AnswerButtonWidgets buttons_;
 };
 
 }  // namespace ink

@@ -57,10 +57,7 @@ void HtfPage::ClearPage() {
 }
 
 int HtfPage::LoadPage(std::string_view path, int32_t scrollPosition, int quiet, int level) {
-    std::optional<TextFileReader> reader;
-    if (auto found = files_.Find(path)) {
-        reader = TextFileReader::Open(*found);
-    }
+    std::optional<TextFileReader> reader = TextFileReader::Open(files_, path);
     if (!reader) {
         if (quiet == 1) {
             messages_.Show({"Unable to load " + std::string(path), "File Error",

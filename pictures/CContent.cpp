@@ -171,10 +171,7 @@ bool CRulePicture::ShowPicture(const std::string& path) {
     }
     const size_t dot = path.find('.');
     const std::string captionFile = (dot == std::string::npos ? std::string() : path.substr(0, dot)) + ".dat";
-    std::optional<TextFileReader> reader;
-    if (auto found = files_.Find(captionFile)) {
-        reader = TextFileReader::Open(*found);
-    }
+    std::optional<TextFileReader> reader = TextFileReader::Open(files_, captionFile);
     if (!reader) {
         return false;
     }

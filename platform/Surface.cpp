@@ -7,7 +7,9 @@
 namespace ink {
 namespace {
 
-QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
+QRgb ToQRgb(Rgb c) {
+    return qRgb(c.r, c.g, c.b);
+}
 
 QRgb Blend(QRgb under, int r, int g, int b, int a) {
     const int ur = qRed(under);
@@ -217,8 +219,7 @@ void Surface::Fill(const Rect& r, Rgb color) {
     }
     const QRgb value = ToQRgb(color);
     MakeWritable();
-    if (value == kWhite && c.left == 0 && c.top == 0 && c.right == width_ &&
-        c.bottom == height_) {
+    if (value == kWhite && c.left == 0 && c.top == 0 && c.right == width_ && c.bottom == height_) {
         pendingClear_ = 0;
         return;
     }
@@ -400,11 +401,6 @@ void Surface::DrawGlyphRuns(const Glyph& glyph, const std::vector<GlyphRun>& run
     }
 }
 
-void Surface::DrawGlyph(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table,
-                        QRgb back) {
-    DrawGlyphRuns(glyph, glyph.runs, x, y, table, back);
-}
-
 void Surface::DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table) {
     for (const GlyphRun& run : glyph.boxRuns) {
         const int py = y + run.dy;
@@ -501,8 +497,8 @@ TextExtent Surface::DrawTabbed(int x, int y, std::string_view text, int tabDista
         return {};
     }
     const TextExtent extent = font_->MeasureTabbed(text, tabDistance);
-    const Rect cell = Clip(
-        Rect{x, y, Wrap32(int64_t{x} + extent.width), Wrap32(int64_t{y} + extent.height)});
+    const Rect cell =
+        Clip(Rect{x, y, Wrap32(int64_t{x} + extent.width), Wrap32(int64_t{y} + extent.height)});
     const bool cellInside = cell.left < cell.right && cell.top < cell.bottom;
     const bool onWhite = !transparentText_ && backColor_ == Rgb{255, 255, 255};
     MakeWritable();
@@ -515,46 +511,13 @@ TextExtent Surface::DrawTabbed(int x, int y, std::string_view text, int tabDista
     }
     MakeWritable();
     const int tab = tabDistance > 0 ? tabDistance : 8 * font_->Metrics().averageCharWidth;
-    if (compact_) {
-        const std::array<uint8_t, 256>& shades = CompactBlendTable();
-        const uint8_t backIndex = IndexOf(ToQRgb(backColor_));
-        const bool fast = onWhite && font_->Metrics().cellHeight == extent.height;
-        if (fast && cellInside) {
-            MarkDirty(cell.top, cell.bottom, cell.left, cell.right);
-        }
-        for (int pass = 0; pass < (fast ? 2 : 1); ++pass) {
-            int pen = 0;
-            for (unsigned char c : text) {
-                if (c == '\t') {
-                    pen = NextTabStop(pen, tab);
-                    continue;
-                }
-                const int gx = x + pen;
-                if (gx >= width_) {
-                    break;
-                }
-                const Glyph& glyph = font_->GlyphFor(c);
-                if (!fast) {
-                    DrawCompactRuns(glyph, glyph.runs, gx, y, shades, backIndex);
-                } else if (pass == 0) {
-                    DrawCompactBox(glyph, gx, y, shades);
-                } else if (!glyph.overhang.empty()) {
-                    DrawCompactRuns(glyph, glyph.overhang, gx, y, shades, backIndex);
-                }
-                pen += glyph.advance;
-            }
-        }
-        return extent;
-    }
-    const std::array<QRgb, 256>& table = BlendTable();
-    const QRgb back = ToQRgb(backColor_);
     // An opaque white cell takes each glyph's box as it is; what reaches out
     // of the boxes is blended afterwards, so no box covers a neighbour's part.
     const bool fast = onWhite && font_->Metrics().cellHeight == extent.height;
     if (fast && cellInside) {
         MarkDirty(cell.top, cell.bottom, cell.left, cell.right);
     }
-    for (int pass = 0; pass < (fast ? 2 : 1); ++pass) {
+    auto eachGlyph = [&](const auto& draw) {
         int pen = 0;
         for (unsigned char c : text) {
             if (c == '\t') {
@@ -566,18 +529,31 @@ TextExtent Surface::DrawTabbed(int x, int y, std::string_view text, int tabDista
                 break;
             }
             const Glyph& glyph = font_->GlyphFor(c);
-            if (!fast) {
-                if (!glyph.runs.empty()) {
-                    DrawGlyph(glyph, gx, y, table, back);
-                }
-            } else if (pass == 0) {
-                DrawGlyphBox(glyph, gx, y, table);
-            } else if (!glyph.overhang.empty()) {
-                DrawGlyphRuns(glyph, glyph.overhang, gx, y, table, back);
-            }
+            draw(glyph, gx);
             pen += glyph.advance;
         }
+    };
+    if (compact_) {
+        const std::array<uint8_t, 256>& shades = CompactBlendTable();
+        const uint8_t back = IndexOf(ToQRgb(backColor_));
+        if (!fast) {
+            eachGlyph(
+                [&](const Glyph& g, int gx) { DrawCompactRuns(g, g.runs, gx, y, shades, back); });
+            return extent;
+        }
+        eachGlyph([&](const Glyph& g, int gx) { DrawCompactBox(g, gx, y, shades); });
+        eachGlyph(
+            [&](const Glyph& g, int gx) { DrawCompactRuns(g, g.overhang, gx, y, shades, back); });
+        return extent;
     }
+    const std::array<QRgb, 256>& table = BlendTable();
+    const QRgb back = ToQRgb(backColor_);
+    if (!fast) {
+        eachGlyph([&](const Glyph& g, int gx) { DrawGlyphRuns(g, g.runs, gx, y, table, back); });
+        return extent;
+    }
+    eachGlyph([&](const Glyph& g, int gx) { DrawGlyphBox(g, gx, y, table); });
+    eachGlyph([&](const Glyph& g, int gx) { DrawGlyphRuns(g, g.overhang, gx, y, table, back); });
     return extent;
 }
 

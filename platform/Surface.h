@@ -88,8 +88,6 @@ private:
     void Materialize(int bottom) const;
     // Colours of text blended onto the background, by coverage.
     const std::array<QRgb, 256>& BlendTable();
-    void DrawGlyph(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table,
-                   QRgb back);
     // Onto a cell known to be white: the box is written without reading it.
     void DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table);
     void DrawGlyphRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,

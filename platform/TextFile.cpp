@@ -42,6 +42,13 @@ std::optional<TextFileReader> TextFileReader::Open(const std::filesystem::path& 
     return TextFileReader(std::move(bytes));
 }
 
+std::optional<TextFileReader> TextFileReader::Open(const FileLookup& files, std::string_view name) {
+    if (auto found = files.Find(name)) {
+        return Open(*found);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> TextFileReader::ReadLine(size_t bufferSize) {
     if (AtEnd() || bufferSize < 2) {
         return std::nullopt;

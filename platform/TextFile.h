@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileLookup.h"
+
 namespace ink {
 
 // Reads a file the way text-mode line reads behave: CR LF arrives as LF, a
@@ -17,6 +19,8 @@ public:
     explicit TextFileReader(std::string bytes);
 
     static std::optional<TextFileReader> Open(const std::filesystem::path& path);
+    // A file named the program's way ("Items\\data\\3.htf"), whatever its case.
+    static std::optional<TextFileReader> Open(const FileLookup& files, std::string_view name);
 
     // No line at all once the end of the file has been reached.
     std::optional<std::string> ReadLine(size_t bufferSize);

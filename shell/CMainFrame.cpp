@@ -267,15 +267,6 @@ bool CMainFrame::LoadErrorList(const std::string& path) {
     return true;
 }
 
-void CMainFrame::ShowStatusCounters() {
-    SetStatusPane(0, "Hints Taken : " + std::to_string(state.hintsTaken));
-    SetStatusPane(1, "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
-    const std::string level = LevelName(state.level);
-    if (!level.empty()) {
-        SetStatusPane(2, level);
-    }
-}
-
 int CMainFrame::StartGame() {
     CStorySelectDlg dialog(services_, files_, this);
     if (state.playSounds) {
@@ -332,7 +323,7 @@ int CMainFrame::StartGame() {
         storyWindow->ShowWindow();
         storyWindow->TakeFocus();
     }
-    ShowStatusCounters();
+    session_->ShowCounters();
     if (state.level == kBeginning) {
         state.storyFolder = "Items\\problem2\\";
     }

@@ -77,7 +77,6 @@ private:
     void RegisterCommands();
     void OnNewGame();
     void OnLastCorrection();
-    void ShowStatusCounters();
     void LoadIllustration();
 
     Services& services_;
