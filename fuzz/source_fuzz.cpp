@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Qt keeps references to these; libFuzzer's own flags are not for Qt.
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
-    static QGuiApplication app(qtArgc, qtArgv);
+    // Never destroyed: its destructor would run after Qt's thread storage is gone.
+    static auto* app = new QGuiApplication(qtArgc, qtArgv);
+    (void)app;
     metrics = new ink::content::GameMetrics();
     return 0;
 }

@@ -40,6 +40,21 @@ QFont MakeQtFont(const QString& family, int pixelSize, const FontRequest& reques
 
 QString Font::SansSerifFamily() {
     static const QString family = [] {
+        // The face ships with the program, so a page breaks into the same rows
+        // on every machine, whatever sans-serif faces the system has.
+        QString bundled;
+        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                                 ":/fonts/LiberationSans-Italic.ttf",
+                                 ":/fonts/LiberationSans-BoldItalic.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            const QStringList names = QFontDatabase::applicationFontFamilies(id);
+            if (bundled.isEmpty() && !names.isEmpty()) {
+                bundled = names.front();
+            }
+        }
+        if (!bundled.isEmpty()) {
+            return bundled;
+        }
         const QStringList families = QFontDatabase::families();
         for (const char* wanted : {"Liberation Sans", "Arimo", "DejaVu Sans"}) {
             if (families.contains(QString::fromLatin1(wanted))) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetrics>
 #include <string>
 
@@ -38,6 +39,11 @@ TEST(Font, ScreenAndDialogFacesAreOneSansSerifFace) {
     EXPECT_EQ(helv->QtFont().family(), dialog->QtFont().family());
     EXPECT_EQ(helv->QtFont().family(), Font::SansSerifFamily());
     EXPECT_EQ(Font::Get(FontRequest{"HELV", 12, 400, false}), helv);
+}
+
+TEST(Font, TheSansSerifFaceIsTheOneShippedWithTheProgram) {
+    ASSERT_TRUE(QFile::exists(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")));
+    EXPECT_EQ(Font::SansSerifFamily(), QStringLiteral("Liberation Sans"));
 }
 
 TEST(Font, TabsMoveToTheNextMultipleOfTheDistance) {
