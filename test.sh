@@ -11,7 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 
 run_suite() {
     local dir="$1"; shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DINKWARDEN_WERROR="${INKWARDEN_WERROR:-OFF}" "$@" >/dev/null
     cmake --build "$dir" -j "$JOBS"
     ctest --test-dir "$dir" -j "$JOBS" --output-on-failure
 }
