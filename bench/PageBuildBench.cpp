@@ -29,6 +29,14 @@ namespace {
 
 // No field is left out at the highest level.
 constexpr int kAdvancedLevel = 2;
+// The story window's client height.
+constexpr int kClientHeight = 398;
+
+// A window of the story window's size, for paging through a page.
+class ScrollHost : public ink::PageHost {
+  public:
+    int32_t ClientHeight() const override { return kClientHeight; }
+};
 
 struct MixedPage {
     std::string htf;
@@ -226,10 +234,13 @@ void BM_PageBuild(benchmark::State& state) {
             return;
         }
     }
+    // The story window's client area: the build ends with its first paint.
+    auto client = ink::Surface::Create(ink::kPageWidth, kClientHeight);
     for (auto _ : state) {
         ink::TextFileReader reader(page.htf);
         htf.LoadFromReader(reader, "bench.htf", 0, 1, kAdvancedLevel);
-        benchmark::DoNotOptimize(htf.pageImage.get());
+        htf.Paint(*client);
+        benchmark::DoNotOptimize(std::as_const(*client).Image().constBits());
     }
     state.counters["height_px"] = htf.documentHeight;
     state.counters["bytes"] = static_cast<double>(page.htf.size());
@@ -250,10 +261,11 @@ void BM_QTextDocumentBuild(benchmark::State& state) {
         doc.setHtml(page.html);
         doc.setTextWidth(ink::kPageWidth);
         height = doc.size().height();
-        QImage image(ink::kPageWidth, static_cast<int>(std::ceil(height)), QImage::Format_RGB32);
+        // Laid out whole, painted where the window shows it, as the page is.
+        QImage image(ink::kPageWidth, kClientHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        doc.drawContents(&painter);
+        doc.drawContents(&painter, QRectF(0, 0, ink::kPageWidth, kClientHeight));
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -261,7 +273,39 @@ void BM_QTextDocumentBuild(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// Scrolling a loaded page from its top to its bottom a window at a time,
+// each step painted; the page is loaded afresh, untimed, for every pass.
+void BM_PageScroll(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const MixedPage page = MakeMixedPage(rows);
+    ink::ScriptedMessages messages;
+    const ink::FileLookup files(".");
+    ink::HtfPage htf(messages, files);
+    ScrollHost host;
+    htf.SetHost(&host);
+    auto client = ink::Surface::Create(ink::kPageWidth, kClientHeight);
+    int64_t steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ink::TextFileReader reader(page.htf);
+        htf.LoadFromReader(reader, "bench.htf", 0, 1, kAdvancedLevel);
+        htf.Paint(*client);
+        state.ResumeTiming();
+        int32_t last = -1;
+        while (htf.scrollPos != last) {
+            last = htf.scrollPos;
+            htf.Scroll(ink::HtfPage::ScrollRequest::PageDown);
+            htf.Paint(*client);
+            ++steps;
+        }
+        benchmark::DoNotOptimize(std::as_const(*client).Image().constBits());
+    }
+    state.counters["pages"] = benchmark::Counter(static_cast<double>(steps),
+                                                 benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(BM_PageBuild)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageScroll)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QTextDocumentBuild)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -68,7 +68,7 @@ void StoryPage::GenerateErrorlessFields(int32_t& count) {
         MemoryFailure();
         return;
     }
-    LayoutAndDraw(*pageImage, {0, 0, kPageWidth, Wrap32(int64_t{documentHeight} + 5)});
+    LayOutForPainting();
     PlaceAnswerButtons(1);
     Host().Invalidate();
     Host().UpdateNow();

@@ -152,7 +152,7 @@ void CMuWnd::Print() {
                                  MessageIcon::Exclamation, MessageButtons::Ok});
         return;
     }
-    page.LayoutAndDraw(*page.pageImage, clip);
+    page.LayOutForPainting();
     page.PlaceAnswerButtons(0);
     ChildWindow::Invalidate();
 }

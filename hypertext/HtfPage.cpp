@@ -42,6 +42,9 @@ void HtfPage::DropPageImage() {
     if (pageImage) {
         spareImage_ = std::move(pageImage);
     }
+    rowStarts_.clear();
+    drawableRows_ = 0;
+    paintedRows_ = 0;
 }
 
 void HtfPage::ClearPage() {

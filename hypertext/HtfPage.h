@@ -51,8 +51,14 @@ public:
     void MemoryFailure();
     // Top of the first visible display line in page coordinates.
     int32_t VisibleTop() const;
-    // Copies the visible strip into a window-sized picture, selection included.
-    void Paint(Surface& client) const;
+    // Copies the visible strip into a window-sized picture, selection
+    // included, filling the page picture's rows that come into view first.
+    void Paint(Surface& client);
+    // The page picture with every row filled in; null when there is none.
+    const Surface* PagePicture();
+    // Places rows, fields, hot spots and buttons as drawing the whole page
+    // would, and leaves the pixels to be filled as rows come into view.
+    void LayOutForPainting();
 
     // Interaction: a click at a client point, the default reactions to links
     // and fields, and scrolling by rows.
@@ -123,7 +129,16 @@ protected:
 private:
     void CreateFonts();
     void DropPageImage();
-    int32_t RunLayout(Surface& dc, const Rect& clip, bool draw);
+    // Which rows a layout pass fills with pixels. A pass that draws always
+    // places hot spots and fields, whether it fills pixels or not.
+    struct PaintRange {
+        size_t firstRow = 0;
+        size_t endRow = static_cast<size_t>(-1);
+        bool resume = false;      // start at firstRow from its kept state
+        bool recordRows = false;  // keep each row's starting state
+    };
+    int32_t RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint);
+    void PaintRowsAbove(int64_t bottom);
     int ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const;
 
     MessageService& messages_;
@@ -132,6 +147,22 @@ private:
     PageHost* host_ = &noHost_;
     Fonts fonts_;
     bool skipBuild_ = false;
+    // The layout walk's state where each row starts, for painting a row
+    // without walking the rows above it again.
+    struct RowStart {
+        size_t element;
+        int32_t x;
+        int32_t y;
+        size_t linkIndex;
+        size_t fieldIndex;
+        int32_t indentOn;
+        int32_t leftMargin;
+        std::shared_ptr<const Font> font;
+        Rgb color;
+    };
+    std::vector<RowStart> rowStarts_;
+    size_t drawableRows_ = 0;  // rows a drawing of the whole page reaches
+    size_t paintedRows_ = 0;   // rows whose pixels are in the page picture
     // The last page's picture, kept for reuse when the next one has its size.
     std::unique_ptr<Surface> spareImage_;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "hypertext/HtfPage.h"
 
@@ -78,7 +79,7 @@ int32_t HtfPage::SelectStyle(Surface& dc, int32_t type) const {
     }
 }
 
-int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw) {
+int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint) {
     if (elements.empty()) {
         return 0;
     }
@@ -91,13 +92,39 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw) {
     indentOn = 0;
     leftMargin = 5;
     const size_t count = elements.size();
+    size_t i = 0;
+    if (paint.resume && paint.firstRow < rowStarts_.size()) {
+        // Painting goes on where the last painting stopped: the walk's state
+        // at that row was kept by the layout pass.
+        const RowStart& r = rowStarts_[paint.firstRow];
+        x = r.x;
+        y = r.y;
+        linkIndex = r.linkIndex;
+        fieldIndex = r.fieldIndex;
+        indentOn = r.indentOn;
+        leftMargin = r.leftMargin;
+        dc.SetFont(r.font);
+        dc.SetTextColor(r.color);
+        rowIndex = paint.firstRow;
+        i = r.element;
+    }
+    const bool record = draw && paint.recordRows;
+    if (record) {
+        rowStarts_.clear();
+        drawableRows_ = 0;
+    }
+    bool painting = false;
     auto text = [&](std::string_view s) {
-        return draw ? dc.DrawTabbed(x, y, s, tabWidth) : dc.MeasureTabbed(s, tabWidth);
+        return painting ? dc.DrawTabbed(x, y, s, tabWidth) : dc.MeasureTabbed(s, tabWidth);
     };
     auto advance = [&](int32_t width) { x = Wrap32(int64_t{x} + width); };
 
-    size_t i = 0;
     while (i < count) {
+        if (record) {
+            rowStarts_.push_back({i, x, y, linkIndex, fieldIndex, indentOn, leftMargin,
+                                  dc.CurrentFont(), dc.TextColor()});
+        }
+        painting = draw && rowIndex >= paint.firstRow && rowIndex < paint.endRow;
         int32_t rowMax = 0;
         while (true) {
             const HtfElement& e = elements[i];
@@ -140,7 +167,7 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw) {
                     [[fallthrough]];
                 case kField:
                     if (fieldIndex < fields.size()) {
-                        DrawField(*fields[fieldIndex], dc, x, y, leftMargin, tabWidth, draw,
+                        DrawField(*fields[fieldIndex], dc, x, y, leftMargin, tabWidth, painting,
                                   colorErrors);
                         ++fieldIndex;
                     }
@@ -181,11 +208,65 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw) {
         if (draw && int64_t{y} + bodyHeight > clip.bottom) {
             break;
         }
+        if (draw && !record && rowIndex >= paint.endRow) {
+            break;
+        }
+    }
+    if (record) {
+        drawableRows_ = rowIndex;
     }
     return widest;
 }
 
-void HtfPage::LayoutAndDraw(Surface& dc, const Rect& clip) { RunLayout(dc, clip, true); }
+void HtfPage::LayOutForPainting() {
+    // Every row, field, hot spot and button is placed now, as drawing would
+    // place them; pixels are filled row by row as the rows come into view.
+    PaintRange measureOnly;
+    measureOnly.endRow = 0;
+    measureOnly.recordRows = true;
+    RunLayout(*pageImage, {0, 0, kPageWidth, Wrap32(int64_t{documentHeight} + 5)}, true,
+              measureOnly);
+    paintedRows_ = 0;
+}
+
+void HtfPage::PaintRowsAbove(int64_t bottom) {
+    if (!pageImage || paintedRows_ >= drawableRows_ || paintedRows_ >= rowStarts_.size()) {
+        return;
+    }
+    size_t end = paintedRows_;
+    while (end < drawableRows_ && end < rowStarts_.size() && rowStarts_[end].y < bottom) {
+        ++end;
+    }
+    if (end == paintedRows_) {
+        return;
+    }
+    // Rows are painted in page order, each once, so the pixels are those of
+    // one drawing of the whole page.
+    const std::shared_ptr<const Font> font = pageImage->CurrentFont();
+    const Rgb color = pageImage->TextColor();
+    const int32_t savedIndent = indentOn;
+    const int32_t savedMargin = leftMargin;
+    PaintRange range;
+    range.firstRow = paintedRows_;
+    range.endRow = end;
+    range.resume = true;
+    RunLayout(*pageImage, {0, 0, kPageWidth, Wrap32(int64_t{documentHeight} + 5)}, true, range);
+    paintedRows_ = end;
+    pageImage->SetFont(font);
+    pageImage->SetTextColor(color);
+    indentOn = savedIndent;
+    leftMargin = savedMargin;
+}
+
+const Surface* HtfPage::PagePicture() {
+    PaintRowsAbove(std::numeric_limits<int64_t>::max());
+    return pageImage.get();
+}
+
+void HtfPage::LayoutAndDraw(Surface& dc, const Rect& clip) {
+    PaintRange everything;
+    RunLayout(dc, clip, true, everything);
+}
 
 int HtfPage::EnsurePageImage(int32_t height) {
     Host().TakeFocus();
@@ -206,7 +287,7 @@ void HtfPage::FullBuild() {
         return;
     }
     pageImage->Fill({0, 0, 345, documentHeight}, kWhite);
-    LayoutAndDraw(*pageImage, {0, 0, kPageWidth, Wrap32(int64_t{documentHeight} + 5)});
+    LayOutForPainting();
     PlaceAnswerButtons(0);
     Host().Invalidate();
     Host().UpdateNow();
@@ -219,13 +300,13 @@ void HtfPage::Redraw() {
         return;
     }
     pageImage->Fill({0, 0, 345, documentHeight}, kWhite);
-    LayoutAndDraw(*pageImage, {0, 0, kPageWidth, Wrap32(int64_t{documentHeight} + 5)});
+    LayOutForPainting();
     PlaceAnswerButtons(1);
     Host().Invalidate();
     Host().UpdateNow();
     PlaceAnswerButtons(1);
 
-    const int32_t widest = RunLayout(*pageImage, {}, false);
+    const int32_t widest = RunLayout(*pageImage, {}, false, PaintRange{});
     if (widenedOnce == 0) {
         widenedOnce = 1;
         const int64_t extra = int64_t{Host().ScrollBarWidth()} + 2 * int64_t{Host().BorderWidth()};
@@ -289,12 +370,13 @@ int32_t HtfPage::VisibleTop() const {
     return 0;
 }
 
-void HtfPage::Paint(Surface& client) const {
+void HtfPage::Paint(Surface& client) {
     if (!pageImage) {
         return;
     }
     client.Fill({0, 0, client.Width(), client.Height()}, kWhite);
     const int32_t top = VisibleTop();
+    PaintRowsAbove(int64_t{top} + client.Height());
     client.CopyFrom(*pageImage, {0, top, kPageWidth, Wrap32(int64_t{top} + client.Height())}, 0,
                     0);
     if (selectedField) {

@@ -314,11 +314,20 @@ void Surface::CopyFrom(const Surface& source, const Rect& sourceRect, int destX,
     for (int64_t sy = sy0; sy < sy1; ++sy) {
         QRgb* out = Row(int(dy0 + (sy - sy0))) + dx0;
         if (source.compact_) {
+            // Only the part of the row that may hold ink is looked up; the
+            // rest of it is known to be white.
+            const size_t row = static_cast<size_t>(sy);
+            const int64_t inkFrom = std::clamp<int64_t>(source.dirtyFrom_[row], sx0, sx1);
+            const int64_t inkTo = std::clamp<int64_t>(source.dirtyTo_[row], inkFrom, sx1);
+            const size_t from = static_cast<size_t>(inkFrom - sx0);
+            const size_t to = static_cast<size_t>(inkTo - sx0);
             const uint8_t* in = source.Row8(int(sy)) + sx0;
             const QRgb* colors = source.colors_.data();
-            for (size_t i = 0; i < count; ++i) {
+            std::fill(out, out + from, kWhite);
+            for (size_t i = from; i < to; ++i) {
                 out[i] = colors[in[i]];
             }
+            std::fill(out + to, out + count, kWhite);
         } else {
             const QRgb* in = source.Row(int(sy)) + sx0;
             std::copy(in, in + count, out);

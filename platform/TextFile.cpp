@@ -1,5 +1,8 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -54,12 +57,12 @@ std::optional<std::string> TextFileReader::ReadLine(size_t bufferSize) {
         return std::nullopt;
     }
     const size_t limit = bufferSize - 1;
-    size_t end = pos_;
-    while (end < data_.size() && end - pos_ < limit) {
-        if (data_[end++] == '\n') {
-            break;
-        }
-    }
+    const size_t available = std::min(data_.size() - pos_, limit);
+    const char* start = data_.data() + pos_;
+    const void* lineEnd = std::memchr(start, '\n', available);
+    const size_t end =
+        pos_ + (lineEnd ? static_cast<size_t>(static_cast<const char*>(lineEnd) - start) + 1
+                        : available);
     std::string line = data_.substr(pos_, end - pos_);
     pos_ = end;
     return line;

@@ -219,7 +219,7 @@ int RunRender(const Args& args) {
     if (int rc = LoadForTool(page, o->positional[0], *o, true)) {
         return rc;
     }
-    if (!page.pageImage) {
+    if (!page.PagePicture()) {
         std::fprintf(stderr, "inkwarden-tool: the page picture could not be made\n");
         return 1;
     }

@@ -36,8 +36,8 @@ struct Loaded {
 };
 
 // Whether the page picture has ink left of x in the rows from top to bottom.
-bool InkLeftOf(const HtfPage& page, int32_t x, int32_t top, int32_t bottom) {
-    const QImage& image = page.pageImage->Image();
+bool InkLeftOf(HtfPage& page, int32_t x, int32_t top, int32_t bottom) {
+    const QImage& image = page.PagePicture()->Image();
     for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y) {
         for (int i = 0; i < x; ++i) {
             if (qGray(image.pixel(i, y)) < 128) {
@@ -64,7 +64,7 @@ TEST(PageCompiler, RulesWithButtonsAndTheirIndents) {
     ASSERT_TRUE(out) << d.Text();
     EXPECT_EQ(out->name, "K3");
     Loaded l(out->htf);
-    const HtfPage& page = l.page;
+    HtfPage& page = l.page;
     ASSERT_EQ(page.answerButtons.size(), 3u);
     EXPECT_EQ(page.answerButtons[0].answerCode, "K3.1");
     EXPECT_EQ(page.answerButtons[2].answerCode, "K3.3");

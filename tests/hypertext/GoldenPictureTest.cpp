@@ -90,8 +90,8 @@ QImage Draw(const fs::path& folder, const GoldenCase& c) {
     }
     if (c.windowWidth == 0) {
         // Page pictures keep one byte a pixel; the picture pins that form too.
-        EXPECT_TRUE(page.pageImage->IsCompact());
-        return page.pageImage->Image().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(page.PagePicture()->IsCompact());
+        return page.PagePicture()->Image().convertToFormat(QImage::Format_RGB32);
     }
     if (c.selectField >= 0 && static_cast<size_t>(c.selectField) < page.fields.size()) {
         page.selectedField = page.fields[static_cast<size_t>(c.selectField)].get();

@@ -44,8 +44,8 @@ TEST_F(HtfLoader, TitleOnlyPageHasNoRangeAndOneEmptyLine) {
     EXPECT_EQ(host.position, 0);
     EXPECT_EQ(page.documentHeight, page.bodyHeight);
     ASSERT_NE(page.pageImage, nullptr);
-    EXPECT_EQ(page.pageImage->Width(), 300);
-    EXPECT_EQ(page.pageImage->Height(), page.bodyHeight);
+    EXPECT_EQ(page.PagePicture()->Width(), 300);
+    EXPECT_EQ(page.PagePicture()->Height(), page.bodyHeight);
 }
 
 TEST_F(HtfLoader, TitleWithoutLineBreakIsTrimmedNotCut) {

@@ -164,7 +164,7 @@ TEST_F(PageLayout, RedBesideASmallRecordHasTheSmallHeightAndStaysDarkRed) {
     EXPECT_EQ(page.rows[4].height, b);
     const int top = 5 + b;
     EXPECT_GT(
-        InkOf(*page.pageImage, {6, top, 5 + Small("Red Words Here") - 1, top + s}, kDarkRedInk), 0);
+        InkOf(*page.PagePicture(), {6, top, 5 + Small("Red Words Here") - 1, top + s}, kDarkRedInk), 0);
 }
 
 TEST_F(PageLayout, OtherTypesDrawTheirTextInTheStyleInForce) {
@@ -198,7 +198,7 @@ TEST_F(PageLayout, OtherTypesDrawTheirTextInTheStyleInForce) {
 
 TEST_F(PageLayout, AnswerButtonTextIsNeverDrawn) {
     ASSERT_EQ(Load("T\n" + ButtonRecord("Hidden text", 1, "K3.1")), 1);
-    EXPECT_TRUE(AllWhite(*page.pageImage, {0, 0, 300, page.documentHeight}));
+    EXPECT_TRUE(AllWhite(*page.PagePicture(), {0, 0, 300, page.documentHeight}));
 }
 
 TEST_F(PageLayout, IndentRecordsSetAndResetTheLeftMargin) {
@@ -242,7 +242,7 @@ TEST_F(PageLayout, LayoutRowHeightsReplaceTheLoaderOnesButNotTheDocumentHeight) 
     EXPECT_EQ(page.rows[2].height, l);
     EXPECT_EQ(page.scrollLines[0].height, s);
     EXPECT_EQ(page.documentHeight, documentHeight);
-    EXPECT_EQ(page.pageImage->Height(), documentHeight);
+    EXPECT_EQ(page.PagePicture()->Height(), documentHeight);
 }
 
 TEST_F(PageLayout, LinkHotSpotsBecomeTheMeasuredBoxesOfTheirText) {
@@ -266,9 +266,9 @@ TEST_F(PageLayout, LinkHotSpotsBecomeTheMeasuredBoxesOfTheirText) {
     EXPECT_EQ(page.links[2].hotSpot,
               (Rect{5, 5 + h + b + h, 5 + Body("picture"), 5 + h + b + h + cell}));
     // Link colours, each on a row of its own.
-    EXPECT_GT(InkOf(*page.pageImage, {x0, 5 + h, x0 + tabbed, 5 + h + cell}, Rgb{0, 155, 0}), 0);
-    EXPECT_GT(InkOf(*page.pageImage, page.links[1].hotSpot, Rgb{0, 105, 0}), 0);
-    EXPECT_GT(InkOf(*page.pageImage, page.links[2].hotSpot, Rgb{0, 205, 0}), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), {x0, 5 + h, x0 + tabbed, 5 + h + cell}, Rgb{0, 155, 0}), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), page.links[1].hotSpot, Rgb{0, 105, 0}), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), page.links[2].hotSpot, Rgb{0, 205, 0}), 0);
 }
 
 TEST_F(PageLayout, RowsAfterAFieldStartBelowAllItsSegments) {
@@ -301,18 +301,18 @@ TEST_F(PageLayout, FieldsAreDrawnInTheColourOfTheirState) {
     ASSERT_EQ(page.fields[1]->active, 0);
     const Rect wrong0 = page.fields[0]->segments[0].uncorrectedRect;
     const Rect disabled = page.fields[1]->segments[0].correctedRect;
-    EXPECT_GT(InkOf(*page.pageImage, wrong0, kRedInk), 0);
-    EXPECT_GT(InkOf(*page.pageImage, disabled, kBlackInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), wrong0, kRedInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), disabled, kBlackInk), 0);
     EXPECT_EQ(disabled.right, 5 + Body("Right words"));
 
     page.fields[2]->corrected = 1;
     page.Redraw();
-    EXPECT_GT(InkOf(*page.pageImage, page.fields[2]->segments[0].correctedRect, kMagentaInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), page.fields[2]->segments[0].correctedRect, kMagentaInk), 0);
 
     page.colorErrors = 0;
     page.Redraw();
-    EXPECT_GT(InkOf(*page.pageImage, wrong0, kBlackInk), 0);
-    EXPECT_GT(InkOf(*page.pageImage, page.fields[2]->segments[0].correctedRect, kMagentaInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), wrong0, kBlackInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), page.fields[2]->segments[0].correctedRect, kMagentaInk), 0);
 }
 
 TEST_F(PageLayout, NestedPairDrawsTheInnerWordInsideTheOuterPhrase) {
@@ -335,7 +335,7 @@ TEST_F(PageLayout, NestedPairDrawsTheInnerWordInsideTheOuterPhrase) {
     EXPECT_EQ(in.segments[0].correctedRect, (Rect{x0, 5, 45, 5 + b - 1}));
     ASSERT_EQ(page.links.size(), 1u);
     EXPECT_EQ(page.links[0].hotSpot.top, 5 + b);
-    EXPECT_GT(InkOf(*page.pageImage, in.segments[0].uncorrectedRect, kRedInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), in.segments[0].uncorrectedRect, kRedInk), 0);
 
     in.corrected = 1;
     page.Redraw();
@@ -343,7 +343,7 @@ TEST_F(PageLayout, NestedPairDrawsTheInnerWordInsideTheOuterPhrase) {
     EXPECT_EQ(in.segments[0].correctedRect,
               (Rect{innerLeft - 1, 5, innerLeft + Body("large"), 5 + cell}));
     // The inner text is part of the outer field's line and takes its colour.
-    EXPECT_GT(InkOf(*page.pageImage, {innerLeft + 1, 5, innerLeft + Body("large") - 1, 5 + cell},
+    EXPECT_GT(InkOf(*page.PagePicture(), {innerLeft + 1, 5, innerLeft + Body("large") - 1, 5 + cell},
                     kRedInk),
               0);
 }
@@ -413,7 +413,7 @@ TEST_F(PageLayout, RowsBeyondAFullPageKeepLoaderValuesUntilRedrawMeasuresThem) {
 
     page.Redraw();
     EXPECT_EQ(page.documentHeight, documentHeight);
-    EXPECT_EQ(page.pageImage->Height(), documentHeight);
+    EXPECT_EQ(page.PagePicture()->Height(), documentHeight);
     for (int r = 0; r < 2 * pairs; ++r) {
         EXPECT_EQ(page.rows[r].height, h) << r;
     }
@@ -424,11 +424,11 @@ TEST_F(PageLayout, RowsBeyondAFullPageKeepLoaderValuesUntilRedrawMeasuresThem) {
 TEST_F(PageLayout, PageImageIsAsHighAsTheDocumentAndWhiteBelowTheText) {
     ASSERT_EQ(Load("T\n" + Record("Some text", 13, 1) + Record("More", 13, 1)), 1);
     ASSERT_NE(page.pageImage, nullptr);
-    EXPECT_EQ(page.pageImage->Width(), 300);
-    EXPECT_EQ(page.pageImage->Height(), page.documentHeight);
-    EXPECT_GT(InkOf(*page.pageImage, {5, 5, 5 + Body("Some text"), 5 + BodyCell()}, kBlackInk), 0);
-    EXPECT_TRUE(AllWhite(*page.pageImage, {0, 5 + 2 * page.bodyHeight, 300, page.documentHeight}));
-    EXPECT_TRUE(AllWhite(*page.pageImage, {0, 0, 300, 5}));
+    EXPECT_EQ(page.PagePicture()->Width(), 300);
+    EXPECT_EQ(page.PagePicture()->Height(), page.documentHeight);
+    EXPECT_GT(InkOf(*page.PagePicture(), {5, 5, 5 + Body("Some text"), 5 + BodyCell()}, kBlackInk), 0);
+    EXPECT_TRUE(AllWhite(*page.PagePicture(), {0, 5 + 2 * page.bodyHeight, 300, page.documentHeight}));
+    EXPECT_TRUE(AllWhite(*page.PagePicture(), {0, 0, 300, 5}));
 }
 
 TEST_F(PageLayout, APageTooTallForItsImageShowsTheMemoryMessageOnce) {
@@ -547,10 +547,10 @@ TEST_F(PageLayout, RedrawKeepsTheDocumentHeightAndRedrawsTheImage) {
     page.Redraw();
     EXPECT_EQ(page.documentHeight, documentHeight);
     ASSERT_NE(page.pageImage, nullptr);
-    EXPECT_EQ(page.pageImage->Height(), documentHeight);
+    EXPECT_EQ(page.PagePicture()->Height(), documentHeight);
     const Rect r = page.fields[0]->segments[0].correctedRect;
     EXPECT_EQ(r.right - r.left, Body("Right") + 1);
-    EXPECT_GT(InkOf(*page.pageImage, r, kMagentaInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), r, kMagentaInk), 0);
 }
 
 TEST_F(PageLayout, RedrawWidensTheWindowOnceToItsWidestRow) {
