@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
@@ -23,6 +22,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Font.h"
 #include "platform/Messages.h"
+#include "platform/Surface.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -247,7 +247,9 @@ void BM_PageBuild(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-void BM_QTextDocumentBuild(benchmark::State& state) {
+// The peer: QTextDocument lays the whole text out, then paints either the
+// whole page picture (as the page engine once did) or only the window's part.
+void QTextDocumentBuild(benchmark::State& state, bool wholePage) {
     const int rows = static_cast<int>(state.range(0));
     const MixedPage page = MakeMixedPage(rows);
     QFont body(ink::Font::SansSerifFamily());
@@ -261,17 +263,24 @@ void BM_QTextDocumentBuild(benchmark::State& state) {
         doc.setHtml(page.html);
         doc.setTextWidth(ink::kPageWidth);
         height = doc.size().height();
-        // Laid out whole, painted where the window shows it, as the page is.
-        QImage image(ink::kPageWidth, kClientHeight, QImage::Format_RGB32);
+        const int imageHeight = wholePage ? static_cast<int>(std::ceil(height)) : kClientHeight;
+        QImage image(ink::kPageWidth, imageHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        doc.drawContents(&painter, QRectF(0, 0, ink::kPageWidth, kClientHeight));
+        if (wholePage) {
+            doc.drawContents(&painter);
+        } else {
+            doc.drawContents(&painter, QRectF(0, 0, ink::kPageWidth, kClientHeight));
+        }
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["height_px"] = height;
     state.SetItemsProcessed(state.iterations() * rows);
 }
+
+void BM_QTextDocumentBuild(benchmark::State& state) { QTextDocumentBuild(state, true); }
+void BM_QTextDocumentVisible(benchmark::State& state) { QTextDocumentBuild(state, false); }
 
 // Scrolling a loaded page from its top to its bottom a window at a time,
 // each step painted; the page is loaded afresh, untimed, for every pass.
@@ -307,18 +316,6 @@ void BM_PageScroll(benchmark::State& state) {
 BENCHMARK(BM_PageBuild)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageScroll)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QTextDocumentBuild)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QTextDocumentVisible)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Fonts need a GUI application; no window is ever shown.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

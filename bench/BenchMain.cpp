@@ -1,0 +1,214 @@
+// The benchmark's entry point. After the timed benchmarks it measures peak
+// memory, each figure in a fresh child process of its own, and prints every
+// figure beside its peer.
+//
+//   inkwarden-bench [benchmark flags]
+//   inkwarden-bench --probe=bare|selection|story   (one memory figure, in KiB)
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bench/BenchSupport.h"
+#include "game/CStorySelectDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace ink::bench {
+
+namespace {
+
+// Removed again when the program ends.
+struct TemporaryFolder {
+    TemporaryFolder() {
+        path = fs::temp_directory_path() / ("inkwarden-bench-" + std::to_string(::getpid()));
+        fs::remove_all(path);
+        fs::create_directories(path);
+        fs::copy(fs::path(INKWARDEN_SOURCE_ITEMS), path / "Items", fs::copy_options::recursive);
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+}  // namespace
+
+fs::path ProgramFolder() {
+    static const TemporaryFolder folder;
+    return folder.path;
+}
+
+namespace {
+
+// When main began, for the cold start figures of the probes.
+std::chrono::steady_clock::time_point processStart;
+
+long PeakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int RunProbe(const std::string& what) {
+    if (what == "bare") {
+        QMainWindow window;
+        window.setCentralWidget(new QMdiArea);
+        window.setGeometry(0, 0, 740, 580);
+        window.show();
+        QApplication::processEvents();
+    } else if (what == "selection") {
+        StartToSelection([](CStorySelectDlg& dialog) { dialog.End(2); });
+    } else if (what == "story") {
+        StartToSelection([](CStorySelectDlg& dialog) {
+            dialog.SetListSelection(CStorySelectDlg::kList, 0);
+            dialog.Button(1)->click();
+        });
+    } else {
+        std::fprintf(stderr, "inkwarden-bench: unknown probe %s\n", what.c_str());
+        return 2;
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart)
+            .count();
+    std::printf("%ld %.3f\n", PeakKiB(), ms);
+    return 0;
+}
+
+struct ProbeResult {
+    long peakKiB = -1;
+    double startMs = -1;
+};
+
+// Runs this program again with --probe, so that no figure mixes with another.
+ProbeResult ProbeInChild(const char* self, const std::string& what) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        const std::string flag = "--probe=" + what;
+        execl("/proc/self/exe", self, flag.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string out;
+    char buffer[64];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ProbeResult result;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        std::sscanf(out.c_str(), "%ld %lf", &result.peakKiB, &result.startMs);
+    }
+    return result;
+}
+
+// The median of several fresh starts, for time; memory is the same each time.
+ProbeResult MedianProbe(const char* self, const std::string& what, int runs) {
+    std::vector<ProbeResult> all;
+    for (int i = 0; i < runs; ++i) {
+        all.push_back(ProbeInChild(self, what));
+    }
+    std::sort(all.begin(), all.end(),
+              [](const ProbeResult& a, const ProbeResult& b) { return a.startMs < b.startMs; });
+    return all[all.size() / 2];
+}
+
+// Keeps each benchmark's real time per iteration for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+void PrintRatio(const std::map<std::string, double>& t, const std::string& ours,
+                const std::string& peer) {
+    const auto a = t.find(ours);
+    const auto b = t.find(peer);
+    if (a == t.end() || b == t.end() || a->second <= 0) {
+        return;
+    }
+    std::printf("  %-28s %10.3f  against %-32s %10.3f  (%.1f times %s)\n", ours.c_str(), a->second,
+                peer.c_str(), b->second,
+                b->second >= a->second ? b->second / a->second : a->second / b->second,
+                b->second >= a->second ? "faster" : "slower");
+}
+
+}  // namespace
+}  // namespace ink::bench
+
+int main(int argc, char** argv) {
+    ink::bench::processStart = std::chrono::steady_clock::now();
+    // No window is ever put on a real screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    if (argc == 2 && std::strncmp(argv[1], "--probe=", 8) == 0) {
+        return ink::bench::RunProbe(argv[1] + 8);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    ink::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto& t = reporter.seconds;
+    std::printf("\nRatios (the times are per iteration, in the units above):\n");
+    using ink::bench::PrintRatio;
+    PrintRatio(t, "BM_PageBuild/200", "BM_QTextDocumentBuild/200");
+    PrintRatio(t, "BM_PageBuild/2000", "BM_QTextDocumentBuild/2000");
+    PrintRatio(t, "BM_PageBuild/200", "BM_QTextDocumentVisible/200");
+    PrintRatio(t, "BM_PageBuild/2000", "BM_QTextDocumentVisible/2000");
+    PrintRatio(t, "BM_StartUp/manual_time", "BM_BareQtWindowStartUp/manual_time");
+
+    using ink::bench::MedianProbe;
+    const auto bare = MedianProbe(argv[0], "bare", 5);
+    const auto selection = MedianProbe(argv[0], "selection", 5);
+    const auto story = MedianProbe(argv[0], "story", 5);
+    auto times = [&](double ours) { return bare.startMs > 0 ? ours / bare.startMs : 0.0; };
+    auto share = [&](long ours) { return bare.peakKiB > 0 ? double(ours) / bare.peakKiB : 0.0; };
+    std::printf("\nFresh processes, from main() to the scene on screen (median of 5):\n");
+    std::printf("  bare Qt window          %8.1f ms %8ld KiB peak\n", bare.startMs, bare.peakKiB);
+    std::printf("  game, story selection   %8.1f ms %8ld KiB peak  (%.2f times the time, %.2f "
+                "times the memory)\n",
+                selection.startMs, selection.peakKiB, times(selection.startMs),
+                share(selection.peakKiB));
+    std::printf("  game, first story shown %8.1f ms %8ld KiB peak  (%.2f times the time, %.2f "
+                "times the memory)\n",
+                story.startMs, story.peakKiB, times(story.startMs), share(story.peakKiB));
+    std::printf("  on %u cores\n", std::thread::hardware_concurrency());
+    return 0;
+}

@@ -1,0 +1,79 @@
+// How long the game takes from nothing to the story selection on screen,
+// against a bare Qt main window holding an MDI area, in the same process.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+
+#include "bench/BenchSupport.h"
+#include "game/CStorySelectDlg.h"
+#include "platform/ui/ScriptedServices.h"
+#include "shell/CInkwardenApp.h"
+#include "shell/CMainFrame.h"
+
+namespace ink::bench {
+
+void StartToSelection(const std::function<void(CStorySelectDlg&)>& answer) {
+    // Scripted answers to whatever the start asks, and no sound.
+    ScriptedServices services;
+    FileLookup files(ProgramFolder());
+    CMainFrame frame(services.Get(), files);
+    CInkwardenApp application(frame);
+    frame.SetApplicationTarget(&application);
+    frame.CreateBars();
+    frame.PlaceOuter(QRect(0, 0, 740, 580));
+    frame.show();
+    frame.ArrangeWindows(true);
+    // The selection runs its own loop; it is answered once it is up.
+    QTimer::singleShot(0, [&answer] {
+        if (auto* dialog = qobject_cast<CStorySelectDlg*>(QApplication::activeModalWidget())) {
+            answer(*dialog);
+        }
+    });
+    frame.StartGame();
+    QApplication::processEvents();
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Timed until the selection is up; closing it and the frame is not.
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        Clock::time_point shown = start;
+        StartToSelection([&shown](CStorySelectDlg& dialog) {
+            shown = Clock::now();
+            dialog.End(2);
+        });
+        state.SetIterationTime(Seconds(start, shown));
+    }
+}
+
+void BM_BareQtWindowStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        QMainWindow window;
+        window.setCentralWidget(new QMdiArea);
+        window.setGeometry(0, 0, 740, 580);
+        window.show();
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(start, Clock::now()));
+    }
+}
+
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQtWindowStartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ink::bench
