@@ -621,6 +621,8 @@ void CMainFrame::OnSetup() {
             storyWindow->TakeFocus();
             illustrationWindow->LoadPicture(
                 state.basePath + state.pictureFolder + state.storyName + "dib", true);
+            // The new picture does not take the story's focus.
+            storyWindow->TakeFocus();
             LoadErrorList(stem + "dat");
         }
         ShowPanes();
