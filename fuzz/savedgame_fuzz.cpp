@@ -1,12 +1,11 @@
 // The saved-game reader and its stem check, fed any bytes, and the field
 // states laid over a small story.
 
-#include <QGuiApplication>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzQt.h"
 #include "platform/Messages.h"
 #include "records/SavedGame.h"
 
@@ -21,11 +20,7 @@ const std::string kStory =
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Qt keeps references to these; libFuzzer's own flags are not for Qt.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    static QGuiApplication app(qtArgc, qtArgv);
+    StartFuzzGuiApplication(argv);
     return 0;
 }
 

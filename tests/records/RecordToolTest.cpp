@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/FileBytes.h"
 #include "support/HtfText.h"
 #include "support/TempDir.h"
 
@@ -35,14 +36,9 @@ QString Q(const fs::path& p) {
     return QString::fromStdString(p.string());
 }
 
-void Put(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
 TEST(RecordTool, SettingsAreReportedAsTheGameReadsThem) {
     test::TempDir dir;
-    Put(dir.Path() / "setup.dat", "off\r\nOn\r\non\r\noff\r\n1\r\n");
+    test::WriteBytes(dir.Path() / "setup.dat", "off\r\nOn\r\non\r\noff\r\n1\r\n");
     const ToolRun run = Tool({"settings", Q(dir.Path() / "setup.dat")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
@@ -57,14 +53,15 @@ TEST(RecordTool, RestoreRunsWithoutAWindow) {
     using namespace test;
     TempDir home;
     const fs::path items = home.Path() / "Items";
-    Put(items / "game.dat", "T\r\nDesk\r\nA Short Tale\r\ntale.\r\n");
-    Put(items / "setup.dat", "off\r\noff\r\noff\r\non\r\n2\r\n");
-    Put(items / "problems" / "tale.htf", Lines({"A Short Tale"}) + TextRecord("The dog ", 0) +
-                                             FieldRecord("T3.1", "run", "ran", 0) +
-                                             TextRecord(" home", 1));
-    Put(items / "problems" / "tale.dat", "1\n0\n1\n0\n0\n2\n0\n0\n");
+    test::WriteBytes(items / "game.dat", "T\r\nDesk\r\nA Short Tale\r\ntale.\r\n");
+    test::WriteBytes(items / "setup.dat", "off\r\noff\r\noff\r\non\r\n2\r\n");
+    test::WriteBytes(items / "problems" / "tale.htf",
+                     Lines({"A Short Tale"}) + TextRecord("The dog ", 0) +
+                         FieldRecord("T3.1", "run", "ran", 0) + TextRecord(" home", 1));
+    test::WriteBytes(items / "problems" / "tale.dat", "1\n0\n1\n0\n0\n2\n0\n0\n");
     const fs::path saved = home.Path() / "Saved" / "a.ikw";
-    Put(saved,
+    test::WriteBytes(
+        saved,
         "tale.\r\n2\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n3\r\n-4\r\n1\r\n1\r\n0\r\n");
 
     const ToolRun run = Tool({"restore", Q(saved), "--home", Q(home.Path())});
@@ -78,7 +75,7 @@ TEST(RecordTool, RestoreRunsWithoutAWindow) {
               "\"fields\":[{\"code\":\"T0\",\"corrected\":1},{\"code\":\"T3.1\",\"corrected\":1},"
               "{\"code\":\"T0\",\"corrected\":0}],\"messages\":[]}\n");
 
-    Put(saved, "../tale.\r\n");
+    test::WriteBytes(saved, "../tale.\r\n");
     const ToolRun refused = Tool({"restore", Q(saved), "--home", Q(home.Path())});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.out.find("\"ok\":false"), std::string::npos) << refused.out;

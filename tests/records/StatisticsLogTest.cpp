@@ -7,17 +7,13 @@
 
 #include "platform/FileStore.h"
 #include "records/StatisticsLog.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace ink {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 GameState PlayedGame() {
     GameState s;
@@ -82,7 +78,7 @@ TEST(StatisticsLog, RecordsAreAppendedIntoAFolderMadeWhenMissing) {
     EXPECT_EQ(s.gameStartTime, end);  // the next record starts where this one ended
     ASSERT_TRUE(AppendStatisticsRecord(s, "Tale: 9 Errors", {2026, 3, 7, 10, 0, 0}, files, store,
                                        messages));
-    const std::string log = Slurp(dir.Path() / "stats" / "abc.txt");
+    const std::string log = test::ReadBytes(dir.Path() / "stats" / "abc.txt");
     EXPECT_EQ(log.rfind("\r\nStarted: 3/7/2026 at 9:05\r\n", 0), 0u);
     // Two empty lines part the records.
     EXPECT_NE(log.find("Ended at 9:30\r\n\r\n\r\nStarted: 3/7/2026 at 9:30\r\n"),
@@ -90,9 +86,9 @@ TEST(StatisticsLog, RecordsAreAppendedIntoAFolderMadeWhenMissing) {
     EXPECT_TRUE(messages.Shown().empty());
 
     // A log that is already there only grows.
-    const std::string before = Slurp(dir.Path() / "stats" / "abc.txt");
+    const std::string before = test::ReadBytes(dir.Path() / "stats" / "abc.txt");
     ASSERT_TRUE(AppendStatisticsRecord(s, "Tale", end, files, store, messages));
-    EXPECT_EQ(Slurp(dir.Path() / "stats" / "abc.txt").rfind(before, 0), 0u);
+    EXPECT_EQ(test::ReadBytes(dir.Path() / "stats" / "abc.txt").rfind(before, 0), 0u);
 }
 
 TEST(StatisticsLog, NoUserNoRecordAndFailuresAreReported) {
@@ -109,10 +105,10 @@ TEST(StatisticsLog, NoUserNoRecordAndFailuresAreReported) {
     // A write that fails leaves the log as it was and keeps the start time.
     s.userId = "abc";
     ASSERT_TRUE(AppendStatisticsRecord(s, "Tale", {2026, 1, 1, 8, 0, 0}, files, store, messages));
-    const std::string before = Slurp(dir.Path() / "stats" / "abc.txt");
+    const std::string before = test::ReadBytes(dir.Path() / "stats" / "abc.txt");
     store.FailNextWrites(1);
     EXPECT_FALSE(AppendStatisticsRecord(s, "Tale", {2026, 1, 1, 9, 0, 0}, files, store, messages));
-    EXPECT_EQ(Slurp(dir.Path() / "stats" / "abc.txt"), before);
+    EXPECT_EQ(test::ReadBytes(dir.Path() / "stats" / "abc.txt"), before);
     EXPECT_EQ(s.gameStartTime.hour, 8);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "Unable to save :stats:abc.txt file.");

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,17 +15,13 @@
 #include "pictures/CContent.h"
 #include "platform/ui/ScriptedServices.h"
 #include "shell/CMainFrame.h"
+#include "support/FileBytes.h"
 #include "support/HtfText.h"
 #include "support/TempDir.h"
 
 namespace ink::test {
 
 namespace fs = std::filesystem;
-
-inline std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Acts on the modal dialog of type D once it is open, looking again while
 // another one is still in front (up to about two seconds).
@@ -75,7 +70,7 @@ protected:
     }
 
     void Write(const std::string& name, const std::string& text) {
-        std::ofstream(temp.Path() / "Items" / name, std::ios::binary) << text;
+        WriteBytes(temp.Path() / "Items" / name, text);
     }
     // Arranges the windows and chooses the story.
     void Begin() {

@@ -7,8 +7,8 @@
 namespace ink {
 namespace {
 
+using test::ReadBytes;
 using test::RecordsFrameTest;
-using test::Slurp;
 using test::WhenOpen;
 
 class SavedGameFrameTest : public RecordsFrameTest {
@@ -68,7 +68,7 @@ TEST_F(SavedGameFrameTest, SaveThenRestoreGivesEverythingBack) {
     EXPECT_EQ(asked.defaultExtension, "ikw");
     EXPECT_EQ(asked.startFolder, temp.Path() / "Saved");
     EXPECT_TRUE(asked.confirmReplace);
-    EXPECT_EQ(Slurp(Saved("tale.ikw")),
+    EXPECT_EQ(ReadBytes(Saved("tale.ikw")),
               "tale.\r\n2\r\n1\r\n2\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n1\r\n"
               "1\r\n1\r\n0\r\n0\r\n0\r\n");
 
@@ -122,7 +122,7 @@ TEST_F(SavedGameFrameTest, AStemThatIsNoBareNameIsRefusedAndTheGameStays) {
          {std::string("../x"), std::string("/etc/passwd"), std::string("a\\b"),
           std::string(300, 'a'), std::string("gone.")}) {
         const auto file = Saved("bad" + std::to_string(n++) + ".ikw");
-        std::ofstream(file, std::ios::binary) << stem << "\r\n" << counters;
+        test::WriteBytes(file, stem + "\r\n" + counters);
         services.fileDialogs.QueueAnswer(file);
         frame->OpenGame();
         ASSERT_EQ(services.messages.Shown().size(), size_t(n)) << stem;
@@ -146,12 +146,12 @@ TEST_F(SavedGameFrameTest, AFailedSaveKeepsTheEarlierFileByteForByte) {
     BeginAdvanced();
     Correct("T3.1");
     SaveAs(Saved("tale.ikw"));
-    const std::string earlier = Slurp(Saved("tale.ikw"));
+    const std::string earlier = ReadBytes(Saved("tale.ikw"));
     Correct("T5.1");
     Story().savePrompted = 0;
     services.fileStore.FailNextWrites(1);
     SaveAs(Saved("tale.ikw"));
-    EXPECT_EQ(Slurp(Saved("tale.ikw")), earlier);
+    EXPECT_EQ(ReadBytes(Saved("tale.ikw")), earlier);
     ASSERT_EQ(services.messages.Shown().size(), 1u);
     EXPECT_EQ(services.messages.Shown()[0].text, "Unable to save " + Saved("tale.ikw").string());
     EXPECT_EQ(services.messages.Shown()[0].icon, MessageIcon::Exclamation);
@@ -164,7 +164,7 @@ TEST_F(SavedGameFrameTest, OpenSavedInTheStorySelectionRestoresAndABadOneLetsThe
     Correct("T3.1");
     SaveAs(Saved("tale.ikw"));
     const Snapshot saved = Take();
-    std::ofstream(Saved("bad.ikw"), std::ios::binary) << "../x\r\n";
+    test::WriteBytes(Saved("bad.ikw"), "../x\r\n");
     ChooseStory();
 
     services.fileDialogs.QueueAnswer(Saved("bad.ikw"));
@@ -191,7 +191,7 @@ TEST_F(SavedGameFrameTest, RecordsAreWrittenWhenAStoryIsLeft) {
     frame->state.userId = "xyz";
     const auto log = temp.Path() / "stats" / "xyz.txt";
     auto records = [&] {
-        const std::string text = Slurp(log);
+        const std::string text = ReadBytes(log);
         size_t count = 0;
         for (size_t at = text.find("Started: "); at != std::string::npos;
              at = text.find("Started: ", at + 1)) {
@@ -218,7 +218,8 @@ TEST_F(SavedGameFrameTest, RecordsAreWrittenWhenAStoryIsLeft) {
     services.messages.QueueAnswer(kResultYes);
     frame->ConfirmQuit();
     EXPECT_EQ(records(), 3u);
-    EXPECT_NE(Slurp(log).find("Difficulty level: Advanced\r\nErrors: 3\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(log).find("Difficulty level: Advanced\r\nErrors: 3\r\n"),
+              std::string::npos);
     EXPECT_EQ(frame->storyWindow, nullptr);
 }
 

@@ -14,8 +14,8 @@
 namespace ink {
 namespace {
 
+using test::ReadBytes;
 using test::RecordsFrameTest;
-using test::Slurp;
 using test::WhenOpen;
 
 struct SettingsCase {
@@ -75,7 +75,7 @@ TEST(UserId, ThreeCharactersThatCanNameAFile) {
 TEST_F(RecordsFrameTest, AMissingSettingsFileIsWrittenWithTheDefaults) {
     frame->state.level = kAdvanced;
     frame->LoadSettings();
-    EXPECT_EQ(Slurp(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\n");
     EXPECT_EQ(frame->state.level, kBeginning);
     EXPECT_EQ(frame->state.storyFolder, "Items\\problem2\\");
     EXPECT_EQ(frame->statusBar->PaneText(2), "Beginning Level");
@@ -94,7 +94,7 @@ TEST_F(RecordsFrameTest, AFailedSettingsWriteKeepsTheOldFile) {
     frame->LoadSettings();
     services.fileStore.FailNextWrites(1);
     EXPECT_FALSE(frame->SaveSettings());
-    EXPECT_EQ(Slurp(SettingsFile()), old);
+    EXPECT_EQ(ReadBytes(SettingsFile()), old);
     ASSERT_EQ(services.messages.Shown().size(), 1u);
     EXPECT_EQ(services.messages.Shown()[0].text, "Unable to save setup.dat file.");
     EXPECT_EQ(services.messages.Shown()[0].caption, "File Error");
@@ -140,7 +140,7 @@ TEST_F(RecordsFrameTest, ALevelChangeRestartsTheStoryFromTheOtherFolder) {
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
     EXPECT_EQ(frame->statusBar->PaneText(0), "Hints Taken : 0");
     EXPECT_EQ(frame->statusBar->PaneText(2), "Advanced Level");
-    EXPECT_EQ(Slurp(SettingsFile()), "off\r\non\r\noff\r\non\r\n2\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\non\r\n2\r\n");
     EXPECT_TRUE(frame->QueryCommand(cmd::kErrorless).Enabled());
 }
 
@@ -159,7 +159,7 @@ TEST_F(RecordsFrameTest, TheSameLevelWritesTheFileWithoutARestartAndCancelWrites
         d.Button(1)->click();
     });
     frame->OnSetup();
-    EXPECT_EQ(Slurp(SettingsFile()), "off\r\noff\r\noff\r\noff\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\noff\r\noff\r\noff\r\n0\r\n");
     EXPECT_EQ(frame->state.playSounds, 0);
     EXPECT_EQ(frame->state.grammarFixed, 1);
     EXPECT_EQ(Story().fields[0]->corrected, 1);
@@ -198,7 +198,7 @@ TEST_F(RecordsFrameTest, RecordingSwitchedOnWritesNoRecordAndSwitchedOffWritesOn
         d.Button(1)->click();
     });
     frame->OnSetup();
-    const std::string text = Slurp(log);
+    const std::string text = ReadBytes(log);
     EXPECT_NE(text.find("Story: A Short Tale\r\nDifficulty level: Intermediate\r\nErrors: 3\r\n"
                         "Errors corrected: 1\r\n"),
               std::string::npos)
