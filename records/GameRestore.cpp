@@ -1,5 +1,7 @@
 #include "records/GameRestore.h"
 
+#include <system_error>
+
 #include "game/ErrorList.h"
 
 namespace ink {
@@ -7,7 +9,13 @@ namespace ink {
 std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const GameState& state,
                                        const FileLookup& files, std::string& error) {
     const std::string unable = "Unable to load " + path.string();
-    std::optional<TextFileReader> reader = TextFileReader::Open(path);
+    // A saved game is a few hundred bytes; a huge file is not one.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::optional<TextFileReader> reader;
+    if (!ec && size <= kMaxSavedGameBytes) {
+        reader = TextFileReader::Open(path);
+    }
     if (!reader) {
         error = unable;
         return std::nullopt;

@@ -19,6 +19,8 @@ namespace ink {
 inline constexpr size_t kSavedGameLineBuffer = 510;
 inline constexpr size_t kFieldStateLineBuffer = 6;
 inline constexpr size_t kMaxStemLength = 64;
+// Larger files are refused before they are read.
+inline constexpr uintmax_t kMaxSavedGameBytes = 1 << 20;
 
 // Lines 4 to 13 in file order, with the names the tool reports them by.
 struct SavedCounter {

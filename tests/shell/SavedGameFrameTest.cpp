@@ -131,6 +131,13 @@ TEST_F(SavedGameFrameTest, AStemThatIsNoBareNameIsRefusedAndTheGameStays) {
         EXPECT_EQ(m.caption, "File Error");
         EXPECT_EQ(Take(), before) << stem;
     }
+    // A good stem in a file far too large to be a saved game.
+    test::WriteBytes(Saved("huge.ikw"), "tale.\r\n" + std::string(kMaxSavedGameBytes, '1'));
+    services.fileDialogs.QueueAnswer(Saved("huge.ikw"));
+    frame->OpenGame();
+    EXPECT_EQ(services.messages.Shown().back().text,
+              "Unable to load " + Saved("huge.ikw").string());
+    EXPECT_EQ(Take(), before);
     // A file that cannot be read: the message, and the game goes on.
     services.fileDialogs.QueueAnswer(Saved("missing.ikw"));
     frame->OpenGame();
