@@ -518,12 +518,12 @@ void CMainFrame::RegisterCommands() {
 }
 
 void CMainFrame::ShowPanes() {
-    SetStatusPane(0, "Hints Taken : " + std::to_string(state.hintsTaken));
-    SetStatusPane(1, "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
-    const std::string level = LevelName(state.level);
-    if (!level.empty()) {
-        SetStatusPane(2, level);
+    if (session_) {
+        session_->ShowCounters();
+        return;
     }
+    // At start-up, before any game: the counters' panes still show their 0.
+    SetStatusPane(2, LevelName(state.level));
 }
 
 void CMainFrame::ShowFileError(const std::string& text) {
