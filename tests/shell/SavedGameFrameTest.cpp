@@ -95,13 +95,16 @@ TEST_F(SavedGameFrameTest, YesThenCancelSavesNothingAndNeverAsksAgain) {
     EXPECT_TRUE(services.messages.Shown().empty());
     ChooseStory();
     Correct("T3.1");
+    // Without a "Saved" folder the dialog starts in the program folder.
+    std::filesystem::remove(temp.Path() / "Saved");
     frame->OfferSave();  // Yes (the script's default), then Cancel in the file dialog
     ASSERT_EQ(services.messages.Shown().size(), 1u);
     EXPECT_EQ(services.messages.Shown()[0].text, "Save your current game?");
     EXPECT_EQ(services.messages.Shown()[0].caption, "Save Game");
     EXPECT_EQ(services.messages.Shown()[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(services.fileDialogs.ShownDialogs().size(), 1u);
-    EXPECT_TRUE(std::filesystem::is_empty(temp.Path() / "Saved"));
+    ASSERT_EQ(services.fileDialogs.ShownDialogs().size(), 1u);
+    EXPECT_EQ(services.fileDialogs.ShownDialogs()[0].request.startFolder, temp.Path());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);  // Items
     frame->OfferSave();
     services.messages.QueueAnswer(kResultNo);  // the quit question
     frame->ConfirmQuit();
