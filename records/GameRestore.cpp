@@ -46,13 +46,7 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     if (steps.loadPicture) {
         steps.loadPicture(state.basePath + state.pictureFolder + state.storyName + "dib");
     }
-    for (int32_t* counter :
-         {&state.hintsTaken, &state.vocabularyFixed, &state.grammarFixed, &state.usageFixed,
-          &state.punctuationFixed, &state.contentFixed, &state.errorlessFound,
-          &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
-          &state.totalErrors, &state.errorlessFieldCount}) {
-        *counter = 0;
-    }
+    ClearGameCounters(state);
     state.level = saved.level.value_or(state.level);
     state.errorlessFieldsOn = saved.errorlessFieldsOn.value_or(state.errorlessFieldsOn);
 

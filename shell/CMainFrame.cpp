@@ -599,13 +599,7 @@ void CMainFrame::OnSetup() {
         state.storyFolder = StoryFolderFor(dialog.level);
         state.level = dialog.level;
         ArrangeWindows(false);
-        for (int32_t* counter :
-             {&state.hintsTaken, &state.vocabularyFixed, &state.grammarFixed, &state.usageFixed,
-              &state.punctuationFixed, &state.contentFixed, &state.errorlessFound,
-              &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
-              &state.totalErrors, &state.errorlessFieldCount}) {
-            *counter = 0;
-        }
+        ClearGameCounters(state);
         if (storyWindow && !state.storyName.empty()) {
             StoryPage& story = storyWindow->Story();
             story.colorErrors = dialog.colorErrors;
