@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzQt.h"
 #include "hypertext/HtfPage.h"
 #include "platform/FileLookup.h"
 #include "platform/Messages.h"
@@ -43,13 +44,7 @@ void CheckModel(const ink::HtfPage& page) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Qt keeps references to these; libFuzzer's own flags are not for Qt.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    // Never destroyed: its destructor would run after Qt's thread storage is gone.
-    static auto* app = new QGuiApplication(qtArgc, qtArgv);
-    (void)app;
+    StartFuzzGuiApplication(argv);
     return 0;
 }
 

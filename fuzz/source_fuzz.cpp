@@ -1,12 +1,12 @@
 // The story and rule-page source readers and their compilers, fed any bytes.
 // The first byte chooses which reader; the rest is the source text.
 
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzQt.h"
 #include "tools/content/LineWidths.h"
 #include "tools/content/PageCompiler.h"
 #include "tools/content/PageSource.h"
@@ -22,13 +22,7 @@ ink::content::GameMetrics* metrics = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Qt keeps references to these; libFuzzer's own flags are not for Qt.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    // Never destroyed: its destructor would run after Qt's thread storage is gone.
-    static auto* app = new QGuiApplication(qtArgc, qtArgv);
-    (void)app;
+    StartFuzzGuiApplication(argv);
     metrics = new ink::content::GameMetrics();
     return 0;
 }

@@ -2,6 +2,16 @@
 
 namespace ink {
 
+void ClearGameCounters(GameState& state) {
+    for (int32_t* counter :
+         {&state.hintsTaken, &state.vocabularyFixed, &state.grammarFixed, &state.usageFixed,
+          &state.punctuationFixed, &state.contentFixed, &state.errorlessFound,
+          &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
+          &state.totalErrors, &state.errorlessFieldCount}) {
+        *counter = 0;
+    }
+}
+
 const char* LevelName(int32_t level) {
     switch (level) {
         case kBeginning:

@@ -57,6 +57,11 @@ struct GameState {
     std::string userId;
 };
 
+// Sets to 0 what a story begun again starts from: the hints, the incorrect
+// buttons, every corrected counter, the errors remaining and the totals of
+// errors and errorless fields.
+void ClearGameCounters(GameState& state);
+
 // Status pane 2's name for a level; empty for any other value.
 const char* LevelName(int32_t level);
 

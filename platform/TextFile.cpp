@@ -9,7 +9,10 @@
 #include <limits>
 #include <system_error>
 
+#include <cerrno>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ink {
@@ -118,34 +121,76 @@ std::string DropLastChar(std::string_view line) {
     return std::string(line.substr(0, line.size() - 1));
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
-    }
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
     size_t written = 0;
     while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
-            ::close(fd);
-            ::unlink(temp.c_str());
             return false;
         }
         written += static_cast<size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed) {
+    return true;
+}
+
+// The mode a new file gets from open(..., 0666): what the umask leaves.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    // A fresh name, created exclusively: it never follows a link somebody
+    // left there, and two writers never share one temporary file.
+    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat old {};
+    const mode_t mode = (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+                            ? (old.st_mode & 07777)
+                            : NewFileMode();
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+    // The rename is only lasting once the folder itself is on disk. Once
+    // renamed, the new file is in place whatever this reports.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
+}
+
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    bool ok = WriteAll(fd, bytes);
+    // Take back what part of the bytes got in, so the file keeps only whole
+    // records. Nothing more can be done when that fails too.
+    if (!ok && sized && ::ftruncate(fd, before.st_size) != 0) {
+        ok = false;
+    }
+    ok = (::close(fd) == 0) && ok;
+    return ok;
 }
 
 }  // namespace ink

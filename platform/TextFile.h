@@ -42,9 +42,15 @@ std::string TrimRight(std::string_view text);
 // A line read as text loses its last character, which is normally its break.
 std::string DropLastChar(std::string_view line);
 
-// Writes to a temporary file beside the target and renames it over the
-// target, so a crash never leaves a half-written file. Lines should already
-// end in CR LF where the format asks for it.
+// Writes to a fresh temporary file beside the target (created exclusively,
+// so it never follows a link), syncs it, renames it over the target and syncs
+// the folder. On any failure the old file stays whole and false is returned.
+// An existing target keeps its permissions. Lines should already end in
+// CR LF where the format asks for it.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Appends the bytes in one write, creating the file when it does not exist;
+// the file is never truncated. A write that fails part-way is taken back.
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace ink

@@ -8,6 +8,7 @@ namespace ink {
 CInkwardenApp::CInkwardenApp(CMainFrame& frame) {
     // Exit asks the frame to close, which runs the quit questions.
     Commands().On(cmd::kExit, [&frame] { frame.RequestClose(); });
+    Commands().On(cmd::kAbout, [&frame] { frame.ShowAboutBox(); });
 }
 
 }  // namespace ink

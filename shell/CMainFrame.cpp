@@ -14,13 +14,21 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "resources/CommandIds.h"
+#include "records/GameRestore.h"
+#include "records/StatisticsLog.h"
 #include "resources/Resources.h"
+#include "shell/CAboutBox.h"
+#include "shell/CSetupDialog.h"
+#include "shell/CUserIdDialog.h"
 #include "shell/FrameCommandRules.h"
+#include "shell/Settings.h"
+#include "game/CGameStatsDlg.h"
 
 namespace ink {
 namespace {
 
 constexpr const char* kHelpFile = "Items\\IKW.hlp";
+constexpr const char* kSavedGameFilter = "IKW files (*.ikw)|*.ikw|";
 
 }  // namespace
 
@@ -32,7 +40,7 @@ CMainFrame::CMainFrame(Services& services, const FileLookup& files)
     state.recordData = 0;
     state.level = kBeginning;
     // The level's story folder, as the settings would set it.
-    state.storyFolder = state.level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
+    state.storyFolder = StoryFolderFor(state.level);
     if (auto catalogue = StoryCatalogue::Load(files_)) {
         state.codePrefix = catalogue->codePrefix;
         catalogueRead_ = true;
@@ -193,6 +201,7 @@ void CMainFrame::ArrangeWindows(bool create) {
             HideGuide(false);
         };
         s.focusMainWindow = [this] { setFocus(); };
+        s.offerSave = [this] { OfferSave(); };
         storyWindow->SetHooks(s);
     }
     busy = 0;
@@ -268,7 +277,7 @@ bool CMainFrame::LoadErrorList(const std::string& path) {
 }
 
 int CMainFrame::StartGame() {
-    CStorySelectDlg dialog(services_, files_, this);
+    auto dialog = std::make_unique<CStorySelectDlg>(services_, files_, this);
     if (state.playSounds) {
         PlayCue("items\\data\\130.wav");
     }
@@ -283,9 +292,29 @@ int CMainFrame::StartGame() {
     state.rewardAvailable = 0;
 
     int result = 0;
-    const int answer = dialog.RunModal();
+    int answer = 0;
+    for (;;) {
+        dialog->chooseSavedGame = [this] {
+            FileDialogRequest request = SavedGameDialog(nullptr);
+            request.mustExist = true;
+            const auto path = services_.fileDialogs.Open(request);
+            return path ? path->string() : std::string();
+        };
+        answer = dialog->RunModal();
+        if (answer != CStorySelectDlg::kResultOpenSaved) {
+            break;
+        }
+        std::string error;
+        if (auto saved = OpenSavedGame(dialog->SavedGamePath(), state, files_, error)) {
+            ApplySaved(*saved);
+            break;
+        }
+        // A saved game that cannot be restored leaves the player choosing.
+        ShowFileError(error);
+        dialog = std::make_unique<CStorySelectDlg>(services_, files_, this);
+    }
     std::string stem;
-    if (answer == 1 && dialog.ChosenStem(stem)) {
+    if (answer == 1 && dialog->ChosenStem(stem)) {
         state.storyName = stem;
         illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + stem + "dib", true);
         if (state.playSounds) {
@@ -334,6 +363,10 @@ void CMainFrame::OnQuickInstructions() { services_.help.ShowTopic(kHelpFile, sta
 
 void CMainFrame::OnNewGame() {
     // The statistics record and the save offer come before the new choice.
+    if (StoryLoaded()) {
+        RecordStoryLeft();
+        OfferSave();
+    }
     StartGame();
 }
 
@@ -351,11 +384,18 @@ void CMainFrame::OnLastCorrection() {
 }
 
 void CMainFrame::ConfirmQuit() {
+    const bool storyLoaded = StoryLoaded();
+    if (storyLoaded) {
+        OfferSave();
+    }
     const int answer = services_.messages.Show({"Are you sure you want to quit?",
                                                 "Quitting Inkwarden", MessageIcon::Question,
                                                 MessageButtons::YesNo});
     if (answer != kResultYes) {
         return;
+    }
+    if (storyLoaded) {
+        RecordStoryLeft();
     }
     if (rulePicture) {
         rulePicture->closing = 1;
@@ -414,6 +454,10 @@ void CMainFrame::RegisterCommands() {
         }
     });
     m.On(cmd::kNewGame, [this] { OnNewGame(); });
+    m.On(cmd::kSetup, [this] { OnSetup(); });
+    m.On(cmd::kOpenGame, [this] { OpenGame(); });
+    m.On(cmd::kSaveGame, [this] { SaveGame(); });
+    m.On(cmd::kStatistics, [this] { OnGameStatistics(); });
     m.On(cmd::kLastCorrection, [this] { OnLastCorrection(); });
     m.On(cmd::kToggleStatusBar, [this] {
         if (statusBar) {
@@ -470,6 +514,231 @@ void CMainFrame::RegisterCommands() {
         m.OnUpdate(command, [command, facts](CommandState& s) {
             UpdateFrameCommand(command, facts(), s);
         });
+    }
+}
+
+void CMainFrame::ShowPanes() {
+    if (session_) {
+        session_->ShowCounters();
+        return;
+    }
+    // At start-up, before any game: the counters' panes still show their 0.
+    SetStatusPane(2, LevelName(state.level));
+}
+
+void CMainFrame::ShowFileError(const std::string& text) {
+    services_.messages.Show({text, "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+bool CMainFrame::StartUp() {
+    ShowAboutBox();
+    if (state.recordData && !AskUserId()) {
+        return false;
+    }
+    ArrangeWindows(true);
+    return StartGame() != 0;
+}
+
+void CMainFrame::LoadSettings() {
+    if (auto reader = TextFileReader::Open(files_, kSettingsFile)) {
+        ReadSettings(state, *reader);
+    } else {
+        state.playSounds = 1;
+        state.recordData = 0;
+        state.errorlessFieldsOn = 0;
+        state.level = kBeginning;
+        SaveSettings();
+    }
+    state.storyFolder = StoryFolderFor(state.level);
+    ShowPanes();
+}
+
+bool CMainFrame::SaveSettings() {
+    if (!services_.fileStore.Replace(files_.ForWriting(kSettingsFile), SettingsText(state))) {
+        ShowFileError("Unable to save setup.dat file.");
+        return false;
+    }
+    return true;
+}
+
+void CMainFrame::ShowAboutBox() {
+    CAboutBox about(services_, files_, this);
+    about.soundsOn = state.playSounds;
+    about.RunModal();
+}
+
+bool CMainFrame::AskUserId() {
+    CUserIdDialog dialog(services_.messages, this);
+    if (dialog.RunModal() != kResultOk) {
+        return false;
+    }
+    state.userId = dialog.enteredId;
+    return true;
+}
+
+void CMainFrame::OnSetup() {
+    CSetupDialog dialog(this);
+    dialog.playSounds = state.playSounds;
+    dialog.recordData = state.recordData;
+    dialog.level = state.level;
+    const int32_t colorErrors = storyWindow ? storyWindow->Story().colorErrors : 0;
+    dialog.colorErrors = colorErrors;
+    if (dialog.RunModal() != kResultOk) {
+        return;
+    }
+    if (dialog.recordData && !state.recordData) {
+        while (!AskUserId()) {
+        }
+    }
+    if (dialog.level != state.level || dialog.colorErrors != colorErrors) {
+        // The game being left was recorded only if recording was on for it.
+        if (state.recordData) {
+            AppendStatisticsRecord();
+        }
+        state.errorlessFieldsOn = dialog.level == kAdvanced ? 1 : 0;
+        state.storyFolder = StoryFolderFor(dialog.level);
+        state.level = dialog.level;
+        ArrangeWindows(false);
+        ClearGameCounters(state);
+        if (storyWindow && !state.storyName.empty()) {
+            StoryPage& story = storyWindow->Story();
+            story.colorErrors = dialog.colorErrors;
+            const std::string stem = state.basePath + state.storyFolder + state.storyName;
+            story.LoadStory(stem + "htf", 0, 1, state.level);
+            if (state.errorlessFieldsOn) {
+                int32_t made = 0;
+                story.GenerateErrorlessFields(made);
+            }
+            state.gameStartTime = services_.clock.Now();
+            state.gameStartTimeSet = true;
+            storyWindow->ShowWindow();
+            storyWindow->TakeFocus();
+            illustrationWindow->LoadPicture(
+                state.basePath + state.pictureFolder + state.storyName + "dib", true);
+            // The new picture does not take the story's focus.
+            storyWindow->TakeFocus();
+            LoadErrorList(stem + "dat");
+        }
+        ShowPanes();
+    }
+    state.playSounds = dialog.playSounds;
+    state.recordData = dialog.recordData;
+    SaveSettings();
+}
+
+void CMainFrame::OnGameStatistics() {
+    CGameStatsDlg dialog(state, this);
+    dialog.RunModal();
+}
+
+bool CMainFrame::StoryLoaded() const {
+    return storyWindow && !storyWindow->Story().pagePath.empty();
+}
+
+FileDialogRequest CMainFrame::SavedGameDialog(QWidget* owner) const {
+    FileDialogRequest request;
+    request.filter = kSavedGameFilter;
+    request.defaultExtension = "ikw";
+    // The dialogs start in "Saved", or in the program folder without it; the
+    // program's own current folder never changes.
+    const auto saved = files_.Find("Saved");
+    request.startFolder = saved && std::filesystem::is_directory(*saved) ? *saved
+                                                                         : files_.ProgramFolder();
+    request.owner = owner;
+    return request;
+}
+
+void CMainFrame::SaveGame() {
+    FileDialogRequest request = SavedGameDialog(this);
+    request.confirmReplace = true;
+    const auto path = services_.fileDialogs.Save(request);
+    if (!path || !storyWindow) {
+        return;
+    }
+    StoryPage& story = storyWindow->Story();
+    const int32_t prompted = story.savePrompted;
+    if (!services_.fileStore.Replace(*path, SavedGameText(state, story))) {
+        // Nothing was saved, so leaving the story may still offer to save it.
+        story.savePrompted = prompted;
+        ShowFileError("Unable to save " + path->string());
+    }
+}
+
+void CMainFrame::OfferSave() {
+    if (!storyWindow) {
+        return;
+    }
+    StoryPage& story = storyWindow->Story();
+    if (story.savePrompted) {
+        return;
+    }
+    if (state.errorsRemaining != state.totalErrors && state.errorsRemaining != 0) {
+        const int answer = services_.messages.Show({"Save your current game?", "Save Game",
+                                                    MessageIcon::Question, MessageButtons::YesNo});
+        if (answer == kResultYes) {
+            SaveGame();
+        }
+    }
+    story.savePrompted = 1;
+}
+
+void CMainFrame::ApplySaved(const SavedGame& saved) {
+    RestoreSteps steps;
+    steps.hideGuide = [this] { HideGuide(true); };
+    steps.loadPicture = [this](const std::string& picture) {
+        if (illustrationWindow) {
+            illustrationWindow->LoadPicture(picture, true);
+            illustrationWindow->ShowWindow();
+        }
+    };
+    steps.showStory = [this] {
+        storyWindow->ShowWindow();
+        storyWindow->TakeFocus();
+    };
+    steps.setCaption = [this](const std::string& caption) { SetStoryCaption(caption); };
+    ApplySavedGame(saved, state, storyWindow->Story(), files_, services_.messages,
+                   services_.clock.Now(), steps);
+    ShowPanes();
+}
+
+bool CMainFrame::LoadSavedGame(const std::filesystem::path& path) {
+    std::string error;
+    auto saved = OpenSavedGame(path, state, files_, error);
+    if (!saved || !storyWindow) {
+        ShowFileError(error.empty() ? "Unable to load " + path.string() : error);
+        return false;
+    }
+    ApplySaved(*saved);
+    return true;
+}
+
+void CMainFrame::OpenGame() {
+    FileDialogRequest request = SavedGameDialog(this);
+    request.mustExist = true;
+    if (const auto path = services_.fileDialogs.Open(request)) {
+        std::string error;
+        // Checked first: a saved game that cannot be restored leaves the
+        // game in progress, and its record, as they were.
+        if (auto saved = OpenSavedGame(*path, state, files_, error)) {
+            state.lastCorrectionAvailable = 0;
+            RecordStoryLeft();
+            ApplySaved(*saved);
+        } else {
+            ShowFileError(error);
+        }
+    }
+    ShowPanes();
+}
+
+void CMainFrame::AppendStatisticsRecord() {
+    const std::string caption = storyWindow ? storyWindow->Story().caption : std::string();
+    ink::AppendStatisticsRecord(state, caption, services_.clock.Now(), files_,
+                                services_.fileStore, services_.messages);
+}
+
+void CMainFrame::RecordStoryLeft() {
+    if (StoryLoaded() && state.recordData) {
+        AppendStatisticsRecord();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/FileLookup.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Services.h"
+#include "records/SavedGame.h"
 
 namespace ink {
 
@@ -42,6 +44,39 @@ public:
     void ConfirmQuit();
     // Shows the quick instructions for the level.
     void OnQuickInstructions();
+
+    // Start-up once the frame is shown with its settings loaded: the About
+    // box, the user ID while recording is on, the child windows and the first
+    // game. False when the program is to end.
+    bool StartUp();
+    // Reads the settings file (writing it with the defaults when it is
+    // missing) and shows the level; needs the status bar.
+    void LoadSettings();
+    bool SaveSettings();
+    void OnSetup();
+    void ShowAboutBox();
+    // Runs the User ID dialog once; false when it was closed without OK.
+    bool AskUserId();
+    void OnGameStatistics();
+
+    // Saved games.
+    void OpenGame();
+    void SaveGame();
+    // Restores the saved game at the full path. A file that cannot be read
+    // or names no story is reported and the game in progress stays.
+    bool LoadSavedGame(const std::filesystem::path& path);
+    // "Save your current game?", at most once per loaded story, and only for
+    // a story that is begun but not finished.
+    void OfferSave();
+    bool StoryLoaded() const;
+
+    // Statistics log. AppendStatisticsRecord writes a record of the game in
+    // progress to the player's log (nothing without a user ID).
+    // RecordStoryLeft is what every caller leaving a story uses: a record
+    // only when a story is loaded and recording is on. The reward game calls
+    // it after its window has closed, before the next story is chosen.
+    void AppendStatisticsRecord();
+    void RecordStoryLeft();
 
     GameState state;
     QRect guidePlacement{0, 1, 300, 398};
@@ -78,6 +113,10 @@ private:
     void OnNewGame();
     void OnLastCorrection();
     void LoadIllustration();
+    void ShowPanes();
+    void ShowFileError(const std::string& text);
+    FileDialogRequest SavedGameDialog(QWidget* owner) const;
+    void ApplySaved(const SavedGame& saved);
 
     Services& services_;
     const FileLookup& files_;

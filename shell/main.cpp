@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     if (!frame.CreateBars()) {
         return 1;
     }
+    // Before the frame is shown, so its first picture shows the real level.
+    frame.LoadSettings();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         if (auto placement = ink::CMainFrame::FramePlacement(screen->geometry().size())) {
             frame.PlaceOuter(*placement);
@@ -36,8 +38,7 @@ int main(int argc, char** argv) {
     }
     frame.show();
     frame.repaint();
-    frame.ArrangeWindows(true);
-    if (!frame.StartGame()) {
+    if (!frame.StartUp()) {
         return 0;
     }
     return app.exec();

@@ -14,6 +14,8 @@ int RunRender(const Args& args);
 int RunErrors(const Args& args);
 int RunCatalogue(const Args& args);
 int RunDib(const Args& args);
+int RunSettings(const Args& args);
+int RunRestore(const Args& args);
 
 // Fails with a usage message unless the option's value is a whole number.
 bool ParseIntOption(const std::string& text, int* value);

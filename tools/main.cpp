@@ -20,6 +20,8 @@ constexpr Command kCommands[] = {
     {"errors", ink::tool::RunErrors, "errors FILE --level N"},
     {"catalogue", ink::tool::RunCatalogue, "catalogue FILE"},
     {"dib", ink::tool::RunDib, "dib FILE [--png OUT]"},
+    {"settings", ink::tool::RunSettings, "settings FILE"},
+    {"restore", ink::tool::RunRestore, "restore SAVEDFILE [--home DIR]"},
     {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
     {"lint", ink::tool::RunLint, "lint DIR"},
 };

@@ -5,6 +5,7 @@ namespace ink {
 LiveServices::LiveServices(const FileLookup& files, QWidget* owner)
     : messages(owner), sound(files), help(files, messages), services_{messages,    timers,   sound,
                                                                       fileDialogs, printing, help,
-                                                                      clock,       random} {}
+                                                                      clock,       random,
+                                                                      fileStore} {}
 
 }  // namespace ink

@@ -32,6 +32,7 @@ class LiveServices {
     HelpViewer help;
     SystemClock clock;
     ClassicRandom random;
+    DiskFileStore fileStore;
 
   private:
     Services services_;

@@ -3,6 +3,6 @@
 namespace ink {
 
 ScriptedServices::ScriptedServices()
-    : services_{messages, timers, sound, fileDialogs, printing, help, clock, random} {}
+    : services_{messages, timers, sound, fileDialogs, printing, help, clock, random, fileStore} {}
 
 }  // namespace ink

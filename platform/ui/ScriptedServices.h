@@ -30,6 +30,7 @@ class ScriptedServices {
     RecordingHelp help;
     FixedClock clock;
     ScriptedRandom random;
+    ScriptedFileStore fileStore;
 
   private:
     Services services_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileStore.h"
 #include "platform/Messages.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/FileDialogService.h"
@@ -22,6 +23,8 @@ struct Services {
     HelpService& help;
     Clock& clock;
     RandomService& random;
+    // Writes of the player's files: settings, saved games, logs, scores.
+    FileStore& fileStore;
 };
 
 }  // namespace ink

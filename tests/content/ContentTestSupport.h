@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pictures/BmpBuilder.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "tools/content/LineWidths.h"
 #include "tools/content/SourceCompiler.h"
@@ -19,16 +20,6 @@ namespace fs = std::filesystem;
 
 inline const fs::path kContentFixtures = fs::path(INKWARDEN_FIXTURES) / "content";
 inline const fs::path kGoodSources = kContentFixtures / "good";
-
-inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 inline std::string AsString(const std::vector<uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());

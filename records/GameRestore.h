@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/GameState.h"
+#include "game/StoryPage.h"
+#include "platform/FileLookup.h"
+#include "platform/LocalTime.h"
+#include "platform/Messages.h"
+#include "records/SavedGame.h"
+
+namespace ink {
+
+// The window side of a restore; the tool leaves them all empty.
+struct RestoreSteps {
+    // Hides the guide with its charts and forgets its page.
+    std::function<void()> hideGuide;
+    // Loads the story's picture (a full path) into the illustration window.
+    std::function<void(const std::string&)> loadPicture;
+    // Shows the story window and gives it the focus.
+    std::function<void()> showStory;
+    // The story window's new caption.
+    std::function<void(const std::string&)> setCaption;
+};
+
+// Reads a saved game and checks it before anything of the game in progress
+// changes. Nothing when it cannot be read or its stem names no story here;
+// `error` then holds the message to show.
+std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const GameState& state,
+                                       const FileLookup& files, std::string& error);
+
+// Lays a checked saved game over the game state and the story: the story is
+// loaded at the saved level from the current story folder, its errorless
+// fields made before the field states apply, then the counters and the
+// caption follow. The loads report their own failures.
+void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
+                    const FileLookup& files, MessageService& messages, const LocalTime& now,
+                    const RestoreSteps& steps);
+
+}  // namespace ink

@@ -1,0 +1,89 @@
+#include "records/SavedGame.h"
+
+#include <algorithm>
+
+namespace ink {
+namespace {
+
+bool IsStemChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
+}
+
+void AppendLine(std::string& out, std::string_view value) {
+    out += value;
+    out += "\r\n";
+}
+
+}  // namespace
+
+SavedGame ReadSavedGame(TextFileReader& reader) {
+    SavedGame saved;
+    if (auto line = reader.ReadLine(kSavedGameLineBuffer)) {
+        saved.storyName = DropLastChar(*line);
+    }
+    auto number = [&reader]() -> std::optional<int32_t> {
+        if (auto line = reader.ReadLine(kSavedGameLineBuffer)) {
+            return ReadDecimal(*line);
+        }
+        return std::nullopt;
+    };
+    saved.level = number();
+    saved.errorlessFieldsOn = number();
+    for (auto& counter : saved.counters) {
+        counter = number();
+    }
+    while (auto line = reader.ReadLine(kFieldStateLineBuffer)) {
+        saved.fieldStates.push_back(ReadDecimal(*line));
+    }
+    return saved;
+}
+
+void WriteFieldStates(StoryPage& story, std::string& out) {
+    story.savePrompted = 1;
+    for (const auto& field : story.fields) {
+        if (field) {
+            AppendLine(out, std::to_string(field->corrected));
+        }
+    }
+}
+
+std::string SavedGameText(const GameState& state, StoryPage& story) {
+    std::string out;
+    AppendLine(out, state.storyName);
+    AppendLine(out, std::to_string(state.level));
+    AppendLine(out, std::to_string(state.errorlessFieldsOn));
+    for (const SavedCounter& counter : kSavedCounters) {
+        AppendLine(out, std::to_string(state.*counter.member));
+    }
+    WriteFieldStates(story, out);
+    return out;
+}
+
+void ReadFieldStates(const std::vector<int32_t>& states, StoryPage& story) {
+    const size_t count = std::min(states.size(), story.fields.size());
+    for (size_t k = 0; k < count; ++k) {
+        StoryField* field = story.fields[k].get();
+        if (field && field->active) {
+            field->corrected = states[k] != 0 ? 1 : 0;
+        }
+    }
+}
+
+bool IsBareStem(std::string_view stem) {
+    if (stem.empty() || stem.size() > kMaxStemLength) {
+        return false;
+    }
+    const std::string_view name = stem.back() == '.' ? stem.substr(0, stem.size() - 1) : stem;
+    if (name.empty()) {
+        return false;
+    }
+    for (char c : name) {
+        if (!IsStemChar(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace ink

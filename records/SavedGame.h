@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/GameState.h"
+#include "game/StoryPage.h"
+#include "platform/TextFile.h"
+
+namespace ink {
+
+// A saved game (".ikw"): the story's stem, the level, whether errorless
+// fields are on, ten counters, then one line per story field with its
+// corrected flag. No header and no count: field lines run to the end.
+inline constexpr size_t kSavedGameLineBuffer = 510;
+inline constexpr size_t kFieldStateLineBuffer = 6;
+inline constexpr size_t kMaxStemLength = 64;
+// Larger files are refused before they are read.
+inline constexpr uintmax_t kMaxSavedGameBytes = 1 << 20;
+
+// Lines 4 to 13 in file order, with the names the tool reports them by.
+struct SavedCounter {
+    const char* name;
+    int32_t GameState::*member;
+};
+inline constexpr std::array<SavedCounter, 10> kSavedCounters = {{
+    {"errorsRemaining", &GameState::errorsRemaining},
+    {"errorlessFound", &GameState::errorlessFound},
+    {"contentFixed", &GameState::contentFixed},
+    {"punctuationFixed", &GameState::punctuationFixed},
+    {"usageFixed", &GameState::usageFixed},
+    {"grammarFixed", &GameState::grammarFixed},
+    {"vocabularyFixed", &GameState::vocabularyFixed},
+    {"capitalizationFixed", &GameState::capitalizationFixed},
+    {"hintsTaken", &GameState::hintsTaken},
+    {"incorrectButtons", &GameState::incorrectButtons},
+}};
+
+// A saved game as read; a line the file does not have stays empty and
+// leaves its member as it was.
+struct SavedGame {
+    // Line 1 without its last character, the line end the writer puts there.
+    std::optional<std::string> storyName;
+    std::optional<int32_t> level;
+    std::optional<int32_t> errorlessFieldsOn;
+    std::array<std::optional<int32_t>, kSavedCounters.size()> counters;
+    // The rest of the file, six characters a read, as decimal values.
+    std::vector<int32_t> fieldStates;
+};
+
+SavedGame ReadSavedGame(TextFileReader& reader);
+
+// The saved game of this state and story, lines ended with CR LF. Sets the
+// story's savePrompted, as writing its field lines always does.
+std::string SavedGameText(const GameState& state, StoryPage& story);
+// One line per field of the story, in the order of its field list.
+void WriteFieldStates(StoryPage& story, std::string& out);
+// Applies field states in order; lines beyond the fields are ignored, fields
+// without a line keep their state. A field the level switched off stays
+// shown as corrected.
+void ReadFieldStates(const std::vector<int32_t>& states, StoryPage& story);
+
+// A stem from a saved game becomes part of file paths, so it must be a bare
+// name: letters, digits, "-" and "_", with an optional final ".", at most
+// kMaxStemLength characters.
+bool IsBareStem(std::string_view stem);
+
+}  // namespace ink

@@ -1,0 +1,88 @@
+#include "records/StatisticsLog.h"
+
+#include "shell/Settings.h"
+
+namespace ink {
+namespace {
+
+std::string Clock(const LocalTime& t) {
+    return std::to_string(t.hour) + ":" + (t.minute < 10 ? "0" : "") + std::to_string(t.minute);
+}
+
+std::string Line(std::string_view label, int64_t value) {
+    return std::string(label) + std::to_string(value) + "\r\n";
+}
+
+std::string Fraction(std::string_view label, int32_t fixed, int32_t total) {
+    return std::string(label) + std::to_string(fixed) + "/" + std::to_string(total) + "\r\n";
+}
+
+const char* LogLevelName(int32_t level) {
+    switch (level) {
+        case kBeginning:
+            return "Beginning";
+        case kIntermediate:
+            return "Intermediate";
+        case kAdvanced:
+            return "Advanced";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+std::string StatisticsLogName(std::string_view userId) {
+    return "stats\\" + std::string(userId) + ".txt";
+}
+
+std::string StoryTitle(std::string_view caption) {
+    return std::string(caption.substr(0, caption.find(':')));
+}
+
+std::string StatisticsRecordText(const GameState& state, std::string_view storyCaption,
+                                 const LocalTime& ended) {
+    const LocalTime& s = state.gameStartTime;
+    std::string text = "\r\nStarted: " + std::to_string(s.month) + "/" + std::to_string(s.day) +
+                       "/" + std::to_string(s.year) + " at " + Clock(s) + "\r\n";
+    text += "Story: " + StoryTitle(storyCaption) + "\r\n";
+    text += std::string("Difficulty level: ") + LogLevelName(state.level) + "\r\n";
+    text += Line("Errors: ", state.totalErrors);
+    text += Line("Errors corrected: ", int64_t{state.totalErrors} - state.errorsRemaining);
+    text += Fraction("Capitalization: ", state.capitalizationFixed, state.capitalizationTotal);
+    text += Fraction("Fix Content: ", state.contentFixed, state.contentTotal);
+    text += Fraction("Grammar: ", state.grammarFixed, state.grammarTotal);
+    text += Fraction("Punctuation: ", state.punctuationFixed, state.punctuationTotal);
+    text += Fraction("Usage: ", state.usageFixed, state.usageTotal);
+    text += Fraction("Vocab/Spell: ", state.vocabularyFixed, state.vocabularyTotal);
+    text += Line("Hints taken: ", state.hintsTaken);
+    text += Line("Incorrect buttons selected: ", state.incorrectButtons);
+    text += "Ended at " + Clock(ended) + "\r\n\r\n";
+    return text;
+}
+
+bool AppendStatisticsRecord(GameState& state, std::string_view storyCaption, const LocalTime& now,
+                            const FileLookup& files, FileStore& store, MessageService& messages) {
+    if (state.userId.empty()) {
+        return false;
+    }
+    // The ID names the file: one that could reach another folder is refused.
+    bool ok = IsUsableUserId(state.userId);
+    if (ok) {
+        const std::filesystem::path folder = files.ForWriting("stats");
+        const std::filesystem::path log = files.ForWriting(StatisticsLogName(state.userId));
+        // One write, so a record is in the log whole or not at all.
+        ok = store.MakeFolder(folder) &&
+             store.Append(log, StatisticsRecordText(state, storyCaption, now));
+    }
+    if (!ok) {
+        messages.Show({"Unable to save :stats:" + state.userId + ".txt file.", "File Error",
+                       MessageIcon::Exclamation, MessageButtons::Ok});
+        return false;
+    }
+    state.gameStartTime = now;
+    state.gameStartTimeSet = true;
+    return true;
+}
+
+}  // namespace ink

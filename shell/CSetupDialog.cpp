@@ -1,0 +1,54 @@
+#include "shell/CSetupDialog.h"
+
+namespace ink {
+namespace {
+
+DialogTemplate SetupTemplate() {
+    DialogTemplate t;
+    t.caption = "Inkwarden Setup";
+    t.width = 271;
+    t.height = 79;
+    t.controls = {
+        {ControlKind::DefaultPushButton, 1, "OK", 62, 59, 50, 14, 0},
+        {ControlKind::PushButton, 2, "Cancel", 158, 59, 50, 14, 0},
+        {ControlKind::CheckBox, CSetupDialog::kPlaySounds, "Play Sounds", 3, 11, 63, 10, 0},
+        {ControlKind::CheckBox, CSetupDialog::kRecordData, "Record Data", 3, 25, 63, 10, 0},
+        {ControlKind::CheckBox, CSetupDialog::kColorErrors, "Color Errors", 7, 62, 63, 10,
+         ControlStyle::kHidden},
+        {ControlKind::GroupBox, kNoId, "Game Difficulty", 68, 7, 199, 48, 0},
+        {ControlKind::RadioButton, CSetupDialog::kBeginning,
+         "Beginning Level: No content errors, no errorless fields", 72, 19, 192, 10,
+         ControlStyle::kGroup},
+        {ControlKind::RadioButton, CSetupDialog::kIntermediate,
+         "Intermediate Level: Content errors, no errorless fields", 72, 30, 192, 10, 0},
+        {ControlKind::RadioButton, CSetupDialog::kAdvanced,
+         "Advanced Level: Content errors and errorless fields", 72, 41, 192, 10, 0},
+    };
+    return t;
+}
+
+}  // namespace
+
+CSetupDialog::CSetupDialog(QWidget* owner) : Dialog(SetupTemplate(), owner) {}
+
+void CSetupDialog::OnInit() {
+    SetChecked(kPlaySounds, playSounds != 0);
+    SetChecked(kRecordData, recordData != 0);
+    SetChecked(kColorErrors, colorErrors != 0);
+    SetRadioIndex(kBeginning, level);
+    CenterOnOwner();
+}
+
+void CSetupDialog::OnOk() {
+    playSounds = IsChecked(kPlaySounds) ? 1 : 0;
+    recordData = IsChecked(kRecordData) ? 1 : 0;
+    colorErrors = IsChecked(kColorErrors) ? 1 : 0;
+    // The group always has one button checked; keep the level if not.
+    const int index = RadioIndex(kBeginning);
+    if (index >= 0) {
+        level = index;
+    }
+    End(1);
+}
+
+}  // namespace ink

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/GameState.h"
+#include "platform/TextFile.h"
+
+namespace ink {
+
+inline constexpr const char* kSettingsFile = "Items\\setup.dat";
+// Each settings line is read into a 9-byte buffer: 8 characters with the
+// line end.
+inline constexpr size_t kSettingsLineBuffer = 9;
+
+// The settings file: "off" (a reserved line), then sounds, recording and
+// errorless fields as "on" or "off", then the level as one digit.
+// A value is on only when its line is exactly "on"; a level line other than
+// "0", "1" or "2" leaves the level as it was.
+void ReadSettings(GameState& state, TextFileReader& reader);
+// The file's text, with CR LF line ends.
+std::string SettingsText(const GameState& state);
+
+// The folder of story texts and error lists for a level.
+const char* StoryFolderFor(int32_t level);
+
+// The message to show when an ID typed in the User ID dialog cannot be
+// used, or an empty text when it can. The ID becomes a file name, so it has
+// three characters, no blank and nothing a file name cannot hold here or on
+// Windows.
+struct UserIdProblem {
+    std::string text;
+    std::string caption;
+};
+UserIdProblem CheckUserId(std::string_view id);
+inline bool IsUsableUserId(std::string_view id) {
+    return CheckUserId(id).text.empty();
+}
+
+}  // namespace ink
