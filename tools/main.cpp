@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
     {"dib", ink::tool::RunDib, "dib FILE [--png OUT]"},
     {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
     {"lint", ink::tool::RunLint, "lint DIR"},
+    {"progress", ink::tool::RunProgress, "progress STATS_FOLDER OUT.html"},
 };
 
 void PrintUsage() {
