@@ -151,6 +151,11 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
             result.errors.push_back(where.string() + ": " + ec.message());
         }
     }
+    // Installed into the player's own folder (a prefix of ~/.local): the
+    // content is already in place.
+    if (fs::equivalent(content, FileLookup(folder).ForWriting("Items"), ec)) {
+        return result;
+    }
     std::vector<fs::path> files;
     fs::recursive_directory_iterator it(content, ec), end;
     if (ec) {

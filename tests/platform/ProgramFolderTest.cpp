@@ -117,6 +117,15 @@ TEST(ProgramFolder, AFileThatCannotBeReplacedIsReportedAndTheRestGoesOn) {
               1);
 }
 
+TEST(ProgramFolder, ContentInstalledIntoThePlayersFolderIsLeftAsItIs) {
+    TempDir home;
+    Ship(home.Path() / "Items", "1");
+    const ContentUpdate update = UpdateProgramFolder(home.Path() / "Items", home);
+    EXPECT_TRUE(update.Ok());
+    EXPECT_EQ(update.copied + update.unchanged + update.kept, 0);
+    EXPECT_TRUE(fs::is_directory(home.Path() / "stats"));
+}
+
 TEST(ProgramFolder, StartFolderChoice) {
     TempDir work, programFolder;
     Write(programFolder.Path() / "items" / "GAME.DAT", "catalogue");
