@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it in the player's own
-# program folder. The shipped content is refreshed there on every start, but
-# what the game itself wrote (settings, high scores, saved games, statistics
-# logs) is never overwritten.
+# Installs what is missing, builds the game and starts it. The program sets
+# up the player's own folder and brings the shipped content up to date there
+# itself; it is started outside the source tree, whose Items folder would
+# otherwise count as a program folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 SOURCE="$(pwd)"
@@ -10,8 +10,5 @@ SOURCE="$(pwd)"
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target inkwarden
-
-PROGRAM="${INKWARDEN_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/inkwarden}"
-scripts/install-content.sh "$SOURCE/Items" "$PROGRAM"
-cd "$PROGRAM"
+cd "${HOME:-/}"
 exec "$SOURCE/build/shell/inkwarden"

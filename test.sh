@@ -4,10 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/deps.sh
+scripts/deps.sh --test
 
 JOBS="${JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
+# The browser test of the progress report must run here, not be skipped.
+export INKWARDEN_REQUIRE_BROWSER=1
 
 run_suite() {
     local dir="$1"; shift

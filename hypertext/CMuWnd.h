@@ -46,6 +46,7 @@ public:
     int32_t ScrollBarWidth() const override { return kScrollBarWidth; }
     int32_t BorderWidth() const override;
     void ResizeWidth(int32_t width) override;
+    int PixelScale() const override { return ChildWindow::PixelScale(); }
 
 protected:
     void OnPaintSurface(Surface& surface) override;

@@ -24,6 +24,8 @@ public:
     virtual int32_t ScrollBarWidth() const { return 16; }
     virtual int32_t BorderWidth() const { return 1; }
     virtual void ResizeWidth(int32_t width) {}
+    // Device pixels per logical pixel that the page picture is drawn with.
+    virtual int PixelScale() const { return 1; }
 };
 
 }  // namespace ink

@@ -270,8 +270,13 @@ void HtfPage::LayoutAndDraw(Surface& dc, const Rect& clip) {
 
 int HtfPage::EnsurePageImage(int32_t height) {
     Host().TakeFocus();
+    if (pageImage && pageImage->Scale() != Host().PixelScale()) {
+        // The window moved to a screen of another density.
+        pageImage.reset();
+    }
     if (!pageImage) {
-        pageImage = Surface::CreateCompact(kPageWidth, height, std::move(spareImage_));
+        pageImage =
+            Surface::CreateCompact(kPageWidth, height, std::move(spareImage_), Host().PixelScale());
         if (!pageImage) {
             return 0;
         }

@@ -1,6 +1,7 @@
 #include "pictures/CPictureControl.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace ink {
 
@@ -8,7 +9,8 @@ CPictureControl::CPictureControl(MessageService& messages, const FileLookup& fil
     : PaintedControl(parent), picture_(messages, files) {}
 
 void CPictureControl::OnPaint(QPainter& painter) {
-    auto surface = Surface::Create(std::max(1, width()), std::max(1, height()));
+    const int scale = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
+    auto surface = Surface::Create(std::max(1, width()), std::max(1, height()), nullptr, scale);
     if (!surface) {
         return;
     }

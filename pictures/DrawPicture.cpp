@@ -142,6 +142,31 @@ void Stretch(Surface& target, const Rect& dest, const DibBlock& block, const Rec
 
 }  // namespace
 
+// A picture has only its own pixels: on a denser surface it is drawn at
+// them first and then stretched, smoothed, onto the part of the surface it
+// covers.
+static int DrawOnDenser(Surface& target, const Rect& dest, const DibBlock& block,
+                        const Rect& source) {
+    if (dest.Width() <= 0 || dest.Height() <= 0 || source.Width() <= 0 || source.Height() <= 0) {
+        return dest.Width() == source.Width() && dest.Height() == source.Height() ? 1 : 0;
+    }
+    const Rect shown{std::max(dest.left, 0), std::max(dest.top, 0),
+                     std::min(dest.right, target.Width()), std::min(dest.bottom, target.Height())};
+    if (shown.Width() <= 0 || shown.Height() <= 0) {
+        return 1;
+    }
+    std::unique_ptr<Surface> plain = Surface::Create(int(shown.Width()), int(shown.Height()));
+    if (!plain) {
+        return 0;
+    }
+    const Rect moved{Wrap32(int64_t{dest.left} - shown.left), Wrap32(int64_t{dest.top} - shown.top),
+                     Wrap32(int64_t{dest.right} - shown.left),
+                     Wrap32(int64_t{dest.bottom} - shown.top)};
+    const int drawn = DrawPicture(*plain, moved, &block, source, nullptr);
+    target.CopyFrom(*plain, {0, 0, plain->Width(), plain->Height()}, shown.left, shown.top);
+    return drawn;
+}
+
 std::string DrawProblem(const DibBlock& block) {
     const uint16_t bits = BitsPerPixel(block);
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
@@ -169,6 +194,9 @@ int DrawPicture(Surface& target, const Rect& dest, const DibBlock* block, const 
     static_cast<void>(palette);
     if (!block || !DrawProblem(*block).empty()) {
         return 0;
+    }
+    if (target.Scale() != 1) {
+        return DrawOnDenser(target, dest, *block, source);
     }
     if (dest.Width() == source.Width() && dest.Height() == source.Height()) {
         if (dest.Width() > 0 && dest.Height() > 0) {

@@ -22,12 +22,15 @@ constexpr QRgb kWhite = 0xFFFFFFFFu;
 
 }  // namespace
 
-Surface::Surface(QImage image) : image_(std::move(image)) {
+Surface::Surface(QImage image, int scale) : image_(std::move(image)), scale_(scale) {
     Attach();
     pendingClear_ = height_;
 }
 
 void Surface::Attach() {
+    if (image_.devicePixelRatio() != scale_) {
+        image_.setDevicePixelRatio(scale_);
+    }
     width_ = image_.width();
     height_ = image_.height();
     compact_ = image_.format() == QImage::Format_Indexed8;
@@ -102,7 +105,7 @@ void Surface::MakeWritable() {
 }
 
 std::unique_ptr<Surface> Surface::Recycled(std::unique_ptr<Surface> surface) {
-    surface->Fill({0, 0, surface->width_, surface->height_}, {255, 255, 255});
+    surface->FillPixels({0, 0, surface->width_, surface->height_}, {255, 255, 255});
     surface->font_.reset();
     surface->textColor_ = {0, 0, 0};
     surface->backColor_ = {255, 255, 255};
@@ -110,34 +113,47 @@ std::unique_ptr<Surface> Surface::Recycled(std::unique_ptr<Surface> surface) {
     return surface;
 }
 
-std::unique_ptr<Surface> Surface::Create(int width, int height, std::unique_ptr<Surface> reuse) {
+int Surface::UsableScale(int width, int height, int scale) {
+    scale = std::clamp(scale, 1, 4);
+    while (scale > 1 && int64_t{width} * height * scale * scale > kMaxPixels) {
+        --scale;
+    }
+    return scale;
+}
+
+std::unique_ptr<Surface> Surface::Create(int width, int height, std::unique_ptr<Surface> reuse,
+                                         int scale) {
     if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) {
         return nullptr;
     }
-    if (reuse && !reuse->compact_ && reuse->Width() == width && reuse->Height() == height) {
+    scale = UsableScale(width, height, scale);
+    if (reuse && !reuse->compact_ && reuse->scale_ == scale && reuse->Width() == width &&
+        reuse->Height() == height) {
         return Recycled(std::move(reuse));
     }
     reuse.reset();
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
     if (image.isNull()) {
         return nullptr;
     }
     image.fill(Qt::white);
-    auto surface = std::unique_ptr<Surface>(new Surface(std::move(image)));
+    auto surface = std::unique_ptr<Surface>(new Surface(std::move(image), scale));
     std::fill(surface->dirtyTo_.begin(), surface->dirtyTo_.end(), 0);
     return surface;
 }
 
 std::unique_ptr<Surface> Surface::CreateCompact(int width, int height,
-                                                std::unique_ptr<Surface> reuse) {
+                                                std::unique_ptr<Surface> reuse, int scale) {
     if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) {
         return nullptr;
     }
-    if (reuse && reuse->compact_ && reuse->Width() == width && reuse->Height() == height) {
+    scale = UsableScale(width, height, scale);
+    if (reuse && reuse->compact_ && reuse->scale_ == scale && reuse->Width() == width &&
+        reuse->Height() == height) {
         return Recycled(std::move(reuse));
     }
     reuse.reset();
-    QImage image(width, height, QImage::Format_Indexed8);
+    QImage image(width * scale, height * scale, QImage::Format_Indexed8);
     if (image.isNull()) {
         return nullptr;
     }
@@ -145,7 +161,7 @@ std::unique_ptr<Surface> Surface::CreateCompact(int width, int height,
     table[0] = kWhite;
     image.setColorTable(table);
     image.fill(0);
-    auto surface = std::unique_ptr<Surface>(new Surface(std::move(image)));
+    auto surface = std::unique_ptr<Surface>(new Surface(std::move(image), scale));
     surface->colors_.assign(256, qRgb(0, 0, 0));
     surface->colors_[0] = kWhite;
     surface->usedColors_ = 1;
@@ -203,6 +219,16 @@ std::unique_ptr<Surface> Surface::FromImage(const QImage& image) {
     return std::unique_ptr<Surface>(new Surface(std::move(copy)));
 }
 
+Rect Surface::ToPixels(const Rect& r) const {
+    if (scale_ == 1) {
+        return r;
+    }
+    auto scaled = [this](int32_t v) {
+        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * scale_, INT32_MIN, INT32_MAX));
+    };
+    return {scaled(r.left), scaled(r.top), scaled(r.right), scaled(r.bottom)};
+}
+
 Rect Surface::Clip(const Rect& r) const {
     Rect c;
     c.left = std::max(r.left, 0);
@@ -213,6 +239,10 @@ Rect Surface::Clip(const Rect& r) const {
 }
 
 void Surface::Fill(const Rect& r, Rgb color) {
+    FillPixels(ToPixels(r), color);
+}
+
+void Surface::FillPixels(const Rect& r, Rgb color) {
     const Rect c = Clip(r);
     if (c.left >= c.right || c.top >= c.bottom) {
         return;
@@ -263,6 +293,10 @@ void Surface::Fill(const Rect& r, Rgb color) {
 }
 
 void Surface::Invert(const Rect& r) {
+    InvertPixels(ToPixels(r));
+}
+
+void Surface::InvertPixels(const Rect& r) {
     const Rect c = Clip(r);
     if (c.left >= c.right || c.top >= c.bottom) {
         return;
@@ -280,6 +314,19 @@ void Surface::Invert(const Rect& r) {
 }
 
 void Surface::CopyFrom(const Surface& source, const Rect& sourceRect, int destX, int destY) {
+    if (source.scale_ == scale_) {
+        CopyPixels(source, source.ToPixels(sourceRect), int64_t{destX} * scale_,
+                   int64_t{destY} * scale_);
+        return;
+    }
+    // Pictures of another density are stretched to this one.
+    StretchFrom(
+        source, sourceRect,
+        {destX, destY, Wrap32(destX + sourceRect.Width()), Wrap32(destY + sourceRect.Height())});
+}
+
+void Surface::CopyPixels(const Surface& source, const Rect& sourceRect, int64_t destX,
+                         int64_t destY) {
     // Clip the source rectangle to both pictures, then copy row by row.
     int64_t sx0 = sourceRect.left, sy0 = sourceRect.top;
     int64_t sx1 = sourceRect.right, sy1 = sourceRect.bottom;
@@ -346,13 +393,15 @@ void Surface::StretchFrom(const Surface& source, const Rect& sourceRect, const R
     Materialize(height_);
     MarkAllDirty();
     {
+        // The painter works in this surface's logical pixels; the source
+        // rectangle is in the source's device pixels. Only a change of
+        // density is smoothed.
         QPainter p(&image_);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, source.scale_ != scale_);
+        const Rect from = source.ToPixels(sourceRect);
         p.drawImage(
             QRect(destRect.left, destRect.top, int(destRect.Width()), int(destRect.Height())),
-            source.image_,
-            QRect(sourceRect.left, sourceRect.top, int(sourceRect.Width()),
-                  int(sourceRect.Height())));
+            source.image_, QRect(from.left, from.top, int(from.Width()), int(from.Height())));
     }
     Attach();
 }
@@ -501,11 +550,77 @@ void Surface::DrawCompactRuns(const Glyph& glyph, const std::vector<GlyphRun>& r
     }
 }
 
+const Font& Surface::DeviceFont() {
+    if (deviceFontFor_ != font_.get()) {
+        FontRequest request = font_->Request();
+        request.cellHeight = font_->Metrics().cellHeight * scale_;
+        deviceFont_ = Font::Get(request);
+        deviceFontFor_ = font_.get();
+    }
+    return *deviceFont_;
+}
+
+TextExtent Surface::DrawTabbedScaled(int x, int y, std::string_view text, int tabDistance,
+                                     const TextExtent& extent) {
+    const int64_t px = int64_t{x} * scale_;
+    const int64_t py = int64_t{y} * scale_;
+    const int64_t cellHeight = int64_t{font_->Metrics().cellHeight} * scale_;
+    const Rect cell = Clip(ToPixels(
+        Rect{x, y, Wrap32(int64_t{x} + extent.width), Wrap32(int64_t{y} + extent.height)}));
+    const bool cellInside = cell.left < cell.right && cell.top < cell.bottom;
+    const bool onWhite = !transparentText_ && backColor_ == Rgb{255, 255, 255};
+    MakeWritable();
+    Materialize(static_cast<int>(std::clamp<int64_t>(
+        py + std::max<int64_t>(int64_t{extent.height} * scale_, cellHeight), 0, height_)));
+    if (!transparentText_ && cellInside && !(onWhite && IsWhite(cell))) {
+        FillPixels(cell, backColor_);
+    }
+    if (py >= height_ || py + int64_t{extent.height} * scale_ <= 0 || px >= width_ ||
+        py + cellHeight <= 0) {
+        return extent;
+    }
+    MakeWritable();
+    const Font& device = DeviceFont();
+    const int tab = tabDistance > 0 ? tabDistance : 8 * font_->Metrics().averageCharWidth;
+    const bool compact = compact_;
+    const std::array<uint8_t, 256>* shades = compact ? &CompactBlendTable() : nullptr;
+    const std::array<QRgb, 256>* table = compact ? nullptr : &BlendTable();
+    const uint8_t backIndex = compact ? IndexOf(ToQRgb(backColor_)) : 0;
+    const QRgb back = ToQRgb(backColor_);
+    // Each character stands where the logical layout put it, drawn with the
+    // denser font; text is blended, as neighbours' boxes may overlap.
+    int pen = 0;
+    for (unsigned char c : text) {
+        if (c == '\t') {
+            pen = NextTabStop(pen, tab);
+            continue;
+        }
+        const int64_t gx = px + int64_t{pen} * scale_;
+        pen += font_->Advance(c);
+        if (gx >= width_) {
+            break;
+        }
+        if (gx + 4 * cellHeight < 0) {
+            continue;
+        }
+        const Glyph& glyph = device.GlyphFor(c);
+        if (compact) {
+            DrawCompactRuns(glyph, glyph.runs, int(gx), int(py), *shades, backIndex);
+        } else {
+            DrawGlyphRuns(glyph, glyph.runs, int(gx), int(py), *table, back);
+        }
+    }
+    return extent;
+}
+
 TextExtent Surface::DrawTabbed(int x, int y, std::string_view text, int tabDistance) {
     if (!font_) {
         return {};
     }
     const TextExtent extent = font_->MeasureTabbed(text, tabDistance);
+    if (scale_ != 1) {
+        return DrawTabbedScaled(x, y, text, tabDistance, extent);
+    }
     const Rect cell =
         Clip(Rect{x, y, Wrap32(int64_t{x} + extent.width), Wrap32(int64_t{y} + extent.height)});
     const bool cellInside = cell.left < cell.right && cell.top < cell.bottom;

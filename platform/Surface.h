@@ -21,27 +21,37 @@ public:
     static constexpr int64_t kMaxPixels = int64_t{32} * 1024 * 1024;
     // A white surface. A surface of the same size that is no longer needed
     // may be handed in to be reused, which saves mapping fresh memory.
+    //
+    // Sizes and coordinates are logical pixels. On a high-density screen a
+    // surface keeps `scale` device pixels per logical pixel in each direction
+    // and draws text and fills at that resolution, while every position the
+    // layout measures stays in logical pixels. A surface too large for its
+    // scale falls back to one device pixel per logical pixel.
     static std::unique_ptr<Surface> Create(int width, int height,
-                                           std::unique_ptr<Surface> reuse = nullptr);
+                                           std::unique_ptr<Surface> reuse = nullptr, int scale = 1);
     // The same with one byte a pixel through a colour table: a quarter of the
     // memory to clear and to write, for page pictures, whose few colours it
     // keeps exactly (text edges take sixteen shades). Anything that needs true
     // colour (inversion, drawing onto it with Qt) turns it into a true-colour
     // surface first.
     static std::unique_ptr<Surface> CreateCompact(int width, int height,
-                                                  std::unique_ptr<Surface> reuse = nullptr);
+                                                  std::unique_ptr<Surface> reuse = nullptr,
+                                                  int scale = 1);
     bool IsCompact() const { return compact_; }
     // A surface holding a copy of the image (a decoded picture, say), so that
     // CopyFrom and StretchFrom can put it onto another surface.
     static std::unique_ptr<Surface> FromImage(const QImage& image);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return width_ / scale_; }
+    int Height() const { return height_ / scale_; }
+    int Scale() const { return scale_; }
+    // The device pixels, with the scale as their device pixel ratio, so that
+    // Qt draws them at their logical size.
     const QImage& Image() const {
         Materialize(height_);
         return image_;
     }
-    // For drawing with Qt directly.
+    // For drawing with Qt directly; a QPainter on it works in logical pixels.
     QImage& Image() {
         Expand();
         Materialize(height_);
@@ -69,8 +79,17 @@ public:
     bool SavePng(const std::filesystem::path& path) const;
 
 private:
-    explicit Surface(QImage image);
+    explicit Surface(QImage image, int scale = 1);
     static std::unique_ptr<Surface> Recycled(std::unique_ptr<Surface> surface);
+    static int UsableScale(int width, int height, int scale);
+    // Logical to device pixels, saturating.
+    Rect ToPixels(const Rect& r) const;
+    void FillPixels(const Rect& pixels, Rgb color);
+    void InvertPixels(const Rect& pixels);
+    void CopyPixels(const Surface& source, const Rect& sourcePixels, int64_t destX, int64_t destY);
+    TextExtent DrawTabbedScaled(int x, int y, std::string_view text, int tabDistance,
+                                const TextExtent& extent);
+    const Font& DeviceFont();
     void Attach();
     // Writes go through a cached pointer; a shared image is copied first.
     void MakeWritable();
@@ -113,6 +132,9 @@ private:
     Rgb textColor_{0, 0, 0};
     Rgb backColor_{255, 255, 255};
     bool transparentText_ = false;
+    int scale_ = 1;
+    std::shared_ptr<const Font> deviceFont_;  // font_ at scale_
+    const Font* deviceFontFor_ = nullptr;
     struct BlendCache {
         Rgb text;
         Rgb back;

@@ -1,7 +1,10 @@
 #include "resources/Resources.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Font.h"
 #include "resources/CommandIds.h"
@@ -113,9 +116,14 @@ struct Face {
     QColor initial;  // the first letter's colour; black for plain faces
 };
 
-// Words on a button face, the first letter in its category's colour.
+// Words on a button face, the first letter in its category's colour. The
+// words are drawn at the density of the densest screen, so that they stay
+// sharp there; sizes are in logical pixels.
 QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
-    QImage strip(size.width() * int(faces.size()), size.height(), QImage::Format_RGB32);
+    const int scale = std::max(1, int(std::ceil(qGuiApp ? qGuiApp->devicePixelRatio() - 0.01 : 1)));
+    QImage strip(size.width() * int(faces.size()) * scale, size.height() * scale,
+                 QImage::Format_RGB32);
+    strip.setDevicePixelRatio(scale);
     strip.fill(QColor(192, 192, 192));
     QPainter p(&strip);
     for (size_t i = 0; i < faces.size(); ++i) {

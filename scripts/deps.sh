@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, testing and playing need.
 # Only what is missing is installed, so a second run costs a few dpkg queries.
+# With --test it adds what only the tests use: the browser that the progress
+# report is opened in.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +12,9 @@ PACKAGES=(
     clang-14 libclang-rt-14-dev
     fonts-liberation
 )
+if [ "${1:-}" = "--test" ]; then
+    PACKAGES+=(chromium)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

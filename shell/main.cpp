@@ -1,14 +1,69 @@
 #include <QApplication>
 #include <QScreen>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "platform/ProgramFolder.h"
 #include "platform/ui/DialogColours.h"
 #include "platform/ui/LiveServices.h"
 #include "shell/CInkwardenApp.h"
 #include "shell/CMainFrame.h"
 
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The program folder is the working folder. Started anywhere else, the
+// program sets up the player's own folder from the installed content, brings
+// that content up to date, and runs there. Returns what went wrong, if
+// anything did.
+std::optional<std::string> EnterProgramFolder() {
+    std::error_code ec;
+    ink::StartEnvironment env;
+    env.workingFolder = std::filesystem::current_path(ec);
+    env.inkwardenHome = Variable("INKWARDEN_HOME");
+    env.xdgDataHome = Variable("XDG_DATA_HOME");
+    env.home = Variable("HOME");
+    env.installedContent = ink::FindInstalledContent(
+        QCoreApplication::applicationDirPath().toStdString(), INKWARDEN_CONTENT_FROM_BIN);
+    const std::optional<ink::StartFolder> start = ink::ChooseStartFolder(env);
+    if (!start) {
+        return std::nullopt;  // nowhere better to go: the catalogue check reports it
+    }
+    if (start->refreshContent && env.installedContent) {
+        const ink::ContentUpdate update =
+            ink::UpdateProgramFolder(*env.installedContent, start->folder);
+        if (!update.Ok()) {
+            std::string text =
+                "Unable to set up the program folder " + start->folder.string() + ":";
+            for (const std::string& error : update.errors) {
+                text += "\n" + error;
+            }
+            return text;
+        }
+    }
+    if (ink::IsProgramFolder(start->folder)) {
+        std::filesystem::current_path(start->folder, ec);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (const std::optional<std::string> failure = EnterProgramFolder()) {
+        ink::FileLookup here(std::filesystem::current_path());
+        ink::LiveServices early(here);
+        early.Get().messages.Show(
+            {*failure, "File Error", ink::MessageIcon::Exclamation, ink::MessageButtons::Ok});
+        return 1;
+    }
     ink::FileLookup files(std::filesystem::current_path());
     ink::LiveServices live(files);
     ink::Services& services = live.Get();

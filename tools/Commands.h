@@ -16,6 +16,8 @@ int RunCatalogue(const Args& args);
 int RunDib(const Args& args);
 int RunSettings(const Args& args);
 int RunRestore(const Args& args);
+// The teachers' progress report from a folder of statistics logs.
+int RunProgress(const Args& args);
 
 // Fails with a usage message unless the option's value is a whole number.
 bool ParseIntOption(const std::string& text, int* value);

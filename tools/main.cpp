@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"restore", ink::tool::RunRestore, "restore SAVEDFILE [--home DIR]"},
     {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
     {"lint", ink::tool::RunLint, "lint DIR"},
+    {"progress", ink::tool::RunProgress, "progress STATS_FOLDER OUT.html"},
 };
 
 void PrintUsage() {

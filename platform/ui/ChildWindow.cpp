@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/TextCodec.h"
 #include "platform/ui/FrameWindow.h"
@@ -425,13 +426,19 @@ void ChildWindow::SetBackground(const QColor& color) {
     client_->update();
 }
 
+int ChildWindow::PixelScale() const {
+    return std::max(1, static_cast<int>(std::ceil(client_->devicePixelRatioF() - 0.01)));
+}
+
 void ChildWindow::OnPaint(QPainter& painter) {
     const QSize size = client_->size();
     if (size.isEmpty()) {
         return;
     }
-    if (!surface_ || surface_->Width() != size.width() || surface_->Height() != size.height()) {
-        surface_ = Surface::Create(size.width(), size.height());
+    const int scale = PixelScale();
+    if (!surface_ || surface_->Width() != size.width() || surface_->Height() != size.height() ||
+        surface_->Scale() != scale) {
+        surface_ = Surface::Create(size.width(), size.height(), nullptr, scale);
     }
     if (!surface_) {
         painter.fillRect(QRect(QPoint(0, 0), size), background_);

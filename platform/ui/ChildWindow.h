@@ -71,6 +71,9 @@ class ChildWindow : public QObject, public CommandTarget, public TimerClient {
     void ResizeOuter(int width, int height);
     QRect OuterRect() const;
     QSize ClientSize() const;
+    // Device pixels per logical pixel of the drawing area, a whole number
+    // (a high-density screen has 2).
+    int PixelScale() const;
     // Top left of the client area in the frame's client-area coordinates.
     QPoint ClientOrigin() const;
     // Outer minus client: caption, borders and a shown scroll bar.

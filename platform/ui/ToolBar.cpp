@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 
 namespace ink {
 
@@ -23,10 +24,13 @@ ToolBar::ToolBar(const ToolBarLayout& layout, const QImage& faces, const ActionS
             continue;
         }
         QAction* action = actionFor(command);
-        const int w = layout.faceSize.width();
+        // The strip may hold more device pixels than logical ones.
+        const int scale = std::max(1, int(faces.devicePixelRatio()));
+        const int w = layout.faceSize.width() * scale;
         if (action->icon().isNull() && (face + 1) * w <= faces.width()) {
-            action->setIcon(
-                QIcon(QPixmap::fromImage(faces.copy(face * w, 0, w, layout.faceSize.height()))));
+            QImage one = faces.copy(face * w, 0, w, layout.faceSize.height() * scale);
+            one.setDevicePixelRatio(scale);
+            action->setIcon(QIcon(QPixmap::fromImage(one)));
         }
         ++face;
         addAction(action);

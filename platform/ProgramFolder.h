@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ink {
+
+// What start-up needs to know of its surroundings, gathered by the caller so
+// that tests can hand in any combination.
+struct StartEnvironment {
+    std::filesystem::path workingFolder;
+    std::string inkwardenHome;  // INKWARDEN_HOME, empty when unset
+    std::string xdgDataHome;    // XDG_DATA_HOME
+    std::string home;           // HOME
+    // The content shipped with the program (the installed Items folder), if
+    // it can be found.
+    std::optional<std::filesystem::path> installedContent;
+};
+
+// Where the program runs and whether it first brings the shipped content in.
+struct StartFolder {
+    std::filesystem::path folder;
+    bool refreshContent = false;
+};
+
+// A folder is a program folder when it holds the story catalogue. An
+// explicit INKWARDEN_HOME always wins; otherwise a working folder that is a
+// program folder is used as it is, and anything else starts in the player's
+// own data folder ($XDG_DATA_HOME/inkwarden or ~/.local/share/inkwarden).
+// Empty when no folder can be named (no HOME).
+std::optional<StartFolder> ChooseStartFolder(const StartEnvironment& env);
+
+bool IsProgramFolder(const std::filesystem::path& folder);
+
+// The shipped content beside the program: <program's folder>/<relative>.
+std::optional<std::filesystem::path> FindInstalledContent(const std::filesystem::path& programDir,
+                                                          const std::filesystem::path& relative);
+
+struct ContentUpdate {
+    int copied = 0;     // files written because they were missing or differed
+    int unchanged = 0;  // files already the same
+    int kept = 0;       // files the game writes, left as the player has them
+    std::vector<std::string> errors;
+    bool Ok() const { return errors.empty(); }
+};
+
+// Brings the shipped Items folder into folder/Items and makes sure the
+// folders the game writes into ("Saved", "stats") exist. Every file is
+// written to a fresh temporary name beside its target and renamed into
+// place, so an interrupted start never leaves a file cut short. Files the
+// game writes (the settings and the score table) are copied only when the
+// player has none yet, whatever their letter case; "Saved" and "stats" are
+// never entered.
+ContentUpdate UpdateProgramFolder(const std::filesystem::path& content,
+                                  const std::filesystem::path& folder);
+
+}  // namespace ink

@@ -1,0 +1,174 @@
+#include "platform/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "support/TempDir.h"
+
+namespace ink {
+namespace {
+
+namespace fs = std::filesystem;
+using ink::test::TempDir;
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().lexically_relative(folder).generic_string()] = Read(entry.path());
+        }
+    }
+    return files;
+}
+
+// A shipped content folder: catalogue, a story, a default score table.
+void Ship(const fs::path& content, const std::string& version) {
+    Write(content / "game.dat", "catalogue " + version);
+    Write(content / "problems" / "storm.htf", "story " + version);
+    Write(content / "GLF" / "score.dat", "shipped scores");
+    Write(content / "GLF" / "reward.dat", "words " + version);
+}
+
+TEST(ProgramFolder, FirstStartCopiesTheContentAndMakesTheGamesFolders) {
+    TempDir content, home;
+    Ship(content, "1");
+    const ContentUpdate update = UpdateProgramFolder(content, home);
+    EXPECT_TRUE(update.Ok());
+    EXPECT_EQ(update.copied, 4);
+    EXPECT_TRUE(IsProgramFolder(home));
+    EXPECT_TRUE(fs::is_directory(home.Path() / "Saved"));
+    EXPECT_TRUE(fs::is_directory(home.Path() / "stats"));
+    EXPECT_EQ(Read(home.Path() / "Items" / "problems" / "storm.htf"), "story 1");
+    EXPECT_EQ(Read(home.Path() / "Items" / "GLF" / "score.dat"), "shipped scores");
+
+    // A second start with the same content writes nothing.
+    const ContentUpdate again = UpdateProgramFolder(content, home);
+    EXPECT_EQ(again.copied, 0);
+    EXPECT_EQ(again.unchanged, 3);
+    EXPECT_EQ(again.kept, 1);
+}
+
+TEST(ProgramFolder, UpdateReplacesShippedFilesAndKeepsThePlayersByteForByte) {
+    TempDir content, home;
+    Ship(content, "1");
+    ASSERT_TRUE(UpdateProgramFolder(content, home).Ok());
+
+    // What the game writes, some of it in another letter case than shipped,
+    // and a shipped file cut short by an earlier interrupted copy.
+    const std::string binary("\x00\xff\r\n\x1a tail", 10);
+    Write(home.Path() / "Items" / "SETUP.DAT", "on\r\noff\r\n" + binary);
+    Write(home.Path() / "Items" / "GLF" / "score.dat", "AAA 900\r\n" + binary);
+    Write(home.Path() / "Saved" / "mine.ikw", "saved " + binary);
+    Write(home.Path() / "stats" / "ANN.txt", "\r\nStarted: 1/2/2026 at 9:05\r\n");
+    Write(home.Path() / "Items" / "problems" / "storm.htf", "sto");
+    std::map<std::string, std::string> before = Tree(home);
+
+    fs::remove_all(content.Path());
+    Ship(content, "2");
+    Write(content.Path() / "setup.dat", "shipped settings");
+    Write(content.Path() / "data" / "new.htf", "new page");
+    const ContentUpdate update = UpdateProgramFolder(content, home);
+    EXPECT_TRUE(update.Ok());
+    EXPECT_EQ(update.kept, 2);
+
+    std::map<std::string, std::string> after = Tree(home);
+    EXPECT_EQ(after.erase("Items/data/new.htf"), 1u);
+    EXPECT_EQ(after["Items/game.dat"], "catalogue 2");
+    EXPECT_EQ(after["Items/problems/storm.htf"], "story 2");
+    EXPECT_EQ(after["Items/GLF/reward.dat"], "words 2");
+    for (const char* shipped :
+         {"Items/game.dat", "Items/problems/storm.htf", "Items/GLF/reward.dat"}) {
+        before.erase(shipped);
+        after.erase(shipped);
+    }
+    // Only the player's files remain, exactly as they were; no second
+    // settings file beside SETUP.DAT and no temporary files are left.
+    EXPECT_EQ(after, before);
+}
+
+TEST(ProgramFolder, AFileThatCannotBeReplacedIsReportedAndTheRestGoesOn) {
+    TempDir content, home;
+    Ship(content, "2");
+    // Where the story should go the player has a folder of notes: nothing
+    // may replace it, whoever runs the program.
+    Write(home.Path() / "Items" / "problems" / "storm.htf" / "notes.txt", "mine");
+    const ContentUpdate update = UpdateProgramFolder(content, home);
+    ASSERT_EQ(update.errors.size(), 1u);
+    EXPECT_NE(update.errors[0].find("storm.htf"), std::string::npos);
+    EXPECT_EQ(update.copied, 3);
+    EXPECT_EQ(Read(home.Path() / "Items" / "problems" / "storm.htf" / "notes.txt"), "mine");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Path() / "Items" / "problems"),
+                            fs::directory_iterator()),
+              1);
+}
+
+TEST(ProgramFolder, ContentInstalledIntoThePlayersFolderIsLeftAsItIs) {
+    TempDir home;
+    Ship(home.Path() / "Items", "1");
+    const ContentUpdate update = UpdateProgramFolder(home.Path() / "Items", home);
+    EXPECT_TRUE(update.Ok());
+    EXPECT_EQ(update.copied + update.unchanged + update.kept, 0);
+    EXPECT_TRUE(fs::is_directory(home.Path() / "stats"));
+}
+
+TEST(ProgramFolder, StartFolderChoice) {
+    TempDir work, programFolder;
+    Write(programFolder.Path() / "items" / "GAME.DAT", "catalogue");
+    const fs::path plain = work.Path();
+    struct Case {
+        const char* what;
+        fs::path working;
+        std::string inkwardenHome, xdg, home;
+        std::optional<fs::path> folder;
+        bool refresh;
+    };
+    const Case cases[] = {
+        {"program folder as working folder", programFolder.Path(), "", "/x", "/h",
+         programFolder.Path(), false},
+        {"explicit home wins", programFolder.Path(), "/games/ink", "/x", "/h",
+         fs::path("/games/ink"), true},
+        {"relative home from the working folder", plain, "mine/../ink", "", "/h", plain / "ink",
+         true},
+        {"XDG data folder", plain, "", "/x/data", "/h", fs::path("/x/data/inkwarden"), true},
+        {"relative XDG is ignored", plain, "", "data", "/h", fs::path("/h/.local/share/inkwarden"),
+         true},
+        {"default data folder", plain, "", "", "/h", fs::path("/h/.local/share/inkwarden"), true},
+        {"nowhere to go", plain, "", "", "", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        StartEnvironment env{c.working, c.inkwardenHome, c.xdg, c.home, std::nullopt};
+        const std::optional<StartFolder> start = ChooseStartFolder(env);
+        ASSERT_EQ(start.has_value(), c.folder.has_value()) << c.what;
+        if (start) {
+            EXPECT_EQ(start->folder, *c.folder) << c.what;
+            EXPECT_EQ(start->refreshContent, c.refresh) << c.what;
+        }
+    }
+}
+
+TEST(ProgramFolder, InstalledContentIsFoundBesideTheProgram) {
+    TempDir prefix;
+    fs::create_directories(prefix.Path() / "bin");
+    EXPECT_FALSE(FindInstalledContent(prefix.Path() / "bin", "../share/inkwarden/Items"));
+    Write(prefix.Path() / "share" / "inkwarden" / "Items" / "game.dat", "catalogue");
+    EXPECT_EQ(FindInstalledContent(prefix.Path() / "bin", "../share/inkwarden/Items"),
+              prefix.Path() / "share" / "inkwarden" / "Items");
+}
+
+}  // namespace
+}  // namespace ink

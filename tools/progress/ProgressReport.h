@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/progress/StatsLog.h"
+
+namespace ink::progress {
+
+// One child's log: the user ID is the file's name without ".txt".
+struct ChildLog {
+    std::string userId;  // UTF-8
+    std::string fileName;
+    StatsLogContents log;  // records in the order they were played
+};
+
+struct ClassLogs {
+    std::vector<ChildLog> children;   // by user ID
+    std::vector<std::string> errors;  // files that could not be read at all
+};
+
+// Reads every "*.txt" log of the folder (any letter case).
+ClassLogs ReadClassLogs(const std::filesystem::path& folder);
+
+// How a child does with one kind of error lately: the stories counted are the
+// last kRecentStories that had errors of that kind.
+inline constexpr int kRecentStories = 10;
+struct CategorySummary {
+    int64_t fixed = 0;  // corrected, at most the total of each story
+    int64_t total = 0;
+    int stories = 0;
+    // Under two thirds corrected.
+    bool NeedsHelp() const { return total > 0 && fixed * 3 < total * 2; }
+    int Percent() const { return total > 0 ? int((fixed * 100 + total / 2) / total) : 0; }
+};
+CategorySummary Summarize(const std::vector<StatsRecord>& records, int category);
+
+// One self-contained page: the class summary, the problems found in the
+// logs, and a section per child with a table of stories and a chart per
+// kind of error (inline SVG, no scripts, nothing fetched).
+std::string RenderProgressReport(const ClassLogs& logs);
+
+}  // namespace ink::progress
