@@ -86,7 +86,7 @@ TEST(PageAtDensity, LayoutStaysInLogicalPixelsAndTheStoryIsDrawnAtTwice) {
         }
     }
 
-    const Surface& picture = *dense.page.pageImage;
+    const Surface& picture = *dense.page.PagePicture();
     EXPECT_EQ(picture.Scale(), 2);
     EXPECT_EQ(picture.Width(), plain.page.pageImage->Width());
     EXPECT_EQ(picture.Height(), plain.page.pageImage->Height());
