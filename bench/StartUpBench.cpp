@@ -12,6 +12,7 @@
 
 #include "bench/BenchSupport.h"
 #include "game/CStorySelectDlg.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/ScriptedServices.h"
 #include "shell/CInkwardenApp.h"
 #include "shell/CMainFrame.h"
@@ -26,16 +27,24 @@ void StartToSelection(const std::function<void(CStorySelectDlg&)>& answer) {
     CInkwardenApp application(frame);
     frame.SetApplicationTarget(&application);
     frame.CreateBars();
+    frame.LoadSettings();
     frame.PlaceOuter(QRect(0, 0, 740, 580));
     frame.show();
-    frame.ArrangeWindows(true);
-    // The selection runs its own loop; it is answered once it is up.
-    QTimer::singleShot(0, [&answer] {
-        if (auto* dialog = qobject_cast<CStorySelectDlg*>(QApplication::activeModalWidget())) {
-            answer(*dialog);
+    // The start shows the About box, then the story selection; each runs
+    // its own loop and is answered once it is up.
+    QTimer answering;
+    answering.setInterval(0);
+    QObject::connect(&answering, &QTimer::timeout, [&answer, &answering] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* selection = qobject_cast<CStorySelectDlg*>(modal)) {
+            answering.stop();
+            answer(*selection);
+        } else if (auto* dialog = qobject_cast<Dialog*>(modal)) {
+            dialog->End(1);
         }
     });
-    frame.StartGame();
+    answering.start();
+    frame.StartUp();
     QApplication::processEvents();
 }
 
