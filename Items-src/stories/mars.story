@@ -1,37 +1,47 @@
 Title: Rocket to the Red Planet
-// Story 7 of 8. Eleven errors, two of them content errors; the Beginning
-// version leaves out both content errors and the word mix-up loose / lose.
+// Story 7 (science). The picture shows the blue flag, the box of rocks and
+// Earth in the sky. The Beginning version leaves out the content errors,
+// loose / lose, the adverb, the book title, the helper form and the pair
+// in the last paragraph.
 
 Captain Ada Stone and her robot helper, Bolt, were ready for a great
-[advencher -> adventure | 6.1]. They were flying to [mars -> Mars | 1.3], the
-red planet.
+[advencher -> adventure | 6.10]. They were flying to
+[mars -> Mars | 1.4], the red planet. Mars looks red because its soil is
+full of rusty dust.
 
-Bolt was a very careful robot. He checked every switch twice before
-he touched it.
+Bolt was a very careful robot. He checked every switch twice before he
+touched it.
 
 The countdown began: five, four, three, two, one! The engines roared, and
-the rocket lifted off. Soon Earth looked smaller [then -> than | 4.4] a
-marble.
+the rocket lifted off. Soon Earth looked smaller than a marble.
 
-The trip to Mars took six months. Every day, Ada read
-[books did -> books, did | 5.2] her exercises and watched the stars. She
-loved a book about pirates in space called
-[star pirates -> Star Pirates | 1.6]. She read it three times!
+The trip to Mars took seven months. Inside the rocket, everything floated,
+so Ada slept in a sleeping bag strapped to the wall. Every day, she read
+[books did her exercises -> books, did her exercises, | 5.2] and watched
+the stars. Her favorite book was about pirates in space. It was called
+[star pirates -> Star Pirates | 1.8 | not at Beginning], and she read it
+three times!
 
 At last the rocket flew down toward a dusty red plain.
-[Before -> After | 2.2 | not at Beginning] it landed, Ada put on her helmet
-and stepped outside. Far away stood a huge
-mountain.
+[Before -> After | 2.6] it landed, Ada put on her helmet and stepped
+outside. Far away stood a huge mountain with a flat top.
 
-"It's even [more bigger -> bigger | 3.5] than the mountains at home," said
-Ada. She [couldnt -> couldn't | 5.5] stop smiling.
+"It's even [more bigger -> bigger | 3.6] than the mountains at home," said
+Ada. She [couldnt -> couldn't | 5.8] stop smiling.
 
-Ada [digged -> dug | 3.6] up ten rocks and put them in a metal box. She
-held the box tightly so that she would not
-[loose -> lose | 6.3 | not at Beginning] it.
+On Mars, everything weighs much less than it does on Earth. When Ada
+jumped, she floated up [real -> really | 3.7 | not at Beginning] high and
+came down slowly.
+
+By the time the sun had [went -> gone | 3x.2 | not at Beginning] down, Ada
+had dug up ten rocks. She
+[putted -> put | 3x.1] them in a metal box and held it tightly so that she
+would not [loose -> lose | 4.8 | not at Beginning] it. Bolt planted a small
+[green -> blue | 2.2] flag with a yellow star beside the rocket.
 
 Then it was time to go home. Bolt pressed the big green button
-[without looking -> after checking it twice | 2.3 | not at Beginning], and
-the rocket roared into the sky. Ada waved goodbye to Mars.
+[without looking -> after checking it twice | 2.7], and the
+[rokit -> rocket | 6.5] roared into the sky. [she [waived -> waved | 4.8 | not at Beginning]
+goodbye -> She ^ goodbye | 1.1 | not at Beginning] to Mars.
 
 "We'll come back one day," she promised.
