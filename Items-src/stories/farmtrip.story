@@ -16,11 +16,13 @@ Farmer Brook met us at the gate and showed us the big
 [green -> red | 2.2] barn. Inside, three [sheeps -> sheep | 3.5] were
 eating hay, and a mother goat was feeding her two babies.
 
-"Goats [is -> are | 3.2] very curious," said Farmer Brook. "They will
+[Goats [is -> are | 3.2] very curious, -> "Goats ^ very curious," | 5.11 |
+not at Beginning] said Farmer Brook. "They will
 nibble anything, even [you're -> your | 4.3 | not at Beginning] shoelaces!"
 
 She was right. A goat began to chew on [Bens -> Ben's | 5.7] shoe, and
-everyone laughed.
+everyone laughed. Farmer Brook told us that a goat's stomach has four parts,
+so it can eat almost anything, even paper.
 
 Next we went to the hen house. Farmer Brook
 [learned -> taught | 4.10 | not at Beginning] us how to look for eggs in the

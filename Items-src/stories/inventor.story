@@ -3,22 +3,22 @@ Title: The Case of the Missing Robot
 // and the dry cactus. The Beginning version leaves out the content errors,
 // the two pairs, a / an, the double negative and accept / except.
 
-Grandpa Otto was an inventor. His workshop was crowded with
+Grandpa Otto was a famous inventor. His workshop was crowded with
 [wheels wires -> wheels, wires, | 5.2] and clever machines that whistled
 and hummed. His newest invention was a little robot named
 [sprocket -> Sprocket | 1.2]. Sprocket could sweep floors, make toast, and
 even water plants.
 
-One rainy Tuesday, Mia and Jack came to visit. When they opened the
-workshop door, Grandpa [looks -> looked | 3.1] worried.
+One rainy Tuesday afternoon, Mia and Jack came to visit their grandfather.
+When they opened the workshop door, Grandpa [looks -> looked | 3.1] worried.
 
 "Sprocket is missing!" he said. "I left him here
 [a hour -> an hour | 4.5 | not at Beginning] ago, and now he's gone.
 [Nobody never -> Nobody ever | 3.8 | not at Beginning] comes in here without
 me."
 
-The children decided to solve the mystery. Mia found small wheel tracks on
-the dusty floor. "[There -> They're | 4.1] still fresh!" she said.
+The children decided to solve the mystery together. Mia found
+small wheel tracks on the dusty floor beside the workbench. "[There -> They're | 4.1] still fresh!" she said.
 
 "[Me and you will [folow -> follow | 6.4] them -> You and
 I will ^ them | 3.3 | not at Beginning] before the rain washes them away,"
@@ -29,7 +29,7 @@ Outside, the garden was [dry and dusty -> wet and muddy | 2.9] after the
 long rain. The tracks ended at the greenhouse, where the children heard a
 soft squeaking sound.
 
-There was Sprocket, watering the tomato plants one by one! Every plant was
+Inside was Sprocket, carefully watering the tomato plants one by one! Every plant was
 dripping wet [accept -> except | 4.8 | not at Beginning] one small cactus.
 
 Then [grandpa [laffed -> laughed | 6.6 | not at Beginning] so hard ->

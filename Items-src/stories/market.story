@@ -4,7 +4,7 @@ Title: Saturday at the Market
 // the song title and the question pair with its inner capital.
 
 Early on [saturday -> Saturday | 1.5] morning, Nora and her dad walked to
-the market in the town square. Many stalls [was -> were | 3.2] already
+the market. It was in the town square. Many stalls [was -> were | 3.2] already
 open under their striped roofs.
 
 First they stopped at [Rosas -> Rosa's | 5.7] fruit stall. She sold
@@ -22,7 +22,7 @@ tiny [peace -> piece | 4.7]. It was soft, salty, and
 [a enormous -> an enormous | 4.5 | not at Beginning] wedge.
 
 Near the fountain, a man in an orange shirt was playing a guitar. His hat
-lay upside down on the ground in front of him. Nora knew the song
+lay on the ground. Nora knew the song
 "[sunny days -> Sunny Days | 1.8 | not at Beginning]" from school. She
 clapped along, and Dad dropped a coin into the man's
 [basket -> hat | 2.8].

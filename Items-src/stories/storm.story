@@ -21,8 +21,8 @@ went out. The whole cottage was as dark as a cave.
 
 Sam felt his way along the wall to the kitchen. He
 [finded -> found | 3x.1] three candles and a box of matches in a drawer.
-Grandma lit all [four -> three | 2.1] candles and put
-[they -> them | 3.3] on the table. She set the last one in the window so
+Grandma lit all [four -> three | 2.1] candles. She put two of
+[they -> them | 3.3] on the table and set the last one in the window so
 that their neighbors would know the family was safe.
 
 Then Sam had an idea. He held up his hands [infront -> in front | 6.8] of a

@@ -6,7 +6,8 @@ Title: Students Open a Fifty-Year-Old Time Capsule
 
 By Jordan Reyes, Student Reporter
 
-On Friday morning, students at Elm Street School dug up a metal box that
+On Friday morning, students at [elm street school -> Elm Street School
+| 1.4] [dug up metal box -> dug up a metal box | 3.11 | not at Beginning] that
 had been buried beside the flagpole for fifty years. The box was a time
 capsule. It was filled in 1976 by a fourth-grade class that wanted to show
 the children of the future what life was like in [there -> their | 4.1]
@@ -30,14 +31,16 @@ One letter was written by a boy named Tom Baker. "Dear kids of the future,"
 it began. "Do you have flying cars yet? Do robots do your homework?"
 
 The students laughed when Principal Adams read the letter aloud. "We don't
-have flying [cars." -> cars," | 5.12] said fourth grader Maya Chen, "but we
+have flying [cars." -> cars," | 5.12] [ansered -> answered | 6.3] fourth grader Maya Chen, "but we
 do have computers in our pockets."
 
 Then the principal had one more surprise. "Guess
-[whose -> who's | 4.3 | not at Beginning] here?" she asked. Tom Baker
+[whose -> who's | 4.3 | not at Beginning]
+[here everyone? -> here, everyone? | 5.5 | not at Beginning]" she asked. Tom Baker
 stepped out of the crowd. He was nine years old when he wrote his letter.
 Now he is [seventy-nine -> fifty-nine | 2.1] and has a gray beard. He had
-driven three hours to be at the school that day.
+driven three hours from his home in another state to attend the
+celebration.
 
 "I [could of -> could have | 4.6 | not at Beginning] stayed home and read
 about it, but I [did'nt -> didn't | 5.8] want to miss this," Mr. Baker
