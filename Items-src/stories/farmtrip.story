@@ -30,8 +30,8 @@ straw, and each of us found one. Amir held his egg very
 [carefuly -> carefully | 6x.4], but I dropped mine. It cracked on the
 floor, and [i -> I | 1.6] felt a little silly.
 
-At lunchtime we ate our sandwiches under an old oak tree. Then we fed the
-[Ducks -> ducks | 1.11] on the pond. They [swum -> swam | 3x.3] right up
+At lunchtime we ate our sandwiches under an old [Oak -> oak | 1.11] tree.
+Then we fed the ducks on the pond. They [swum -> swam | 3x.3] right up
 to us and quacked for more bread.
 
 On the way home, [I carried my egg -> Amir carried his egg | 2.4] in a

@@ -1,15 +1,16 @@
 Title: Saturday at the Market
 // Story 3 (a day out). The picture shows the guitar player's hat. The
-// Beginning version leaves out the content errors, a / an, the pronoun,
-// the song title and the question pair with its inner capital.
+// Beginning version leaves out the content errors, the pronoun, the song
+// title, the comma with a name and the question pair with its
+// inner capital.
 
 Early on [saturday -> Saturday | 1.5] morning, Nora and her dad walked to
 the market. It was in the town square. Many stalls [was -> were | 3.2] already
 open under their striped roofs.
 
 First they stopped at [Rosas -> Rosa's | 5.7] fruit stall. She sold
-[apples pears -> apples, pears, | 5.2] and plums. Dad bought six red
-apples and a bag of plums.
+[apples plums -> apples, plums, | 5.2] and bright green pears. Dad bought
+six red apples and a bag of plums.
 
 "That will be four dollars," said Rosa.
 
@@ -19,7 +20,7 @@ Dad gave her a five-dollar bill, and she gave him
 Next they visited the cheese stall. The cheese seller let Nora taste a
 tiny [peace -> piece | 4.7]. It was soft, salty, and
 [delishus -> delicious | 6.10]. Nora liked it so much that Dad bought
-[a enormous -> an enormous | 4.5 | not at Beginning] wedge.
+[a enormous -> an enormous | 4.5] wedge.
 
 Near the fountain, a man in an orange shirt was playing a guitar. His hat
 lay on the ground. Nora knew the song
@@ -28,8 +29,9 @@ clapped along, and Dad dropped a coin into the man's
 [basket -> hat | 2.8].
 
 At noon they sat on the edge of the fountain and ate two crunchy apples.
-"This is the best apple I have ever tasted,"
-[[sed -> said | 6.1] dad -> ^ Dad | 1.3].
+Then Dad bought Nora a cold lemonade.
+"[Thank you [dad -> Dad | 1.3] -> Thank you, ^ | 5.5 | not at Beginning],"
+said Nora.
 
 On the way home, Nora carried the heavy bag of plums. Her arms were tired,
 but [her felt -> she felt | 3.3 | not at Beginning] very proud.

@@ -1,8 +1,8 @@
 Title: Rocket to the Red Planet
 // Story 7 (science). The picture shows the blue flag, the box of rocks and
 // Earth in the sky. The Beginning version leaves out the content errors,
-// loose / lose, the adverb, the book title, the helper form and the pair
-// in the last paragraph.
+// loose / lose, the adverb, the book title, had went, and the pair in the
+// last paragraph with its inner waived / waved.
 
 Captain Ada Stone and her robot helper, Bolt, were ready for a great
 [advencher -> adventure | 6.10]. They were flying to
@@ -45,7 +45,7 @@ would not [loose -> lose | 4.8 | not at Beginning] it. Bolt planted a small
 Then it was time to go home. Bolt pressed the big green button
 [without looking -> after checking it twice | 2.7], and the
 [rokit -> rocket | 6.5] roared into the sky.
-[inside, Ada [waived -> waved | 4.8 | not at Beginning] goodbye -> Inside, Ada
+[inside, Ada [waived -> waved | 4.7 | not at Beginning] goodbye -> Inside, Ada
 ^ goodbye | 1.1 | not at Beginning] to the red planet.
 
 "We'll come back one day, [bolt -> Bolt | 1.2]," she promised.

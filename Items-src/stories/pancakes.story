@@ -1,12 +1,12 @@
 Title: The Great Pancake Disaster
-// Story 13 of 20: humor. Seventeen errors, two of them inside others;
+// Story 12 of 20: humor. Seventeen errors, two of them inside others;
 // the Beginning version leaves out the content errors, the comma rules for
 // openings and names, the -ly words, the double "no" and the I or he error.
 
 My mom's birthday fell on a Sunday this year, so my little brother, Theo,
 and I decided to surprise her with breakfast in bed. We had watched
 [dad -> Dad | 1.3] make pancakes about a hundred times, and it never looked
-especially difficult. How hard could it possibly be?
+especially difficult or complicated. How hard could it possibly be?
 
 We tiptoed into the kitchen at six [oclock -> o'clock | 5.8], while everyone
 else was still asleep. I found the recipe in an old cookbook called
@@ -39,12 +39,12 @@ decorated them with strawberries and a birthday
 [candel -> candle | 6.10], and then we carried the tray carefully up the
 stairs.
 
-"Happy birthday!" we shouted together.
+"Happy birthday!" we shouted together as we opened the bedroom door.
 
 Mom sat up, rubbed her eyes, and stared at the pancakes. Then she looked at
 Theo, who was still covered in flour from head to toe. For a moment she
 didn't say [nothing -> anything | 3.8 | not at Beginning] at all. Then she
-started laughing so hard that tears rolled down her cheeks.
+suddenly started laughing so hard that tears rolled down her cheeks.
 
 "This is the most wonderful breakfast anyone has ever made for me," she said,
 and she ate every bite, even the boot.

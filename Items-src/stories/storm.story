@@ -9,12 +9,12 @@ little sister, Ella, were staying at their
 [grandmothers -> grandmother's | 5.7] cottage beside the lake.
 
 At seven o'clock, dark clouds rolled across the sky. The wind
-[blue -> blew | 4.7] hard, and rain beat against the windows. Ella was
+blew hard, and rain beat against the windows. Ella was
 afraid of thunder, so she hid under a blanket on the sofa. Sam was scared
 [to -> too | 4.2], but he did not show it.
 
 Suddenly there was a loud [crash and -> crash, and | 5.3] all the lights
-went out. The whole cottage was as dark as a cave.
+went out. The [hole -> whole | 4.7] cottage was as dark as a cave.
 
 "Don't worry," said Grandma. "There are candles in the kitchen, and
 [i -> I | 1.6] know just where they are."

@@ -48,14 +48,15 @@ Wednesday, [April -> May | 2.6] 13
 When I got to school this morning, the first little frog was sitting
 [under -> on | 2.5] the rock! It was smaller than my thumbnail, and it was
 bright green with brown spots.
-[Its tail almost gone. -> Its tail was almost gone. | 3.10 | not at
-Beginning] Ben and I watched [the the -> the | 3.11] little frog for a long
+Its tail was almost gone.
+[Blinking its golden eyes at me. -> It was blinking its golden eyes at me.
+| 3.10 | not at Beginning] Ben and I watched [the the -> the | 3.11] little frog for a long
 time. The others will [probly -> probably | 6.7] climb out soon.
 
 Monday, May 18
 
 Today we carried the tank to [willow pond -> Willow Pond | 1.4] and let
-all five frogs go. [They [hoped -> hopped | 4.8] into the reeds, in a
+all five frogs go. [They [jumpped -> jumped | 6x.1] into the reeds, in a
 moment they were gone. -> They ^ into the reeds. In a moment they were
 gone. | 5.1 | not at Beginning] I felt a little sad, but I understand that wild animals belong outside.
 Maybe next [Spring -> spring | 1.5] I will find their babies.

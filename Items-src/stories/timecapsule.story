@@ -49,7 +49,7 @@ yesterday."
 
 Next month, this year's fourth graders will fill a new time capsule. They
 plan to include a school T-shirt,
-[drawings letters and a [fotograph -> photograph | 6.5] -> drawings,
+[drawings letters and a [foto -> photo | 6.5] -> drawings,
 letters, and a ^ | 5.2 | not at Beginning] of the whole class. The capsule
 will be buried in the same spot, [under the swings -> beside the flagpole
 | 2.5], and opened in another fifty years, in [2036 -> 2076 | 2.6].
