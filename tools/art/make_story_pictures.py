@@ -555,6 +555,15 @@ def inventor(path):
         for dx, dy in ((-4, -14), (4, -24), (3, -8)):
             c.ellipse(px + dx, 140 + dy, 3.4, 3.4, (220, 50, 40))
         c.polygon([(px - 8, 140), (px + 8, 140), (px + 6, 152), (px - 6, 152)], (200, 100, 60))
+    # The clock on the greenhouse wall, showing four o'clock.
+    c.ellipse(212, 88, 11, 11, (90, 90, 100))
+    c.ellipse(212, 88, 9.5, 9.5, WHITE)
+    for k in range(12):
+        a = k * math.pi / 6
+        c.ellipse(212 + math.sin(a) * 7.6, 88 - math.cos(a) * 7.6, 0.7, 0.7, BLACK)
+    c.line((212, 88), (212, 81), 1.1, BLACK)  # minute hand on twelve
+    c.line((212, 88), (212 + math.sin(2 * math.pi / 3) * 5, 88 - math.cos(2 * math.pi / 3) * 5),
+           1.6, BLACK)  # hour hand on four
     # The one small cactus, still dry.
     c.polygon([(82, 140), (94, 140), (92, 152), (84, 152)], (200, 100, 60))
     c.ellipse(88, 132, 4, 9, (90, 150, 90))
