@@ -1,8 +1,8 @@
 Title: The Lighthouse Cat
 // Story 2 (adventure). The picture shows the tower's three red stripes and
 // the setting sun. The Beginning version leaves out the content errors,
-// the quotation pair with its inner spelling error, and the comma before
-// "and".
+// the quotation pair with its inner spelling error, "keep" for "keeps"
+// and the comma before "and".
 
 Marta lived in the old lighthouse on [gull rock -> Gull Rock | 1.4]. She
 lived there with her grandpa. The lighthouse was a tall white tower with
@@ -22,7 +22,9 @@ growing strong.
 
 "Will they find [there -> their | 4.1] way home?" asked Marta.
 
-"They will if our light keeps shining," said Grandpa.
+"They will if our light
+[keep [shineing -> shining | 6x.2] -> keeps ^ | 3.2 | not at Beginning],"
+said Grandpa.
 
 Marta and Biscuit watched the boat for a long time. At last it came into
 the bay. The [fishermans -> fishermen | 3.5] waved their caps at the

@@ -1,8 +1,8 @@
 Title: The Sports Day Race
 // Story 5 (sport). The picture shows the gold cup with its blue ribbon.
 // The Beginning version leaves out the content errors, the comparison,
-// then / than, the split quotation, the comma with a name and the pair in
-// the last paragraph.
+// then / than, the split quotation, the comma with a name, the comma
+// before but and the pair in the last paragraph.
 
 Sports Day was on a warm [thursday -> Thursday | 1.5] in June. The whole
 school sat on the grass beside the track, and colorful flags fluttered in
@@ -31,8 +31,8 @@ still finish."
 Together, Priya and Leo walked slowly toward the finish line. When they
 crossed it, everyone stood up and cheered louder [then -> than | 4.4 | not at Beginning] ever.
 
-"You ran so [good -> well | 3.7], but you [didnt -> didn't | 5.8] win,"
-said Leo.
+"[You ran so [good -> well | 3.7] but you -> You ran so ^, but you | 5.3 |
+not at Beginning] [didnt -> didn't | 5.8] win," said Leo.
 
 [That doesn't matter, -> "That doesn't matter," | 5.11] said Priya with a
 smile. "We finished together," she added, "[And -> and | 1.7 | not at

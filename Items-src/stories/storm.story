@@ -31,8 +31,8 @@ a [butterfly [flaping -> flapping | 6x.1] it's wings -> butterfly ^ its
 wings | 5.9 | not at Beginning]. Ella peeked out from under her blanket and
 [giggles -> giggled | 3.1].
 
-"Now [me and you -> you and I | 3.3 | not at Beginning] can make a whole
-zoo," she said.
+[Now [me and you -> you and I | 3.3 | not at Beginning] can make a whole
+zoo, -> "Now ^ can make a whole zoo," | 5.11] she said.
 
 Soon the storm moved away over the hills, and everything was
 [quite -> quiet | 4.8 | not at Beginning]. The rain stopped, and the wind
