@@ -211,16 +211,16 @@ def chart_past(path_dib, path_btn, prefix):
 ENDING_RULES = [
     ("6x.1", "Double the last letter",
      ["One short vowel and one last consonant:", "double it before -ing, -ed, -er, -est."],
-     [("run", "running"), ("stop", "stopped"), ("big", "bigger")], ("jump", "jumping")),
+     [("run", "running"), ("stop", "stopped"), ("big", "bigger")], ("But: ", "jump", "jumping")),
     ("6x.2", "Drop the silent e",
-     ["Drop it before an ending that begins with", "a vowel; keep it before other endings."],
-     [("hope", "hoping"), ("bake", "baked"), ("nice", "nicer")], ("hope", "hopeful")),
+     ["Drop it before an ending that begins with", "a vowel; keep it before -ful and -ment."],
+     [("hope", "hoping"), ("bake", "baked"), ("nice", "nicer")], ("But: ", "hope", "hopeful")),
     ("6x.3", "Change y to i",
      ["A consonant and y: change the y to i", "before an ending, but never before -ing."],
-     [("cry", "cried"), ("baby", "babies"), ("happy", "happier")], ("cry", "crying")),
+     [("cry", "cried"), ("baby", "babies"), ("happy", "happier")], ("But: ", "cry", "crying")),
     ("6x.4", "-ful and -ly",
-     ["-ful has only one l. Add -ly to the", "whole word, so -ful + -ly gives -fully."],
-     [("care", "careful"), ("careful", "carefully"), ("usual", "usually")], None),
+     ["-ful has only one l. Add -ly after the whole", "word and keep every letter, also an l or e."],
+     [("care", "careful"), ("careful", "carefully"), ("usual", "usually")], ("Also: ", "lone", "lonely")),
 ]
 
 
@@ -246,8 +246,8 @@ def chart_endings(path_dib, path_btn, prefix):
             x = runs(c, x, top + 45, [(base, SOFT_INK, "regular"), (" \u00bb ", SOFT_INK, "regular"),
                                       (grown, INK, "bold")], 8) + 12
         if keep:
-            runs(c, 12, top + 58, [("But: ", GREEN, "bold"), (keep[0], SOFT_INK, "regular"),
-                                   (" \u00bb ", SOFT_INK, "regular"), (keep[1], INK, "bold")], 8)
+            runs(c, 12, top + 58, [(keep[0], GREEN, "bold"), (keep[1], SOFT_INK, "regular"),
+                                   (" \u00bb ", SOFT_INK, "regular"), (keep[2], INK, "bold")], 8)
     c.save(path_dib)
     write_buttons(path_btn, prefix, buttons)
 
