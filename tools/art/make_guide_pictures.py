@@ -161,7 +161,7 @@ VERBS = [("go", "went", "gone"), ("see", "saw", "seen"), ("do", "did", "done"),
 
 PAST_RULES = [
     ("3x.1", "Made-up -ed forms",
-     "A verb that changes never takes -ed.", ("goed", "went"), ("catched", "caught")),
+     "A verb that changes never takes -ed.", ("bringed", "brought"), ("catched", "caught")),
     ("3x.2", "After have, has or had",
      "Use the word from the last column.", ("had went", "had gone"), ("has ate", "has eaten")),
     ("3x.3", "A last-column word needs have",
