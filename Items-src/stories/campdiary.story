@@ -31,11 +31,11 @@ diving board whenever I want.
 
 [Thursday July 11 -> Thursday, July 11 | 5.6 | not at Beginning]
 
-Something very strange and mysterious happened last night. We had left a bag of marshmallows on
+Something strange and mysterious happened on Tuesday night. We had left a bag of marshmallows on
 the [porch and in the [mourning -> morning | 4.7] it -> porch, and in the ^ it | 5.3 | not at Beginning]
 was gone. All that remained were some tiny muddy footprints and a torn
 wrapper. Jenna said the thief was probably a
-[Raccoon -> raccoon | 1.11 | not at Beginning], so we set up a trap with a
+[Raccoon -> raccoon | 1.11 | not at Beginning], so last night we set up a trap with a
 [flashlight a -> flashlight, a | 5.2] [camra -> camera | 6.7], and a cookie
 on a string. At midnight, the cookie started to move. We switched on the
 flashlight and saw a [skunk -> raccoon | 2.8] with a black mask, staring

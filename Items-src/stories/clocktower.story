@@ -1,11 +1,11 @@
 Title: The Clock Tower Mystery
-// Story 16 of 20: a mystery. Twenty errors, two of them inside others; the
+// Story 16 of 20: a mystery. Nineteen errors, two of them inside others; the
 // Beginning version leaves out the content errors, whose / who's, the
 // missing quotation marks, the sentence without a verb, the sound-alike
 // around the spelling error, a / an and the comma after the opening.
 
 For more than a hundred years, the clock on the old library tower in Millbrook
-had kept perfect time. Then, one morning in October, it
+had kept perfect time. Then, one morning in October, the townspeople discovered that it had
 [stoped -> stopped | 6x.1] at exactly 3:15, and Mr. Petrov, the caretaker,
 [climed -> climbed | 6.3] the tower to set it going again. The next morning
 it had stopped at 3:15 once more, and the morning after that, too.
@@ -41,8 +41,8 @@ straight out to the right, as flat as a tree branch, and a barn owl landed on
 it. The hand trembled under the bird's weight, and the ticking stopped.
 
 [It's sitting on the minute hand! -> "It's sitting on the minute hand!" | 5.11 | not at Beginning]
-Leila whispered. She forgot how high up she was, but she
-[leaned far out of the window to see better -> kept well back from the window | 2.7].
+Leila whispered. She was still terrified of heights, so she
+[leaned far out through the gap to see better -> stayed where she was, behind the glass | 2.7].
 
 The owl remained on its unusual perch for almost [a hour -> an hour | 4.5 | not at Beginning],
 turning its heart-shaped face from side to side as it watched the square

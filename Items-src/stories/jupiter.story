@@ -1,13 +1,14 @@
 Title: The Night I Saw Four Moons
-// Story 18 of 20: science. Twenty-two errors, two of them inside others;
+// Story 18 of 20: science. Twenty-four errors, two of them inside others;
 // the Beginning version leaves out the content errors, the helper form
-// after had, effect / affect, the capital for the season, the run-on
-// sentence and the outer errors of both nested pairs.
+// after had, effect / affect, the owning apostrophe,
+// its / it's, the run-on sentence and the outer errors of both nested
+// pairs.
 
 My grandmother keeps an old brass telescope in the corner of her living room,
 beside a bookcase crowded with star charts and astronomy magazines. For years I
 [didn't knew -> didn't know | 3.9] that it still worked. Then, one warm
-[Summer -> summer | 1.5 | not at Beginning] evening, she carried it out to the
+summer evening, she carried it out to the
 back porch, pointed it toward a bright yellowish dot above the trees, and told
 me to look.
 
@@ -15,7 +16,7 @@ me to look.
 Like all the planets, it
 [shines with its own light, just like a star -> shines by reflecting the light of the sun | 2.10]."
 
-[At first I -> At first, I | 5.4] saw nothing but a blurry disk. Once
+At first, I saw nothing but a blurry disk. Once
 [grandma -> Grandma | 1.3] adjusted the focus, however, the disk sharpened
 into a tiny striped ball, and beside it, arranged almost in a straight line,
 were [five -> four | 2.1] pinpoints of light. Three sat on the
@@ -39,7 +40,7 @@ find only three moons, and I was worried that I had made a mistake
 somewhere. Grandma
 said that the missing moon was [probly -> probably | 6.7] passing behind
 Jupiter or in front of it, where its light was lost in
-[Jupiters -> Jupiter's | 5.7] glare. Sure enough, all four moons were back
+[Jupiters -> Jupiter's | 5.7 | not at Beginning] glare. Sure enough, all four moons were back
 [the night before -> the following night | 2.6].
 
 By the end of the week, I had noticed a pattern that
@@ -48,13 +49,13 @@ position fastest, while the moon farthest away barely seemed to move.
 [When I showed her my notes Grandma [smilled -> smiled | 6x.1] -> When I showed her my notes, Grandma ^ | 5.4 | not at Beginning].
 "You've just discovered something that astronomers have known for four
 centuries," she said. "The closer a moon is to its planet, the
-[faster it travel -> faster it travels | 3.2] around it."
+faster it travels around it."
 
 I looked up the names of the four moons, which are
 [Io Europa -> Io, Europa | 5.2], Ganymede, and Callisto. Io is covered with
 erupting volcanoes, and scientists [beleive -> believe | 6.2] that Europa
 hides [a enormous -> an enormous | 4.5] ocean beneath
-[it's -> its | 5.9] icy crust.
+[it's -> its | 5.9 | not at Beginning] icy crust.
 [Ganymede is [more bigger -> bigger | 3.6] then -> Ganymede is ^ than | 4.4 | not at Beginning]
 the planet Mercury.
 

@@ -22,7 +22,7 @@ turtle disappeared into the entrance.
 
 The project began last fall. It started in Dr. Anita Bose's
 [Science -> science | 1.9] class. Students spent two months studying maps,
-measuring traffic and watching videos of turtle crossings in other states.
+measuring traffic, and watching videos of turtle crossings in other states.
 "At first, everyone said it was
 [unpossible -> impossible | 6.9 | not at Beginning]," said Grace Liu, the
 twelve-year-old who first suggested the idea. "We didn't have
@@ -43,7 +43,7 @@ Every morning, students take turns counting the animals at both ends of the
 tunnel. Each turtle is measured and photographed. Then it continues
 on [their -> its | 3.4 | not at Beginning] way. Volunteers have also spotted
 three snapping [turtle's -> turtles | 5.10 | not at Beginning], a family of
-ducklings and one very confused muskrat.
+ducklings, and one very confused muskrat.
 
 "Honestly, I didn't expect it to work this well," admitted Carl Jensen, the
 county engineer who supervised the digging.
