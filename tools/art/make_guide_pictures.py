@@ -157,11 +157,11 @@ def write_buttons(path, prefix, buttons):
 VERBS = [("go", "went", "gone"), ("see", "saw", "seen"), ("do", "did", "done"),
          ("eat", "ate", "eaten"), ("swim", "swam", "swum"), ("begin", "began", "begun"),
          ("write", "wrote", "written"), ("take", "took", "taken"), ("catch", "caught", "caught"),
-         ("bring", "brought", "brought"), ("throw", "threw", "thrown"), ("run", "ran", "run")]
+         ("bring", "brought", "brought"), ("put", "put", "put"), ("run", "ran", "run")]
 
 PAST_RULES = [
     ("3x.1", "Made-up -ed forms",
-     "A verb that changes never takes -ed.", ("bringed", "brought"), ("catched", "caught")),
+     "These verbs never take -ed, not even put or cut.", ("bringed", "brought"), ("catched", "caught")),
     ("3x.2", "After have, has or had",
      "Use the word from the last column.", ("had went", "had gone"), ("has ate", "has eaten")),
     ("3x.3", "A last-column word needs have",
