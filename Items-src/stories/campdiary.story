@@ -7,10 +7,10 @@ Title: My Week at Camp Pinewood
 [monday -> Monday | 1.5], July 8
 
 Dear Diary, I am finally at Camp Pinewood! My cabin is called Bluebird, and I
-share it with four other girls from three different states. Our counselor,
-Jenna, taught us a silly song about a moose who [lose -> loses | 3.2] his
-socks every time he sneezes. We sang it at dinner until the whole table was
-laughing so hard that nobody could finish eating.
+share it with four other girls from three [diferent -> different | 6.4]
+states. Our counselor, Jenna, taught us a silly song about a moose who [lose
+-> loses | 3.2] his socks every time he sneezes. We sang it at dinner until
+the whole table was laughing so hard that nobody could finish eating.
 
 Tuesday, July 9
 
@@ -50,8 +50,8 @@ course.
 
 I can't believe the week is already over. [Its -> It's | 5.9] been the best
 [seven -> five | 2.1] days of my summer, and I am already counting the months
-[untill -> until | 6.4] next July. Priya and I have promised to write to each
-other every [weak -> week | 4.7].
+until next July. Priya and I have promised to write to each other every [weak
+-> week | 4.7].
 
 "See you next [year Bluebird -> year, Bluebird | 5.5 | not at Beginning]!" I
 shouted as the bus pulled away.

@@ -26,7 +26,7 @@ drilled into the glacier the previous summer. Each stake was painted with red
 and white stripes, so that we could read its height accurately from a
 considerable distance. Last year, only two meters of each stake had stuck out
 above the ice. This year, the first stake stood six meters tall, [wich ->
-which | 6.1] meant that [three -> four | 2.1] meters of ice had melted away in
+which | 6.3] meant that [three -> four | 2.1] meters of ice had melted away in
 a single year.
 
 "That's more than I expected," my mother said [quiet -> quietly | 3.7] as she
@@ -43,7 +43,7 @@ not at Beginning] crept slowly downhill.
 
 Later that afternoon, I [seen -> saw | 3x.3 | not at Beginning] a moulin up
 close. It was a nearly circular opening about as wide as a kitchen table, and
-a stream of bright blue water [dissapeared -> disappeared | 6.9] into it with
+a stream of bright blue water [dissappeared -> disappeared | 6.9] into it with
 a roar. I had never seen so [much -> many | 4.9 | not at Beginning] shades of
 blue in one place. Nobody knows exactly how deep most moulins go, but some
 reach all the way to the bottom of the glacier, hundreds of meters below.

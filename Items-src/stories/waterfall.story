@@ -25,11 +25,12 @@ Jonah pulled a flashlight out of his [red -> yellow | 2.2] backpack. The two
 cousins edged along the slippery rocks and ducked behind the curtain of water,
 where the noise was so loud that they had to shout to hear each other.
 
-Inside, the cave was cool, damp, and surprisingly quiet. Drops of water
-sparkled on the walls like tiny stars whenever the [beem -> beam | 6.6] of the
-flashlight touched them. On a ledge near the entrance, Tess discovered an old
-tin lantern covered in a thick layer of dust. Someone had scratched the
-letters "J.M. 1921" into [it's -> its | 5.9 | not at Beginning] handle.
+[In side -> Inside | 6.8], the cave was cool, damp, and surprisingly quiet.
+Drops of water sparkled on the walls like tiny stars whenever the [beem ->
+beam | 6.6] of the flashlight touched them. On a ledge near the entrance, Tess
+discovered an old tin lantern covered in a thick layer of dust. Someone had
+scratched the letters "J.M. 1921" into [it's -> its | 5.9 | not at Beginning]
+handle.
 
 "Who do you think left it [here." -> here?" | 5.12 | not at Beginning] asked
 Jonah.
@@ -39,8 +40,8 @@ few small brown bats [was -> were | 3.2] hanging upside down from the ceiling,
 and one of them had woken up. Jonah was so startled that he nearly dropped his
 flashlight.
 
-"Don't worry," Tess said calmly. "Bats are shy, gentle animals, and they eat
-[alot -> a lot | 6.8] of mosquitoes."
+"Don't worry," Tess said calmly. "Bats are shy, gentle animals, and they eat a
+lot of mosquitoes."
 
 The cousins carefully carried the [flashlight -> lantern | 2.8] back to Aunt
 Rosa. "[Me and Jonah [finded -> found | 3x.1] it -> Jonah and I ^ it | 3.3 |
