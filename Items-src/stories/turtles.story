@@ -15,7 +15,7 @@ This spring, thanks to a group of seventh graders from [willow bend middle
 school -> Willow Bend Middle School | 1.4], the turtles have a safer route. In
 the three weeks since it opened on [May 1 -> April 20 | 2.6], a narrow tunnel
 under the road has carried 112 turtles safely from the lake to the field. On
-opening day, [menny -> many | 6.1] people gathered beside the road and cheered
+opening day, [meny -> many | 6.1] people gathered beside the road and cheered
 as the first turtle disappeared into the entrance.
 
 The project began last fall. It started in Dr. Anita Bose's [Science ->
