@@ -1,31 +1,43 @@
-Title: The Class Trip to the Farm
-// Story 4 of 8. Ten errors, two of them content errors; the Beginning
-// version leaves both content errors out.
+Title: A Letter from the Farm
+// Story 4 (a letter). The picture shows the red barn, the yellow bus and
+// the three sheep. The Beginning version leaves out the content errors,
+// the comma in the date (the outer error of its pair), your / you're,
+// taught / learned and the comma after the letter's closing.
 
-On the last Friday in [may -> May | 1.4], Miss Hart took her class on a
-trip to [hillside farm -> Hillside Farm | 1.3]. The bus left the school at
-nine o'clock. The ride took one hour, so the children arrived at
-[eleven -> ten | 2.4 | not at Beginning] o'clock.
+[[may -> May | 1.5] 30 2026 -> ^ 30, 2026 | 5.6 | not at Beginning]
 
-Farmer Brook met them at the gate. She showed them the big red barn.
-Inside, three [sheeps -> sheep | 3.4] were eating hay, and a mother goat was
-feeding her two babies.
+[dear Grandma, -> Dear Grandma, | 1.1]
 
-"Goats [is -> are | 3.2] very curious," said Farmer Brook. "They will
-nibble anything, even [you're -> your | 4.3] shoelaces!"
+Yesterday my class went on a trip to [hillside farm -> Hillside Farm | 1.4].
+The bus left school at nine [oclock -> o'clock | 5.8]. The ride took one
+hour, so we got there at [eleven -> ten | 2.6] o'clock.
 
-Everyone laughed when a goat began to chew [Bens -> Ben's | 5.4] shoe.
+Farmer Brook met us at the gate and showed us the big
+[green -> red | 2.2] barn. Inside, three [sheeps -> sheep | 3.5] were
+eating hay, and a mother goat was feeding her two babies.
 
-Next, the class went to the hen house. Each child found an egg in the
-straw. Amir held his egg very [carefuly -> carefully | 6.4], but Zoe
-dropped hers. It cracked on the floor.
+[Goats [is -> are | 3.2] very curious, -> "Goats ^ very curious," | 5.11 |
+not at Beginning] said Farmer Brook. "They will
+nibble anything, even [you're -> your | 4.3 | not at Beginning] shoelaces!"
 
-At lunchtime, the children ate their sandwiches under an old oak tree.
-Then they fed the ducks on the pond.
+She was right. A goat began to chew on [Bens -> Ben's | 5.7] shoe, and
+everyone laughed. Farmer Brook told us that a goat's stomach has four parts,
+so it can eat almost anything, even paper.
 
-At two o'clock, the class climbed back onto the bus.
-[Zoe carried her egg -> Amir carried his egg | 2.1 | not at Beginning] in
-a little box so that it would not break.
+Next we went to the hen house. Farmer Brook
+[learned -> taught | 4.10 | not at Beginning] us how to look for eggs in the
+straw, and each of us found one. Amir held his egg very
+[carefuly -> carefully | 6x.4], but I dropped mine. It cracked on the
+floor, and [i -> I | 1.6] felt a little silly.
 
-[This was the best trip ever, -> "This was the best trip ever," | 5.6]
-said Zoe.
+At lunchtime we ate our sandwiches under an old [Oak -> oak | 1.11] tree.
+Then we fed the ducks on the pond. They [swum -> swam | 3x.3] right up
+to us and quacked for more bread.
+
+On the way home, [I carried my egg -> Amir carried his egg | 2.4] in a
+little box so that it would not break. I will tell you all about the trip
+when you visit.
+
+[Love -> Love, | 5.6 | not at Beginning]
+
+Zoe

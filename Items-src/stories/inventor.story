@@ -1,38 +1,47 @@
 Title: The Case of the Missing Robot
-// Story 8 of 8: the hardest. Twelve errors, one of them inside another;
-// the Beginning version leaves out the two content errors, the outer
-// pronoun error and the subtler a / an and accept / except.
+// Story 8 (mystery). The picture shows the wet garden, the tomato plants
+// and the dry cactus. The Beginning version leaves out the content errors,
+// the two pairs, a / an, the double negative and accept / except.
 
-Grandpa Otto was an inventor. His workshop was full of
-[wheels wires -> wheels, wires | 5.2] and clever machines. His newest
-invention was a little robot named [sprocket -> Sprocket | 1.2]. Sprocket
-could sweep floors and make toast. He could even water plants.
+Grandpa Otto was a famous inventor. His workshop was crowded with
+[wheels wires -> wheels, wires, | 5.2] and clever machines that whistled
+and hummed. His newest invention was a little robot named
+[sprocket -> Sprocket | 1.2]. Sprocket could sweep floors, make toast, and
+even water plants.
 
-One rainy Tuesday, Mia and Jack came to visit him. When they opened the
-workshop door, Grandpa [looks -> looked | 3.1] worried.
+One rainy Tuesday afternoon, Mia and Jack came to visit their grandfather.
+When they opened the workshop door, Grandpa [looks -> looked | 3.1] worried.
 
-[Sprocket is missing! -> "Sprocket is missing!" | 5.6] he said. "I left
-him here [a hour -> an hour | 4.6 | not at Beginning] ago, and now he's
-gone."
+"Sprocket is missing!" he said. "I left him here
+[a hour -> an hour | 4.5 | not at Beginning] ago, and now he's gone.
+[Nobody never -> Nobody ever | 3.8 | not at Beginning] comes in here without
+me."
 
-The children decided to solve the mystery. Mia found small wheel tracks on
-the dusty floor. "[There -> They're | 4.1] still fresh!" she said.
+The children decided to solve the mystery together. Mia found
+small wheel tracks on the dusty floor beside the workbench. "[There -> They're | 4.1] still fresh!" she said.
 
-"[Me and you will [folow -> follow | 6.4] them -> You and I will ^ them
-| 3.3 | not at Beginning] before the rain washes them away," said Jack.
+"[Me and you will [folow -> follow | 6.4] them -> You and
+I will ^ them | 3.3 | not at Beginning] before the rain washes them away,"
+said Jack.
 
-The tracks led out of the door and [threw -> through | 6.2] the gate.
-Outside, the garden was
-[dry and dusty -> wet and muddy | 2.1 | not at Beginning]. The tracks ended
-at the greenhouse. There
-was Sprocket, watering the tomato plants one by one! All the plants were
-wet [accept -> except | 6.3 | not at Beginning] one small cactus.
+The tracks led out of the door and [threw -> through | 4.7] the gate.
+Outside, the garden was [dry and dusty -> wet and muddy | 2.9] after the
+long rain. The tracks ended at the greenhouse, where the children heard a
+soft squeaking sound.
 
-Grandpa laughed. "I told him to water the plants every day at four
-o'clock, and I forgot all about it!"
+Inside was Sprocket, carefully watering the tomato plants one by one! Every plant was
+dripping wet [accept -> except | 4.8 | not at Beginning] one small cactus.
 
-Mia looked at the clock on the wall. It was exactly
-[ten -> four | 2.4 | not at Beginning] o'clock.
+Then [grandpa [laffed -> laughed | 6.6 | not at Beginning] so hard ->
+Grandpa ^ so hard | 1.3 | not at Beginning] that his glasses slipped down
+his nose. "I told him to water the plants every day at four
+[oclock -> o'clock | 5.8], and then I forgot all about it!"
 
-That evening, Grandpa made Mia and Jack two shiny badges for their
-detective work.
+Mia looked at the clock on the greenhouse wall. It was exactly
+[ten -> four | 2.6] o'clock.
+
+"The case is solved," said Jack [proud -> proudly | 3.7].
+
+That evening, Grandpa made Mia and Jack two shiny badges for
+[they're -> their | 4.1] detective work. Sprocket got a new rule, too: no
+watering on [sundays -> Sundays | 1.5].

@@ -1,27 +1,38 @@
 Title: The Lighthouse Cat
-// Story 2 of 8. Nine errors; the Beginning version leaves out the content
-// error. The picture is drawn by tools/art/make_pictures.py.
+// Story 2 (adventure). The picture shows the tower's three red stripes and
+// the setting sun. The Beginning version leaves out the content errors,
+// the quotation pair with its inner spelling error, "keep" for "keeps"
+// and the comma before "and".
 
-Marta lived with her grandfather in the old lighthouse on
-[gull rock -> Gull Rock | 1.3]. Her cat, Biscuit, had orange fur and one
+Marta lived in the old lighthouse on [gull rock -> Gull Rock | 1.4]. She
+lived there with her grandpa. The lighthouse was a tall white tower with
+three red stripes. Marta had a cat named Biscuit. He had orange fur and one
 white paw.
 
-Every evening, Marta and Biscuit climbed the winding
-[stares -> stairs | 6.2] to the lamp room at the top. Grandpa lit the big
-[lamp and -> lamp, and | 5.3] its beam swept across the sea. Biscuit sat on
-the windowsill and [watches -> watched | 3.1] the seagulls.
+Every evening, Marta and Biscuit [climed -> climbed | 6.3] the winding
+[stares -> stairs | 4.7]. They went all the way up to the lamp room. Grandpa
+lit the big
+[lamp and -> lamp, and | 5.3 | not at Beginning] its beam swept across the
+sea. Biscuit sat on the [windowsil -> windowsill | 6.4] and
+[watches -> watched | 3.1] the seagulls.
 
-One evening in [october -> October | 1.4], a little fishing boat was still
-out on the water. The sun was setting, and the wind was growing stronger.
+One evening in [october -> October | 1.5], a little boat was still out on
+the sea. The sun was [rising -> setting | 2.6]. The wind was
+growing strong.
 
 "Will they find [there -> their | 4.1] way home?" asked Marta.
 
-"They will if our light keeps shining," said Grandpa.
+"They will if our light
+[keep [shineing -> shining | 6x.2] -> keeps ^ | 3.2 | not at Beginning],"
+said Grandpa.
 
-Marta and Biscuit watched the boat for a long time. At last it came safely
-into the bay. The [fishermans -> fishermen | 3.4] waved their caps at the
+Marta and Biscuit watched the boat for a long time. At last it came into
+the bay. The [fishermans -> fishermen | 3.5] waved their caps at the
 lighthouse.
 
-That night, Biscuit curled up on [Martas -> Marta's | 5.4] bed. Marta
-stroked his soft [black -> orange | 2.1 | not at Beginning] fur, and soon
-they were both asleep.
+[[Horay -> Hooray | 6.4 | not at Beginning], they made it! -> "^, they made
+it!" | 5.11 | not at Beginning] shouted Marta.
+
+That night, Biscuit curled up on [Martas -> Marta's | 5.7] bed. Marta
+stroked his soft [black -> orange | 2.2] fur, and soon they were both
+asleep.

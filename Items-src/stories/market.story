@@ -1,27 +1,40 @@
 Title: Saturday at the Market
-// Story 3 of 8. Nine errors; the Beginning version leaves out the content
-// error.
+// Story 3 (a day out). The picture shows the guitar player's hat. The
+// Beginning version leaves out the content errors, the pronoun, the song
+// title, the comma with a name and the question pair with its
+// inner capital.
 
-Early on [saturday -> Saturday | 1.4] morning, Nora and her dad walked to
-the market in the town square. Many stalls [was -> were | 3.2] already open
-under their striped roofs.
+Early on [saturday -> Saturday | 1.5] morning, Nora and her dad walked to
+the market. It was in the town square. Many stalls [was -> were | 3.2] already
+open under their striped roofs.
 
-First they stopped at [Rosas -> Rosa's | 5.4] fruit stall. She sold
-[apples pears -> apples, pears | 5.2] and plums. Dad bought six red apples
-and a bag of plums.
+First they stopped at [Rosas -> Rosa's | 5.7] fruit stall. She sold
+[apples plums -> apples, plums, | 5.2] and bright green pears. Dad bought
+six red apples and a bag of plums.
 
 "That will be four dollars," said Rosa.
 
 Dad gave her a five-dollar bill, and she gave him
-[two dollars -> one dollar | 2.4 | not at Beginning] back.
+[two dollars -> one dollar | 2.1] back.
 
 Next they visited the cheese stall. The cheese seller let Nora taste a
-tiny [peace -> piece | 6.2]. It was soft and salty. Nora liked it so much
-that Dad bought [a enormous -> an enormous | 4.6] wedge.
+tiny [peace -> piece | 4.7]. It was soft, salty, and
+[delishus -> delicious | 6.10]. Nora liked it so much that Dad bought
+[a enormous -> an enormous | 4.5] wedge.
 
-Near the fountain, a man was playing a guitar. Nora knew the song
-"[sunny days -> Sunny Days | 1.6]" from school. She clapped along, and Dad
-dropped a coin into the man's hat.
+Near the fountain, a man in an orange shirt was playing a guitar. His hat
+lay on the ground. Nora knew the song
+"[sunny days -> Sunny Days | 1.8 | not at Beginning]" from school. She
+clapped along, and Dad dropped a coin into the man's
+[basket -> hat | 2.8].
+
+At noon they sat on the edge of the fountain and ate two crunchy apples.
+Then Dad bought Nora a cold lemonade.
+"[Thank you [dad -> Dad | 1.3] -> Thank you, ^ | 5.5 | not at Beginning],"
+said Nora.
 
 On the way home, Nora carried the heavy bag of plums. Her arms were tired,
-but [her felt -> she felt | 3.3] very proud.
+but [her felt -> she felt | 3.3 | not at Beginning] very proud.
+
+"[Can we come back next [saturday -> Saturday | 1.5 | not at Beginning]. ->
+Can we come back next ^? | 5.12 | not at Beginning]" she asked.

@@ -1,24 +1,29 @@
 Title: Max and the Muddy Puddle
-// Story 1 of 8: the easiest. Nine errors; the Beginning version leaves
-// out the content error.
+// Story 1: the easiest (humor). The picture shows a brown dog with a long
+// tail. The Beginning version leaves out the content errors, the pronoun
+// pair with its inner spelling error, the street name and a / an.
 
 Max was a small brown dog with a long tail. He lived with a girl named
-[lily -> Lily | 1.2] in a little house on Maple Lane.
+[lily -> Lily | 1.2] in a little house on
+[maple lane -> Maple Lane | 1.4 | not at Beginning].
 
-Every [saturday -> Saturday | 1.4], Lily took Max to the park. Max loved
-to chase his red ball.
+Every [saturday -> Saturday | 1.5], Lily took Max to the park. Max loved to
+chase his red ball.
 
-One sunny morning, Lily [throwed -> threw | 3.6] the ball very far. It
+One sunny morning, Lily [throwed -> threw | 3x.1] the ball very far. It
 [lands -> landed | 3.1] in a big muddy puddle. Max jumped in after it! Mud
 flew everywhere.
 
 When Max came out, he was not brown anymore. He was black from his nose to
-the end of his [tail -> tail. | 5.1] Lily laughed
+the end of his [short -> long | 2.3] [tail -> tail. | 5.1] Lily laughed
 [becuase -> because | 6.1] he looked so funny.
 
-[You need a bath, -> "You need a bath," | 5.6] she said.
+[You need a bath, -> "You need a bath," | 5.11] she said.
 
-At home, Lily filled the tub with warm water and bubbles. Max did not like
-baths, so he hid under the bed. Lily found him and gave him
-[an treat -> a treat | 4.6]. Soon Max was clean and
-[white -> brown | 2.1 | not at Beginning] again.
+[Her and Max [hurryed -> hurried | 6x.3 | not at Beginning] home -> She and
+Max ^ home | 3.3 | not at Beginning]. Lily filled the tub with warm water
+and bubbles, but Max did not like baths. He hid under the bed. Lily found
+him and gave him [an treat -> a treat | 4.5 | not at Beginning]. Then he
+jumped into the tub, and soon he was clean and [white -> brown | 2.2] again.
+
+Max shook himself hard. Now Lily was wet [to -> too | 4.2]!

@@ -1,33 +1,48 @@
 Title: The Sports Day Race
-// Story 5 of 8. Ten errors, two of them content errors; the Beginning
-// version leaves both content errors out.
+// Story 5 (sport). The picture shows the gold cup with its blue ribbon.
+// The Beginning version leaves out the content errors, the comparison,
+// then / than, the split quotation, the comma with a name, the comma
+// before but and the pair in the last paragraph.
 
-Sports Day was on a warm [thursday -> Thursday | 1.4] in June. The whole
-school sat on the grass beside the track.
+Sports Day was on a warm [thursday -> Thursday | 1.5] in June. The whole
+school sat on the grass beside the track, and colorful flags fluttered in
+the gentle breeze above them.
 
-Priya was the [most fastest -> fastest | 3.5] runner in her class. She was
-also very kind. Her best [freind -> friend | 6.1], Leo, was not as fast,
-but he never gave up.
+Priya was the [most fastest -> fastest | 3.6 | not at Beginning] runner in
+her class, and she was also very kind. Her best [freind -> friend | 6.2],
+Leo, was not as fast, but he never gave up, even when he was tired.
 
-The first race was the sack race. Leo hopped as fast as he could, but he
-[falled -> fell | 3.6] over twice. He came last, but he laughed and waved
-to the crowd.
+The first event of the morning was the sack race. Leo hopped as fast as he could, but he
+[falled -> fell | 3x.1] over twice and finished last. He just laughed and
+waved to the cheering crowd.
 
-Then it was time for the big race. Eight children stood at the starting
-line. Coach Wu blew his [whistle and -> whistle, and | 5.3] they were off!
+Then it was time for the big race, and eight children lined up at the
+starting line. [coach Wu -> Coach Wu | 1.3] blew his
+[whistle and -> whistle, and | 5.3] they were off!
 
 Priya shot ahead at once. Halfway around the track, she heard a cry behind
-her. Leo had tripped and hurt his knee. Priya stopped and
-[laughed at him -> ran back to him | 2.3 | not at Beginning]. She helped
-him to his feet. The other [eight -> six | 2.4 | not at Beginning] runners
-raced past them.
+her and turned around. Leo had tripped over his shoelace and hurt his knee.
+Priya stopped and [laughed at him -> ran back to him | 2.7]. She helped him
+to his feet while the other [eight -> six | 2.1] runners raced past them.
 
-Together, Priya and Leo walked slowly to the finish line. Everyone stood up
-and cheered louder [then -> than | 4.4] ever.
+"[Come on Leo -> Come on, Leo | 5.5 | not at Beginning]," she said. "We can
+still finish."
 
-"You ran so [good -> well | 4.5], but you [didnt -> didn't | 5.5] win,"
-said Leo.
+Together, Priya and Leo walked slowly toward the finish line. When they
+crossed it, everyone stood up and cheered louder [then -> than | 4.4 | not at Beginning] ever.
 
-"That doesn't matter," said Priya with a smile. "We finished together."
+"[You ran so [good -> well | 3.7] but you -> You ran so ^, but you | 5.3 |
+not at Beginning] [didnt -> didn't | 5.8] win," said Leo.
 
-At the end of the day, Priya won a special prize for kindness.
+[That doesn't matter, -> "That doesn't matter," | 5.11] said Priya with a
+smile. "We finished together," she added, "[And -> and | 1.7 | not at
+Beginning] that is what counts."
+
+At the end of the day, the principal gave Priya a special prize for
+kindness. It was a
+[silver -> gold | 2.2] cup with a blue ribbon on
+[it's -> its | 5.9] handle.
+
+That evening, [priya's parents [was -> were | 3.2 | not at Beginning] very
+proud of her -> Priya's parents ^ very proud of her | 1.2 | not at
+Beginning]. So were Leo's.

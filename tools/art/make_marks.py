@@ -24,7 +24,7 @@ INK = (30, 36, 78)
 SOFT_INK = (84, 92, 120)
 RED = (178, 34, 40)
 RULE = (214, 206, 184)
-# One tile colour per row, so the eye can follow a row across.
+# One tile color per row, so the eye can follow a row across.
 TILES = [(255, 226, 168), (196, 228, 250), (206, 238, 196),
          (250, 208, 214), (226, 214, 248), (198, 236, 230)]
 
@@ -145,10 +145,10 @@ def draw_mark(c, kind, cx, base):
 
 # The mark, its name, an example and the example's characters shown in red.
 ENTRIES = [
-    (".", "full stop", "The bus is late.", "."),
+    (".", "period", "The bus is late.", "."),
     (",", "comma", "red, blue, green", ","),
     ("?", "question mark", "Where is Sam?", "?"),
-    ("!", "exclamation mark", "Watch out!", "!"),
+    ("!", "exclamation point", "Watch out!", "!"),
     ("'", "apostrophe", "Mia's hat, don't", "'"),
     ('"', "quotation marks", '"Hi!" said Ben.', '"'),
 ]

@@ -387,6 +387,10 @@ def sportsday(path):
     c.polygon([(276, 160), (292, 160), (288, 176), (280, 176)], (240, 190, 40))
     c.rect(282, 176, 286, 184, (240, 190, 40))
     c.rect(276, 184, 292, 188, (200, 150, 30))
+    c.line((276, 162), (270, 172), 2, (240, 190, 40))  # its handle
+    c.line((270, 172), (280, 174), 2, (240, 190, 40))
+    c.polygon([(268, 168), (274, 170), (272, 184), (269, 180), (265, 184)], (40, 90, 220))
+    c.ellipse(271, 169, 3.4, 3.4, (60, 120, 240))
     c.save(path)
 
 
@@ -551,6 +555,15 @@ def inventor(path):
         for dx, dy in ((-4, -14), (4, -24), (3, -8)):
             c.ellipse(px + dx, 140 + dy, 3.4, 3.4, (220, 50, 40))
         c.polygon([(px - 8, 140), (px + 8, 140), (px + 6, 152), (px - 6, 152)], (200, 100, 60))
+    # The clock on the greenhouse wall, showing four o'clock.
+    c.ellipse(212, 88, 11, 11, (90, 90, 100))
+    c.ellipse(212, 88, 9.5, 9.5, WHITE)
+    for k in range(12):
+        a = k * math.pi / 6
+        c.ellipse(212 + math.sin(a) * 7.6, 88 - math.cos(a) * 7.6, 0.7, 0.7, BLACK)
+    c.line((212, 88), (212, 81), 1.1, BLACK)  # minute hand on twelve
+    c.line((212, 88), (212 + math.sin(2 * math.pi / 3) * 5, 88 - math.cos(2 * math.pi / 3) * 5),
+           1.6, BLACK)  # hour hand on four
     # The one small cactus, still dry.
     c.polygon([(82, 140), (94, 140), (92, 152), (84, 152)], (200, 100, 60))
     c.ellipse(88, 132, 4, 9, (90, 150, 90))
@@ -591,6 +604,165 @@ def inventor(path):
     c.save(path)
 
 
+# 9. My Tadpole Diary.
+
+def froglet(c, x, y, s, tail, body=(86, 170, 60)):
+    """A young frog seen from above and a little from the side, facing left."""
+    spots = (120, 84, 40)
+    if tail:
+        c.polygon([(x + s * 0.8, y - s * 0.2), (x + s * (0.8 + tail), y),
+                   (x + s * 0.8, y + s * 0.3)], mix(body, BLACK, 0.2))
+    for side in (-1, 1):  # back legs, folded
+        c.ellipse(x + s * 0.5, y + side * s * 0.55, s * 0.45, s * 0.2, body)
+        c.ellipse(x - s * 0.5, y + side * s * 0.5, s * 0.25, s * 0.12, body)
+    c.ellipse(x, y, s, s * 0.62, body)
+    for dx, dy in ((0.1, -0.2), (0.45, 0.15), (-0.2, 0.25)):
+        c.ellipse(x + dx * s, y + dy * s, s * 0.13, s * 0.1, spots)
+    for side in (-1, 1):
+        c.ellipse(x - s * 0.6, y + side * s * 0.3, s * 0.2, s * 0.2, (240, 240, 200))
+        c.ellipse(x - s * 0.65, y + side * s * 0.3, s * 0.1, s * 0.1, BLACK)
+
+
+def tadpoles(path):
+    c = Canvas(W, H, (236, 226, 206))
+    # The classroom wall and a window with the school field outside.
+    c.vertical_gradient(0, 0, W, 120, (238, 228, 204), (226, 214, 188))
+    c.rect(176, 10, 290, 100, (250, 250, 246))
+    c.vertical_gradient(182, 16, 284, 94, SKY_TOP, SKY_LOW)
+    c.rect(182, 74, 284, 94, GRASS)
+    tree(c, 262, 84, 50)
+    sun(c, 204, 32, 7)
+    c.rect(231, 16, 235, 94, (250, 250, 246))
+    c.rect(182, 53, 284, 57, (250, 250, 246))
+    # A calendar page for May on the wall.
+    c.rect(24, 14, 96, 84, WHITE)
+    c.rect(24, 14, 96, 30, (210, 70, 60))
+    c.text(44, 18, "MAY", 1.6, WHITE)
+    for row in range(4):
+        for col in range(6):
+            color = (210, 70, 60) if (row, col) == (2, 1) else (170, 170, 176)
+            c.rect(30 + col * 11, 36 + row * 12, 37 + col * 11, 43 + row * 12, color)
+    # The table.
+    c.rect(0, 150, W, H, (170, 120, 76))
+    c.rect(0, 150, W, 156, (196, 146, 96))
+    # The glass tank: water, gravel, weed and the flat rock.
+    x0, x1, top, bottom = 34, 222, 72, 170
+    c.rect(x0, top + 14, x1, bottom, (120, 186, 196), 0.85)
+    c.rect(x0, top + 12, x1, top + 15, (180, 226, 236))
+    c.rect(x0, bottom - 12, x1, bottom, (150, 128, 98))
+    rnd = random.Random(17)
+    for _ in range(60):
+        c.ellipse(rnd.uniform(x0 + 2, x1 - 2), rnd.uniform(bottom - 11, bottom - 1),
+                  rnd.uniform(1.2, 2.4), rnd.uniform(1, 1.8), (118, 100, 80))
+    for wx in (52, 66, 200):
+        for k in range(6):
+            c.line((wx + math.sin(k) * 3, bottom - 12 - k * 12),
+                   (wx + math.sin(k + 1) * 3, bottom - 24 - k * 12), 2.4, (50, 130, 70))
+    c.polygon([(112, bottom - 10), (118, 120), (126, top + 12), (150, top + 8), (178, top + 11),
+               (186, 118), (196, bottom - 10)], (132, 128, 120))
+    c.polygon([(126, top + 12), (150, top + 8), (178, top + 11), (170, top + 16),
+               (132, top + 16)], (168, 164, 154))
+    c.rect(x0 + 3, top + 14, x1 - 3, top + 15, (180, 226, 236), 0.6)
+    c.rect(x0, top, x0 + 3, bottom, (220, 240, 244))
+    c.rect(x1 - 3, top, x1, bottom, (220, 240, 244))
+    c.rect(x0, bottom - 2, x1, bottom + 2, (60, 70, 80))
+    c.rect(x0, top - 2, x1, top + 1, (60, 70, 80))
+    # The first little frog, sitting on the rock; four others still in the water.
+    froglet(c, 152, top + 6, 8, 0)
+    for x, y, s, tail in ((76, 116, 6, 1.4), (98, 138, 6, 1.2), (196, 122, 6, 1.0),
+                          (108, 100, 5.5, 1.6)):
+        froglet(c, x, y, s, tail, body=(76, 150, 66))
+    for _ in range(10):
+        c.ellipse(rnd.uniform(x0 + 8, x1 - 8), rnd.uniform(top + 20, bottom - 20), 1.2, 1.2,
+                  (220, 240, 250), 0.7)
+    # The diary beside the tank, with a pencil.
+    c.polygon([(232, 160), (292, 156), (296, 190), (236, 194)], (250, 248, 236))
+    c.line((264, 158), (266, 192), 1, (190, 180, 160))
+    for k in range(5):
+        c.line((240, 166 + k * 5), (260, 165 + k * 5), 0.8, (120, 130, 170))
+        c.line((270, 165 + k * 5), (290, 164 + k * 5), 0.8, (120, 130, 170))
+    c.ellipse(282, 184, 5, 3, (86, 170, 60))  # a little frog drawn in the diary
+    c.line((226, 196), (256, 178), 2.2, (250, 200, 60))
+    c.line((226, 196), (230, 194), 2.2, (60, 50, 40))
+    c.save(path)
+
+
+# 10. Students Open a Fifty-Year-Old Time Capsule.
+
+def timecapsule(path):
+    c = Canvas(W, H, SKY_LOW)
+    sky(c, bottom=110)
+    cloud(c, 240, 24, 11)
+    # The brick school with its sign.
+    brick = (176, 84, 64)
+    c.rect(0, 38, 150, 112, brick)
+    for row in range(9):
+        y = 40 + row * 8
+        c.line((0, y), (150, y), 0.5, (150, 70, 56))
+    c.rect(0, 30, 154, 38, (120, 60, 50))
+    c.rect(30, 44, 120, 56, (250, 246, 230))
+    c.text(40, 47.5, "ELM STREET SCHOOL", 0.7, (40, 60, 120))
+    for wx in (8, 40, 96, 128):
+        c.rect(wx, 62, wx + 18, 80, (150, 200, 240))
+        c.rect(wx + 8.5, 62, wx + 9.5, 80, WHITE)
+    c.rect(64, 76, 86, 112, (110, 70, 50))
+    # The swings far off to the right.
+    c.rect(0, 108, W, H, GRASS)
+    for x in (236, 290):
+        c.line((x, 66), (x - 6, 110), 2, (90, 96, 110))
+        c.line((x, 66), (x + 6, 110), 2, (90, 96, 110))
+    c.line((236, 66), (290, 66), 2.4, (90, 96, 110))
+    for x in (252, 274):
+        c.line((x, 66), (x, 96), 0.8, BLACK)
+        c.line((x + 8, 66), (x + 8, 96), 0.8, BLACK)
+        c.rect(x - 1, 96, x + 9, 99, (200, 60, 60))
+    # The flagpole with its flag.
+    c.rect(176, 20, 179, 150, (200, 200, 206))
+    c.ellipse(177.5, 19, 2.6, 2.6, (230, 200, 80))
+    for k in range(6):
+        c.rect(179, 22 + k * 3, 207, 25 + k * 3, (200, 40, 50) if k % 2 == 0 else WHITE)
+    c.rect(179, 22, 190, 31, (40, 60, 140))
+    c.rect(168, 146, 188, 152, (170, 170, 176))
+    # The hole, the open rusty box and what was inside.
+    c.ellipse(214, 162, 26, 8, (110, 80, 54))
+    c.ellipse(214, 162, 20, 5, (70, 50, 36))
+    rust = (150, 86, 50)
+    c.polygon([(194, 131), (242, 131), (247, 110), (199, 110)], (128, 72, 44))  # open lid
+    c.polygon([(190, 138), (238, 138), (242, 131), (194, 131)], (58, 38, 28))  # inside
+    c.rect(190, 138, 238, 156, rust)
+    c.rect(190, 138, 238, 141, (176, 108, 66))
+    c.polygon([(238, 138), (242, 131), (242, 149), (238, 156)], (120, 66, 40))
+    c.ellipse(154, 170, 6, 6, WHITE)  # the baseball
+    c.line((150, 166), (152, 174), 0.8, (210, 40, 40))
+    c.line((158, 166), (156, 174), 0.8, (210, 40, 40))
+    c.ellipse(170, 178, 5, 5, (214, 40, 40))  # the yo-yo
+    c.ellipse(170, 178, 1.4, 1.4, (120, 20, 20))
+    c.line((170, 178), (180, 168), 0.6, WHITE)
+    c.rect(226, 170, 246, 184, WHITE)  # the class photograph
+    c.rect(228, 172, 244, 182, (150, 140, 120))
+    for k in range(4):
+        c.ellipse(231 + k * 4, 176, 1.4, 1.4, (220, 200, 170))
+    c.polygon([(250, 166), (276, 164), (278, 186), (252, 188)], (236, 232, 214))  # newspaper
+    for k in range(5):
+        c.line((254, 170 + k * 3.4), (274, 168 + k * 3.4), 0.8, (120, 120, 120))
+    for k in range(3):  # letters
+        c.rect(196 + k * 6, 168 - k * 3, 214 + k * 6, 180 - k * 3, (250, 246, 226))
+        c.line((196 + k * 6, 168 - k * 3), (205 + k * 6, 174 - k * 3), 0.6, (170, 160, 140))
+        c.line((214 + k * 6, 168 - k * 3), (205 + k * 6, 174 - k * 3), 0.6, (170, 160, 140))
+    # The crowd: children, the principal and Tom Baker with his gray beard.
+    for x, shirt, hair, long_hair in ((20, (60, 120, 210), (60, 36, 24), True),
+                                       (42, (230, 140, 50), (30, 30, 30), False),
+                                       (64, (90, 170, 90), (200, 140, 60), True),
+                                       (86, (200, 60, 160), (70, 44, 30), False)):
+        child(c, x, 196, 50, shirt, hair=hair, long_hair=long_hair, dress=long_hair,
+              arms="up" if x == 42 else "down")
+    child(c, 116, 196, 82, (120, 60, 130), hair=(40, 30, 26), long_hair=True, dress=True)
+    bx = 286
+    child(c, bx, 196, 84, (90, 110, 140), hair=(196, 196, 200), legs=(60, 60, 70))
+    c.ellipse(bx, 126, 6, 5, (196, 196, 200))  # the beard
+    c.save(path)
+
+
 PICTURES = {
     "puddle.": puddle,
     "market.": market,
@@ -599,6 +771,8 @@ PICTURES = {
     "storm.": storm,
     "mars.": mars,
     "inventor.": inventor,
+    "tadpoles.": tadpoles,
+    "timecapsule.": timecapsule,
 }
 
 
