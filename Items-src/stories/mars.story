@@ -44,7 +44,7 @@ would not [loose -> lose | 4.8 | not at Beginning] it. Bolt planted a small
 
 Then it was time to go home. Bolt pressed the big green button
 [without looking -> after checking it twice | 2.7], and the
-[rokit -> rocket | 6.5] roared into the sky.
+[roket -> rocket | 6.5] roared into the sky.
 [inside, Ada [waived -> waved | 4.7 | not at Beginning] goodbye -> Inside, Ada
 ^ goodbye | 1.1 | not at Beginning] to the red planet.
 
