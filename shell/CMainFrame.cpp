@@ -11,6 +11,8 @@
 #include "game/StoryCatalogue.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
+#include "reward/CRewardGameDlg.h"
+#include "reward/WordList.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "resources/CommandIds.h"
@@ -350,6 +352,77 @@ void CMainFrame::OnLastCorrection() {
     dialog.RunModal();
 }
 
+void CMainFrame::OnReward() {
+    if (!state.rewardAvailable) {
+        return;
+    }
+    // A list too short for ten words could never start a game: say so, and
+    // keep the story and the reward as they are.
+    std::optional<WordList> words = LoadWordList(files_);
+    if (!words || words->Size() < kWordsNeeded) {
+        const std::string where = kWordListFile;
+        const std::string text =
+            !words ? "Glyphfall! cannot find its word list, " + where + "."
+                   : "Glyphfall! needs at least " + std::to_string(kWordsNeeded) +
+                         " words in its word list, " + where + ", but finds only " +
+                         std::to_string(words->Size()) + ".";
+        services_.messages.Show({text, "Error", MessageIcon::Exclamation, MessageButtons::Ok});
+        return;
+    }
+    state.rewardAvailable = 0;
+    state.lastCorrectionAvailable = 0;
+    busy = 1;
+    if (illustrationWindow) {
+        illustrationWindow->Hide();
+    }
+    if (storyWindow) {
+        storyWindow->Hide();
+    }
+    if (guideWindow) {
+        guideWindow->Hide();
+    }
+    busy = 0;
+    {
+        CRewardGameDlg dialog(std::move(*words), services_, files_, this);
+        dialog.RunWithSounds(state.playSounds != 0);
+    }
+    if (storyWindow && !storyWindow->Story().pagePath.empty() && state.recordData) {
+        AppendRewardStatistics();
+    }
+    if (StartGame() == 0) {
+        RestartStory();
+    }
+}
+
+void CMainFrame::AppendRewardStatistics() {
+    // The statistics log is written by its own change; this is where the
+    // record of the story left for the reward game is appended.
+}
+
+void CMainFrame::RestartStory() {
+    for (int32_t* counter :
+         {&state.hintsTaken, &state.vocabularyFixed, &state.grammarFixed, &state.usageFixed,
+          &state.punctuationFixed, &state.contentFixed, &state.errorlessFound,
+          &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
+          &state.totalErrors, &state.errorlessFieldCount}) {
+        *counter = 0;
+    }
+    const std::string stem = state.basePath + state.storyFolder + state.storyName;
+    illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + state.storyName + "dib",
+                                    true);
+    StoryPage& story = storyWindow->Story();
+    story.LoadStory(stem + "htf", 0, 1, state.level);
+    if (state.errorlessFieldsOn) {
+        int32_t made = 0;
+        story.GenerateErrorlessFields(made);
+    }
+    story.Redraw();
+    storyWindow->ShowWindow();
+    storyWindow->TakeFocus();
+    LoadErrorList(stem + "dat");
+    session_->ShowCounters();
+}
+
 void CMainFrame::ConfirmQuit() {
     const int answer = services_.messages.Show({"Are you sure you want to quit?",
                                                 "Quitting Inkwarden", MessageIcon::Question,
@@ -415,6 +488,7 @@ void CMainFrame::RegisterCommands() {
     });
     m.On(cmd::kNewGame, [this] { OnNewGame(); });
     m.On(cmd::kLastCorrection, [this] { OnLastCorrection(); });
+    m.On(cmd::kReward, [this] { OnReward(); });
     m.On(cmd::kToggleStatusBar, [this] {
         if (statusBar) {
             statusBar->setVisible(statusBar->isHidden());
@@ -464,7 +538,7 @@ void CMainFrame::RegisterCommands() {
         return f;
     };
     for (int command : {cmd::kContent, cmd::kErrorless, cmd::kSeeErrorRule, cmd::kBack,
-                        cmd::kLastCorrection,
+                        cmd::kLastCorrection, cmd::kReward,
                         cmd::kToggleStoryWindow, cmd::kToggleIllustration, cmd::kToggleStatusBar,
                         cmd::kShowCategoryBar, cmd::kShowGuideBar}) {
         m.OnUpdate(command, [command, facts](CommandState& s) {

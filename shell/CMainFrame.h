@@ -77,6 +77,12 @@ private:
     void RegisterCommands();
     void OnNewGame();
     void OnLastCorrection();
+    void OnReward();
+    // After the reward game the player may keep the finished story: it starts
+    // again from its files with every counter at 0.
+    void RestartStory();
+    // The statistics record of a story left for the reward game.
+    void AppendRewardStatistics();
     void LoadIllustration();
 
     Services& services_;
