@@ -14,6 +14,8 @@ int RunRender(const Args& args);
 int RunErrors(const Args& args);
 int RunCatalogue(const Args& args);
 int RunDib(const Args& args);
+int RunWords(const Args& args);
+int RunScores(const Args& args);
 
 // Fails with a usage message unless the option's value is a whole number.
 bool ParseIntOption(const std::string& text, int* value);

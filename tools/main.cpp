@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"dib", ink::tool::RunDib, "dib FILE [--png OUT]"},
     {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
     {"lint", ink::tool::RunLint, "lint DIR"},
+    {"words", ink::tool::RunWords, "words FILE [--seed N]"},
+    {"scores", ink::tool::RunScores, "scores FILE [--add INITIALS SCORE]"},
 };
 
 void PrintUsage() {
