@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
@@ -267,9 +267,10 @@ BENCHMARK(BM_QTextDocumentBuild)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosec
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Fonts need a GUI application; no window is ever shown.
+    // Fonts need a GUI application and dialogs a widget one; windows are
+    // shown on the offscreen platform only.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
