@@ -51,7 +51,11 @@ DialogTemplate InitialsTemplate() {
 }  // namespace
 
 CHighScoreDlg::CHighScoreDlg(Services& services, const FileLookup& files, QWidget* owner)
-    : Dialog(HighScoreTemplate(), owner), services_(services), files_(files) {}
+    : Dialog(HighScoreTemplate(), owner), services_(services), files_(files) {
+    // The caption is empty; a title of nothing at all would make the window
+    // system show the program's file name instead.
+    SetCaption(" ");
+}
 
 int CHighScoreDlg::Show(const std::string& words, int showMode) {
     mode = showMode;
