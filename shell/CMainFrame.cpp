@@ -11,12 +11,12 @@
 #include "game/StoryCatalogue.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
-#include "reward/CRewardGameDlg.h"
-#include "reward/WordList.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
+#include "reward/CRewardGameDlg.h"
+#include "reward/WordList.h"
 #include "shell/FrameCommandRules.h"
 
 namespace ink {
@@ -400,6 +400,9 @@ void CMainFrame::AppendRewardStatistics() {
 }
 
 void CMainFrame::RestartStory() {
+    if (!storyWindow || !illustrationWindow || !session_) {
+        return;
+    }
     for (int32_t* counter :
          {&state.hintsTaken, &state.vocabularyFixed, &state.grammarFixed, &state.usageFixed,
           &state.punctuationFixed, &state.contentFixed, &state.errorlessFound,
