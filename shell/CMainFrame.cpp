@@ -20,6 +20,8 @@
 #include "shell/CAboutBox.h"
 #include "shell/CSetupDialog.h"
 #include "shell/CUserIdDialog.h"
+#include "reward/CRewardGameDlg.h"
+#include "reward/WordList.h"
 #include "shell/FrameCommandRules.h"
 #include "shell/Settings.h"
 #include "game/CGameStatsDlg.h"
@@ -383,6 +385,74 @@ void CMainFrame::OnLastCorrection() {
     dialog.RunModal();
 }
 
+void CMainFrame::OnReward() {
+    if (!state.rewardAvailable) {
+        return;
+    }
+    // A list too short for ten words could never start a game: say so, and
+    // keep the story and the reward as they are.
+    std::optional<WordList> words = LoadWordList(files_);
+    if (!words || words->Size() < kWordsNeeded) {
+        const std::string where = kWordListFile;
+        const std::string text =
+            !words ? "Glyphfall! cannot find its word list, " + where + "."
+                   : "Glyphfall! needs at least " + std::to_string(kWordsNeeded) +
+                         " words in its word list, " + where + ", but finds only " +
+                         std::to_string(words->Size()) + ".";
+        services_.messages.Show({text, "Error", MessageIcon::Exclamation, MessageButtons::Ok});
+        return;
+    }
+    state.rewardAvailable = 0;
+    state.lastCorrectionAvailable = 0;
+    busy = 1;
+    if (illustrationWindow) {
+        illustrationWindow->Hide();
+    }
+    if (storyWindow) {
+        storyWindow->Hide();
+    }
+    if (guideWindow) {
+        guideWindow->Hide();
+    }
+    busy = 0;
+    {
+        CRewardGameDlg dialog(std::move(*words), services_, files_, this);
+        dialog.RunWithSounds(state.playSounds != 0);
+    }
+    // The story left for the reward game gets its record in the log.
+    RecordStoryLeft();
+    if (StartGame() == 0) {
+        RestartStory();
+    }
+}
+
+void CMainFrame::RestartStory() {
+    if (!storyWindow || !illustrationWindow || !session_) {
+        return;
+    }
+    for (int32_t* counter :
+         {&state.hintsTaken, &state.vocabularyFixed, &state.grammarFixed, &state.usageFixed,
+          &state.punctuationFixed, &state.contentFixed, &state.errorlessFound,
+          &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
+          &state.totalErrors, &state.errorlessFieldCount}) {
+        *counter = 0;
+    }
+    const std::string stem = state.basePath + state.storyFolder + state.storyName;
+    illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + state.storyName + "dib",
+                                    true);
+    StoryPage& story = storyWindow->Story();
+    story.LoadStory(stem + "htf", 0, 1, state.level);
+    if (state.errorlessFieldsOn) {
+        int32_t made = 0;
+        story.GenerateErrorlessFields(made);
+    }
+    story.Redraw();
+    storyWindow->ShowWindow();
+    storyWindow->TakeFocus();
+    LoadErrorList(stem + "dat");
+    session_->ShowCounters();
+}
+
 void CMainFrame::ConfirmQuit() {
     const bool storyLoaded = StoryLoaded();
     if (storyLoaded) {
@@ -459,6 +529,7 @@ void CMainFrame::RegisterCommands() {
     m.On(cmd::kSaveGame, [this] { SaveGame(); });
     m.On(cmd::kStatistics, [this] { OnGameStatistics(); });
     m.On(cmd::kLastCorrection, [this] { OnLastCorrection(); });
+    m.On(cmd::kReward, [this] { OnReward(); });
     m.On(cmd::kToggleStatusBar, [this] {
         if (statusBar) {
             statusBar->setVisible(statusBar->isHidden());
@@ -508,7 +579,7 @@ void CMainFrame::RegisterCommands() {
         return f;
     };
     for (int command : {cmd::kContent, cmd::kErrorless, cmd::kSeeErrorRule, cmd::kBack,
-                        cmd::kLastCorrection,
+                        cmd::kLastCorrection, cmd::kReward,
                         cmd::kToggleStoryWindow, cmd::kToggleIllustration, cmd::kToggleStatusBar,
                         cmd::kShowCategoryBar, cmd::kShowGuideBar}) {
         m.OnUpdate(command, [command, facts](CommandState& s) {

@@ -112,6 +112,10 @@ private:
     void RegisterCommands();
     void OnNewGame();
     void OnLastCorrection();
+    void OnReward();
+    // After the reward game the player may keep the finished story: it starts
+    // again from its files with every counter at 0.
+    void RestartStory();
     void LoadIllustration();
     void ShowPanes();
     void ShowFileError(const std::string& text);

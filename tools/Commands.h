@@ -18,6 +18,8 @@ int RunSettings(const Args& args);
 int RunRestore(const Args& args);
 // The teachers' progress report from a folder of statistics logs.
 int RunProgress(const Args& args);
+int RunWords(const Args& args);
+int RunScores(const Args& args);
 
 // Fails with a usage message unless the option's value is a whole number.
 bool ParseIntOption(const std::string& text, int* value);

@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
     {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
     {"lint", ink::tool::RunLint, "lint DIR"},
     {"progress", ink::tool::RunProgress, "progress STATS_FOLDER OUT.html"},
+    {"words", ink::tool::RunWords, "words FILE [--seed N]"},
+    {"scores", ink::tool::RunScores, "scores FILE [--add INITIALS SCORE]"},
 };
 
 void PrintUsage() {

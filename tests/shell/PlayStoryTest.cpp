@@ -10,6 +10,9 @@
 #include "game/CRuleChart.h"
 #include "game/CStorySelectDlg.h"
 #include "hypertext/CGuide.h"
+#include "reward/CHighScoreDlg.h"
+#include "reward/CRewardGameDlg.h"
+#include "reward/RewardSupport.h"
 #include "pictures/CContent.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/StatusBar.h"
@@ -165,6 +168,61 @@ TEST_F(PlayStoryTest, BackReturnsThroughFollowedLinks) {
     EXPECT_TRUE(frame->QueryCommand(cmd::kBack).Enabled());
     Press(cmd::kBack);
     EXPECT_EQ(guide.pagePath, frame->state.basePath + "Items\\data\\T5.htf");
+}
+
+// The reward after a finished story: the table, the game, and the story
+// selection, whose Cancel starts the finished story again from nothing.
+TEST_F(PlayStoryTest, RewardPlaysThenCancelledSelectionRestartsTheStory) {
+    const auto shipped =
+        std::filesystem::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items" / "GLF";
+    std::filesystem::create_directories(temp.Path() / "Items" / "GLF");
+    Write("GLF/reward.dat", test::NumberedWordFile(12));
+    frame->state.rewardAvailable = 1;
+    frame->state.errorsRemaining = 0;
+    frame->state.grammarFixed = 1;
+    frame->state.incorrectButtons = 4;
+
+    // Too short a list: a message, and the reward stays.
+    Press(cmd::kReward);
+    ASSERT_EQ(services.messages.Shown().size(), 1u);
+    EXPECT_EQ(services.messages.Shown()[0].text,
+              "Glyphfall! needs at least 21 words in its word list, Items\\GLF\\reward.dat, but "
+              "finds only 12.");
+    EXPECT_EQ(frame->state.rewardAvailable, 1);
+    EXPECT_TRUE(frame->storyWindow->IsShown());
+
+    Write("GLF/reward.dat", test::NumberedWordFile(30));
+    for (const char* id : {"132", "133", "134", "137", "138"}) {
+        std::filesystem::copy_file(shipped / (std::string(id) + ".dib"),
+                                   temp.Path() / "Items" / "GLF" / (std::string(id) + ".dib"));
+    }
+    std::vector<std::string> seen;
+    test::ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* table = qobject_cast<CHighScoreDlg*>(modal)) {
+            seen.push_back("table " + std::to_string(table->mode));
+            table->End(1);
+        } else if (auto* game = qobject_cast<CRewardGameDlg*>(modal)) {
+            seen.push_back("game");
+            EXPECT_FALSE(frame->storyWindow->IsShown());
+            EXPECT_FALSE(frame->illustrationWindow->IsShown());
+            EXPECT_EQ(frame->state.rewardAvailable, 0);
+            QTimer::singleShot(0, game, [game] { game->close(); });
+        } else if (auto* select = qobject_cast<CStorySelectDlg*>(modal)) {
+            seen.push_back("select");
+            select->Button(2)->click();
+        }
+    });
+    Press(cmd::kReward);
+    EXPECT_EQ(seen, (std::vector<std::string>{"table 0", "game", "table 1", "select"}));
+    EXPECT_EQ(frame->state.rewardAvailable, 0);
+    EXPECT_EQ(frame->state.lastCorrectionAvailable, 0);
+    EXPECT_FALSE(frame->QueryCommand(cmd::kReward).Enabled());
+    EXPECT_EQ(frame->state.errorsRemaining, 3);
+    EXPECT_EQ(frame->state.grammarFixed, 0);
+    EXPECT_EQ(frame->state.incorrectButtons, 0);
+    EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
+    EXPECT_TRUE(frame->storyWindow->IsShown());
+    EXPECT_EQ(Story().fields[0]->corrected, 0);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/RandomService.h"
+#include "platform/ui/SoundService.h"
+#include "reward/WordFlight.h"
+#include "reward/WordList.h"
+
+namespace ink {
+
+inline constexpr int kRewardTimerId = 1;
+inline constexpr int kRewardStepMs = 25;
+inline constexpr int kProjectileSpeed = 6;
+inline constexpr int kShotCost = 5;
+inline constexpr int kCorrectionsToWin = 10;
+
+// The game's sound cues.
+namespace rewardcue {
+inline constexpr const char* kLaunch = "items\\GLF\\launch.wav";
+inline constexpr const char* kGood = "items\\GLF\\goodsnd.wav";
+inline constexpr const char* kBad = "items\\GLF\\badsnd.wav";
+inline constexpr const char* kNo = "items\\GLF\\no.wav";
+inline constexpr const char* kHighScore = "items\\GLF\\vibs.wav";
+inline constexpr const char* kGoodbye = "items\\GLF\\goodbye.wav";
+}  // namespace rewardcue
+
+// What the game does to its dialog's windows. Moves never resize.
+class RewardView {
+public:
+    virtual ~RewardView() = default;
+    // Keeps the stacking order and repaints at once.
+    virtual void MoveLauncher(const Rect& rect) = 0;
+    // `toBottom` puts the projectile under the word windows; without
+    // `repaintNow` it is only invalidated.
+    virtual void MoveProjectile(const Rect& rect, bool toBottom, bool repaintNow) = 0;
+    virtual void InvalidateProjectile() = 0;
+    virtual void ShowScore(int32_t score) = 0;
+    // Slots 1 to 10, slot 1 rightmost.
+    virtual void HideScoreSlot(int slot) = 0;
+    virtual void ShowCorrectedWords(const std::string& text) = 0;
+    // The tenth correction: the step stops here and the game ends.
+    virtual void GameWon() = 0;
+};
+
+// Where the dialog's windows are when the game starts, in client coordinates.
+struct RewardLayout {
+    int clientWidth = 0;
+    Rect launcher;
+    Rect projectile;
+    std::array<Rect, kFlyingWordCount> words;
+};
+
+// The rules of one game: the launcher and its projectile, the five flying
+// words, hits and the score. The dialog feeds it clicks, pointer moves, the
+// Fire! button and timer ticks, and shows what it says.
+class RewardGame {
+public:
+    // Seeds the generator with the time, as the dialog does when it is made.
+    RewardGame(RandomService& random, SoundService& sound, const Clock& clock);
+
+    // Draws the ten words and sends the five words on their way; false, with
+    // nothing drawn, when the list is too short for ten words. Windows and
+    // view may be null.
+    bool Start(WordList list, const RewardLayout& layout, int32_t threshold, RewardView* view,
+               const std::array<WordWindow*, kFlyingWordCount>& windows);
+
+    void Fire();
+    // One game step, at most one every 25 ms of the tick counter.
+    void Step();
+    void MouseDown(int x, int y);
+    void MouseMove(int x, int y);
+
+    // The score as control 1005 shows it.
+    std::string ScoreText() const { return std::to_string(score); }
+    bool Over() const { return over_; }
+
+    int32_t score = 0;
+    int32_t hits = 0;
+    int32_t highScoreThreshold = 0;
+    bool madeHighScores = false;
+    bool projectileReady = true;
+    bool dragging = false;
+    int lastMouseX = 0;
+    int lastMouseY = 0;
+    Rect launcherRect;
+    Rect projectileRect;
+    int clientWidth = 0;
+    uint32_t lastStepTick = 0;
+    bool soundsOn = false;
+
+    WordList words;
+    GameWords gameWords{};
+    std::array<std::string, kFlyingWordCount + 1> shownText;
+    // Control 1003: the words corrected so far.
+    std::string correctedWords;
+    std::array<WordFlight, kFlyingWordCount> flights;
+
+private:
+    void PlaceProjectile();
+    void HitWord(WordFlight& word);
+    void Play(const char* cue);
+
+    RandomService& random_;
+    SoundService& sound_;
+    const Clock& clock_;
+    RewardView* view_ = nullptr;
+    bool over_ = false;
+};
+
+// Whether two rectangles overlap with a non-empty intersection.
+bool Intersects(const Rect& a, const Rect& b);
+
+}  // namespace ink

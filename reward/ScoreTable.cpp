@@ -1,0 +1,89 @@
+#include "reward/ScoreTable.h"
+
+namespace ink {
+namespace {
+
+std::string LineText(const std::string& raw) {
+    return TrimRight(raw);
+}
+
+}  // namespace
+
+ScoreTable ReadScoreTable(TextFileReader& reader) {
+    ScoreTable table;
+    while (auto initials = reader.ReadWholeLine()) {
+        ScoreEntry entry;
+        entry.initials = LineText(*initials);
+        if (entry.initials.empty()) {
+            break;
+        }
+        if (auto score = reader.ReadWholeLine()) {
+            entry.score = LineText(*score);
+        }
+        table.entries.push_back(std::move(entry));
+        if (table.entries.size() == kScoreEntriesKept) {
+            table.seventhScore = ReadDecimal(table.entries.back().score);
+        }
+    }
+    return table;
+}
+
+std::optional<ScoreTable> LoadScoreTable(const std::filesystem::path& path) {
+    auto reader = TextFileReader::Open(path);
+    if (!reader) {
+        return std::nullopt;
+    }
+    return ReadScoreTable(*reader);
+}
+
+std::optional<ScoreTable> LoadScoreTable(const FileLookup& files) {
+    auto reader = TextFileReader::Open(files, kScoreFile);
+    if (!reader) {
+        return std::nullopt;
+    }
+    return ReadScoreTable(*reader);
+}
+
+std::vector<ScoreEntry> InsertScore(std::vector<ScoreEntry> entries, std::string_view initials,
+                                    std::string_view scoreText) {
+    const int32_t score = ReadDecimal(scoreText);
+    size_t at = 0;
+    while (at < entries.size() && score < ReadDecimal(entries[at].score)) {
+        ++at;
+    }
+    entries.insert(entries.begin() + static_cast<ptrdiff_t>(at),
+                   ScoreEntry{std::string(initials), std::string(scoreText)});
+    if (entries.size() > kScoreEntriesKept) {
+        entries.resize(kScoreEntriesKept);
+    }
+    return entries;
+}
+
+std::string ScoreFileText(const std::vector<ScoreEntry>& entries) {
+    std::string text;
+    for (const ScoreEntry& e : entries) {
+        text += e.initials + "\r\n" + e.score + "\r\n";
+    }
+    return text;
+}
+
+bool UpdateScoreFile(const std::filesystem::path& path, std::string_view initials,
+                     std::string_view scoreText) {
+    std::vector<ScoreEntry> entries;
+    if (auto table = LoadScoreTable(path)) {
+        entries = std::move(table->entries);
+    }
+    return WriteFileAtomically(path,
+                               ScoreFileText(InsertScore(std::move(entries), initials, scoreText)));
+}
+
+bool UpdateScoreFile(const FileLookup& files, std::string_view initials,
+                     std::string_view scoreText) {
+    std::filesystem::path path = files.ForWriting(kScoreFile);
+    if (auto existing = files.Find(kScoreFile)) {
+        path = *existing;
+    }
+    return UpdateScoreFile(path, initials, scoreText);
+}
+
+}  // namespace ink

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FileLookup.h"
+#include "platform/TextFile.h"
+
+namespace ink {
+
+inline constexpr const char* kScoreFile = "Items\\GLF\\score.dat";
+inline constexpr size_t kScoreEntriesKept = 7;
+
+// One line of initials and one of the score, kept as the text they are
+// shown as.
+struct ScoreEntry {
+    std::string initials;
+    std::string score;
+    bool operator==(const ScoreEntry&) const = default;
+};
+
+struct ScoreTable {
+    std::vector<ScoreEntry> entries;  // best first, in the file's order
+    // The seventh entry's score; 0 when there is no seventh entry.
+    int32_t seventhScore = 0;
+};
+
+// Entries up to the end of the file or the first empty initials line;
+// trailing white space goes from every line, a missing score line is empty.
+ScoreTable ReadScoreTable(TextFileReader& reader);
+std::optional<ScoreTable> LoadScoreTable(const std::filesystem::path& path);
+std::optional<ScoreTable> LoadScoreTable(const FileLookup& files);
+
+// Enters the new entry before the first one whose score it equals or beats,
+// and keeps the first seven.
+std::vector<ScoreEntry> InsertScore(std::vector<ScoreEntry> entries, std::string_view initials,
+                                    std::string_view scoreText);
+// The file's bytes: two CR LF lines an entry.
+std::string ScoreFileText(const std::vector<ScoreEntry>& entries);
+
+// Reads the table, enters the new entry and writes the table back through a
+// temporary file, so a failed write keeps the old table whole. False when it
+// could not be written; the game reports nothing.
+bool UpdateScoreFile(const std::filesystem::path& path, std::string_view initials,
+                     std::string_view scoreText);
+bool UpdateScoreFile(const FileLookup& files, std::string_view initials,
+                     std::string_view scoreText);
+
+}  // namespace ink

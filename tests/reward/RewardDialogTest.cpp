@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/ui/ScriptedServices.h"
+#include "reward/CHighScoreDlg.h"
+#include "reward/CRewardGameDlg.h"
+#include "reward/CWordButton.h"
+#include "reward/RewardSupport.h"
+#include "reward/ScoreTable.h"
+#include "support/TempDir.h"
+#include "ui/UiTestSupport.h"
+
+namespace ink {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What a high-score dialog showed when it came up.
+struct TableSeen {
+    int mode = -1;
+    std::string words;
+    std::string initials;
+    bool instructions = false;
+    bool leftOk = false;
+    bool centredOk = false;
+    bool heading = false;
+};
+
+class RewardDialogTest : public ::testing::Test {
+protected:
+    RewardDialogTest() : files(temp.Path()) {
+        const fs::path shipped = fs::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items";
+        fs::create_directories(temp.Path() / "Items" / "GLF");
+        for (const char* id : {"132", "133", "134", "137", "138"}) {
+            fs::copy_file(shipped / "GLF" / (std::string(id) + ".dib"),
+                          Glf(std::string(id) + ".dib"));
+        }
+        services.clock.SetTickCount(5000);
+    }
+    fs::path Glf(const std::string& name) const { return temp.Path() / "Items" / "GLF" / name; }
+
+    // Runs a game: `play` once the game's window is up; every table and the
+    // initials dialog are answered on the way, the initials with `typed`.
+    int Play(const std::function<void(CRewardGameDlg&)>& play, const std::string& typed = "") {
+        CRewardGameDlg dialog(test::NumberedWords(30), services.Get(), files, nullptr);
+        test::ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* table = qobject_cast<CHighScoreDlg*>(modal)) {
+                TableSeen seen;
+                seen.mode = table->mode;
+                seen.words = table->ItemText(CHighScoreDlg::kWords);
+                seen.initials = table->ItemText(CHighScoreDlg::kInitials);
+                seen.instructions = table->Item(CHighScoreDlg::kInstructions)->isVisibleTo(table);
+                seen.leftOk = table->Item(2)->isVisibleTo(table);
+                seen.centredOk = table->Item(1)->isVisibleTo(table);
+                seen.heading = table->Item(CHighScoreDlg::kWordsHeading)->isVisibleTo(table);
+                tables.push_back(seen);
+                table->Button(seen.mode == 0 ? 2 : 1)->click();
+            } else if (auto* initials = qobject_cast<CInitialsDlg*>(modal)) {
+                ++initialsAsked;
+                QTest::keyClicks(initials->Edit(CInitialsDlg::kEdit),
+                                 QString::fromStdString(typed));
+                initials->Button(1)->click();
+            } else if (modal == &dialog) {
+                QTimer::singleShot(0, &dialog, [&] {
+                    play(dialog);
+                    if (!dialog.Ended()) {
+                        dialog.End(-1);
+                    }
+                });
+            }
+        });
+        return dialog.RunWithSounds(true);
+    }
+
+    // The pencil in flight meets word i on the game's next tick.
+    void HitWithTimer(CRewardGameDlg& dialog, int i, bool showsCorrect) {
+        RewardGame& game = dialog.Game();
+        game.Fire();
+        // The others wait outside, the word hit last among them.
+        for (WordFlight& f : game.flights) {
+            f.Respawn();
+            f.delay = -1000;
+        }
+        WordFlight& f = game.flights[i];
+        f.delay = 0;
+        f.dx = 0;
+        f.showsCorrect = showsCorrect;
+        f.wordRect = {game.projectileRect.left, game.projectileRect.top - 30,
+                      game.projectileRect.right, game.projectileRect.top - 5};
+        services.clock.Advance(kRewardStepMs);
+        ASSERT_TRUE(services.timers.Fire(dialog, kRewardTimerId));
+    }
+
+    void WriteTable(int lastScore) {
+        std::vector<ScoreEntry> entries;
+        for (int i = 0; i < 6; ++i) {
+            entries.push_back({std::string(3, char('A' + i)), std::to_string(900 - 50 * i)});
+        }
+        entries.push_back({"GGG", std::to_string(lastScore)});
+        std::ofstream(Glf("score.dat"), std::ios::binary) << ScoreFileText(entries);
+    }
+
+    test::TempDir temp;
+    FileLookup files;
+    ScriptedServices services;
+    std::vector<TableSeen> tables;
+    int initialsAsked = 0;
+};
+
+TEST_F(RewardDialogTest, TheCloseBoxAfterFourCorrectionsShowsThemAndRecordsNoScore) {
+    std::string corrected;
+    Play([&](CRewardGameDlg& dialog) {
+        EXPECT_TRUE(services.timers.IsRunning(dialog, kRewardTimerId));
+        for (int k = 0; k < 4; ++k) {
+            HitWithTimer(dialog, k, false);
+        }
+        corrected = dialog.ItemText(CRewardGameDlg::kCorrected);
+        EXPECT_EQ(dialog.ItemText(CRewardGameDlg::kScore), "85");
+        for (int slot = 0; slot < kCorrectionsToWin; ++slot) {
+            EXPECT_EQ(dialog.Item(CRewardGameDlg::kSlotIds[slot])->isHidden(), slot < 4) << slot;
+        }
+        dialog.close();
+    });
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0].mode, 0);
+    EXPECT_TRUE(tables[0].instructions && tables[0].leftOk);
+    EXPECT_FALSE(tables[0].centredOk || tables[0].heading);
+    EXPECT_EQ(tables[0].initials, "None!");
+    EXPECT_EQ(tables[1].mode, 1);
+    EXPECT_TRUE(tables[1].centredOk && tables[1].heading);
+    EXPECT_FALSE(tables[1].instructions || tables[1].leftOk);
+    EXPECT_EQ(tables[1].words, corrected);
+    EXPECT_EQ(std::count(corrected.begin(), corrected.end(), ','), 3);
+    EXPECT_EQ(initialsAsked, 0);
+    EXPECT_FALSE(fs::exists(Glf("score.dat")));
+    EXPECT_EQ(services.sound.PlayedSounds().back(),
+              (RecordingSound::Played{rewardcue::kGoodbye, SoundMode::Wait}));
+}
+
+TEST_F(RewardDialogTest, EscapeEndsTheGameAtOnceWithoutTheClosingTable) {
+    const int result = Play([&](CRewardGameDlg& dialog) {
+        HitWithTimer(dialog, 0, false);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(services.timers.IsRunning(dialog, kRewardTimerId));
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(tables.size(), 1u);
+}
+
+TEST_F(RewardDialogTest, TheTenthCorrectionAsksInitialsOnlyWhenTheScoreReachesTheSeventh) {
+    for (int last : {506, 505}) {
+        SCOPED_TRACE(last);
+        tables.clear();
+        initialsAsked = 0;
+        services.sound.Clear();
+        WriteTable(last);
+        const int result = Play(
+            [&](CRewardGameDlg& dialog) {
+                for (int k = 0; k < kCorrectionsToWin && !dialog.Ended(); ++k) {
+                    HitWithTimer(dialog, k % kFlyingWordCount, false);
+                }
+                EXPECT_EQ(dialog.ItemText(CRewardGameDlg::kScore), "505");
+                EXPECT_FALSE(services.timers.IsRunning(dialog, kRewardTimerId));
+            },
+            "jo");
+        EXPECT_EQ(result, 1);
+        ASSERT_EQ(tables.size(), 2u);
+        const ScoreTable table = *LoadScoreTable(Glf("score.dat"));
+        ASSERT_EQ(table.entries.size(), 7u);
+        if (last == 506) {
+            EXPECT_EQ(initialsAsked, 0);
+            EXPECT_EQ(table.entries[6], (ScoreEntry{"GGG", "506"}));
+        } else {
+            EXPECT_EQ(initialsAsked, 1);
+            // Typed in lower case, stored in capitals, above the equal score.
+            EXPECT_EQ(table.entries[6], (ScoreEntry{"JO", "505"}));
+            EXPECT_NE(tables[1].initials.find("JO\n"), std::string::npos);
+            EXPECT_EQ(services.sound.PlayedSounds().at(services.sound.PlayedSounds().size() - 2),
+                      (RecordingSound::Played{rewardcue::kHighScore, SoundMode::Wait}));
+        }
+    }
+}
+
+TEST_F(RewardDialogTest, FireAndInstructionsWorkFromTheirButtons) {
+    Play([&](CRewardGameDlg& dialog) {
+        CLauncherWnd* launcher = dialog.Launcher();
+        ASSERT_NE(launcher->FireButton(), nullptr);
+        // The controls take their bitmaps' sizes; Fire! is the bottom 20 rows.
+        EXPECT_EQ(launcher->size(), QSize(83, 34));
+        EXPECT_EQ(dialog.Projectile()->size(), QSize(11, 61));
+        EXPECT_EQ(launcher->FireButton()->geometry(), QRect(0, 14, 83, 20));
+        launcher->FireButton()->click();
+        EXPECT_FALSE(dialog.Game().projectileReady);
+        EXPECT_EQ(services.sound.PlayedSounds().back().name, rewardcue::kLaunch);
+        dialog.Button(CRewardGameDlg::kInstructions)->click();
+        ASSERT_EQ(services.help.Requests().size(), 1u);
+        EXPECT_EQ(services.help.Requests()[0], (RecordingHelp::Request{"Items\\IKW.hlp", 5}));
+        // A drag that starts on the launcher image moves it.
+        const QPoint grab = launcher->geometry().topLeft() + QPoint(10, 5);
+        QTest::mousePress(&dialog, Qt::LeftButton, {}, grab);
+        QTest::mouseRelease(&dialog, Qt::LeftButton, {}, grab);
+        EXPECT_TRUE(dialog.Game().dragging);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grab - QPoint(30, 0)),
+                         QPointF(dialog.mapToGlobal(grab - QPoint(30, 0))), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &move);
+        EXPECT_EQ(launcher->x(), dialog.Game().launcherRect.left);
+        EXPECT_EQ(dialog.Game().launcherRect.left, grab.x() - 10 - 30);
+    });
+}
+
+TEST_F(RewardDialogTest, InitialsAreCapitalsAtMostThreeAndNeverEmpty) {
+    const struct {
+        const char* typed;
+        bool cancel;
+        const char* stored;
+    } cases[] = {{"abcd", false, "ABC"},
+                 {"", false, "???"},
+                 {"  ", false, "???"},
+                 {"Zq", false, "ZQ"},
+                 {"ab", true, "???"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CInitialsDlg dialog(nullptr);
+        dialog.score = -15;
+        test::RunModalWith(dialog, [&] {
+            EXPECT_EQ(dialog.ItemText(CInitialsDlg::kScore), "-15");
+            QTest::keyClicks(dialog.Edit(CInitialsDlg::kEdit), c.typed);
+            if (c.cancel) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            } else {
+                dialog.Button(1)->click();
+            }
+        });
+        EXPECT_EQ(dialog.initials, c.stored);
+    }
+}
+
+}  // namespace
+}  // namespace ink
