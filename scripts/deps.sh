@@ -9,6 +9,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     fonts-liberation
+    libhunspell-dev hunspell-en-us
 )
 
 missing=()

@@ -21,7 +21,9 @@ constexpr Command kCommands[] = {
     {"catalogue", ink::tool::RunCatalogue, "catalogue FILE"},
     {"dib", ink::tool::RunDib, "dib FILE [--png OUT]"},
     {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
-    {"lint", ink::tool::RunLint, "lint DIR"},
+    {"lint", ink::tool::RunLint, "lint DIR [--known FILE]"},
+    {"report", ink::tool::RunReport, "report DIR [--json]"},
+    {"answer-key", ink::tool::RunAnswerKey, "answer-key DIR OUT.html"},
 };
 
 void PrintUsage() {

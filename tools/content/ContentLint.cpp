@@ -20,7 +20,13 @@
 #include "tools/content/HtfLineMap.h"
 #include "tools/content/LineWidths.h"
 #include "tools/content/PlayRig.h"
+#include "tools/content/ProgramFolder.h"
+#include "tools/content/ContentReport.h"
+#include "tools/content/Spelling.h"
+#include "tools/content/StoryPieces.h"
+#include "tools/content/TextHelpers.h"
 #include "tools/content/RewardWordList.h"
+#include "tools/content/SourceCompiler.h"
 #include "tools/content/StoryCompiler.h"
 #include "tools/content/WavCheck.h"
 
@@ -90,43 +96,6 @@ bool HasDigits(std::string_view line) {
     return std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A program folder in which the folder to check is called "Items", as the
-// game's paths need.
-class ProgramFolder {
-public:
-    explicit ProgramFolder(const fs::path& items) {
-        std::error_code ec;
-        fs::path absolute = fs::absolute(items, ec).lexically_normal();
-        if (absolute.filename().empty()) {
-            absolute = absolute.parent_path();
-        }
-        if (Lower(absolute.filename().string()) == "items") {
-            root_ = absolute.parent_path();
-            return;
-        }
-        static std::atomic<int> counter{0};
-        temp_ = fs::temp_directory_path(ec) /
-                ("inkwarden-lint-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(temp_, ec);
-        fs::create_directory_symlink(absolute, temp_ / "Items", ec);
-        root_ = temp_;
-    }
-    ~ProgramFolder() {
-        if (!temp_.empty()) {
-            std::error_code ec;
-            fs::remove(temp_ / "Items", ec);
-            fs::remove(temp_, ec);
-        }
-    }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-    const fs::path& Root() const { return root_; }
-
-private:
-    fs::path root_;
-    fs::path temp_;
-};
-
 struct PictureInfo {
     bool ok = false;
     std::string problem;
@@ -146,6 +115,8 @@ public:
             return std::move(report_);
         }
         CheckCatalogue();
+        OpenSpeller();
+        guide_ = ReadGuide(files_, prefix_);
         for (size_t i = 0; i < stories_.size(); ++i) {
             CheckStory(stories_[i], int(4 + 2 * i));
         }
@@ -155,6 +126,7 @@ public:
         CheckAllPictures();
         CheckSounds();
         CheckWordList();
+        CheckRulesUsed();
         return std::move(report_);
     }
 
@@ -387,6 +359,7 @@ private:
         }
         CheckStoryVersion(stem, "problems\\", {kIntermediate, kAdvanced});
         CheckStoryVersion(stem, "problem2\\", {kBeginning});
+        CheckBeginningIsEasier(stem);
     }
 
     void CheckStoryVersion(const std::string& stem, const std::string& folder,
@@ -421,6 +394,12 @@ private:
                 "plant its errors in the source and compile it again");
         }
         CheckRowWidths(textName, rig.story, lines, FieldStates::Widest);
+        CheckStorySpelling(textName, stem, rig.story, lines);
+        for (const auto& f : rig.story.fields) {
+            if (f->active && Digit(f->code) != '0') {
+                usedCodes_.insert(f->code);
+            }
+        }
 
         // The error list at every level that reads this folder; the levels
         // that share a folder differ only in the errorless fields.
@@ -446,9 +425,22 @@ private:
             const HintResult hint = rig.FollowHint(field);
             if (!hint.ok) {
                 const auto known = lineOfCode.find(field.code);
-                Add(textName, known == lineOfCode.end() ? 0 : known->second,
-                    "the hint for " + Quote(field.code) + " goes wrong: " + hint.failure,
-                    MendForHint(field.code));
+                const int line = known == lineOfCode.end() ? 0 : known->second;
+                const GuideButton* elsewhere = guide_.Find(field.code);
+                if (elsewhere) {
+                    Add(textName, line,
+                        "the button for " + Quote(field.code) + " sits on " +
+                            Shown(elsewhere->file) +
+                            ", which the hint does not open: " + hint.failure,
+                        "move the button to " + UpToFirstDot(field.code) +
+                            (field.code.find('x') != std::string::npos ? ".btn" : ".htf") +
+                            ", the page the code names up to its full stop, or change the "
+                            "code to match the page");
+                } else {
+                    Add(textName, line,
+                        "the hint for " + Quote(field.code) + " goes wrong: " + hint.failure,
+                        MendForHint(field.code));
+                }
             }
         }
 
@@ -659,6 +651,7 @@ private:
             CheckRowWidths(name, page, lines, FieldStates::Widest);
             CheckLinks(name, page, lines);
             CheckButtons(name, page, lines);
+            CheckPageSpelling(name, page, lines);
         }
     }
 
@@ -934,6 +927,7 @@ private:
                     "write the word, a comma and its misspelling");
             } else {
                 ++usable;
+                CheckRewardSpelling(name, e);
             }
         }
         if (list.linesAfterEnd) {
@@ -950,6 +944,163 @@ private:
         }
     }
 
+    // ---- Spelling and the use of rules ---------------------------------
+
+    void OpenSpeller() {
+        std::string problem;
+        speller_ = SpellChecker::American(&problem);
+        if (!speller_) {
+            Add("", 0, "the spelling cannot be checked: " + problem,
+                "install the packages libhunspell-dev and hunspell-en-us (scripts/deps.sh)");
+        }
+        if (auto words = Bytes(kProjectWordsFile)) {
+            projectWords_.AddText(*words);
+        }
+    }
+
+    // One finding per word and file: a name used fifty times is one entry
+    // of a word list.
+    void CheckWords(const std::string& name, int line, const std::string& gameText,
+                    const WordList* storyWords, std::set<std::string>& reported) {
+        for (const TextWord& w : WordsOf(gameText)) {
+            const std::string key = text::Lower(w.word);
+            if (reported.count(key)) {
+                continue;
+            }
+            if (auto american = AmericanFor(w.word)) {
+                reported.insert(key);
+                Add(name, line, "the British spelling " + Quote(w.word),
+                    "write the American " + Quote(*american) + " (the content is American "
+                    "English throughout)");
+                continue;
+            }
+            if (!speller_ || speller_->Knows(w.word) || projectWords_.Allows(w.word) ||
+                (storyWords && storyWords->Allows(w.word))) {
+                continue;
+            }
+            reported.insert(key);
+            Add(name, line, Quote(w.word) + " is not a word the dictionary knows",
+                storyWords ? "mend its spelling in the story's source; for a name, add it to a "
+                             "\"Words:\" line under the title, or to Items-src/words.txt"
+                           : "mend its spelling in the page's source; for a name or a word "
+                             "the dictionary lacks, add it to Items-src/words.txt");
+        }
+    }
+
+    // The text the player reads outside the errors, and every correction:
+    // the errors themselves are meant to be wrong.
+    void CheckStorySpelling(const std::string& textName, const std::string& stem,
+                            const HtfPage& page, const HtfLines& lines) {
+        WordList storyWords;
+        if (auto words = Bytes("problems\\" + stem + "words")) {
+            storyWords.AddText(*words);
+        }
+        std::set<std::string> reported;
+        CheckWords(textName, 1, page.caption, &storyWords, reported);
+        for (size_t e = 0; e < page.elements.size(); ++e) {
+            const int32_t type = EffectiveType(page.elements[e].type);
+            if (type != kField && type != kInnerField && type != kAnswerButton) {
+                CheckWords(textName, e < lines.element.size() ? lines.element[e] : 0,
+                           page.elements[e].text, &storyWords, reported);
+            }
+        }
+        for (size_t i = 0; i < page.fields.size(); ++i) {
+            const StoryField& f = *page.fields[i];
+            std::string words;
+            for (const FieldSegment& seg : f.segments) {
+                words += " " + (Digit(f.code) == '0' ? seg.uncorrectedText : seg.correctedText);
+            }
+            std::replace(words.begin(), words.end(), '^', ' ');
+            CheckWords(textName, i < lines.field.size() ? lines.field[i] : 0, words, &storyWords,
+                       reported);
+        }
+    }
+
+    // Red text on a rule page is a wrong example, written wrong on purpose.
+    void CheckPageSpelling(const std::string& name, const HtfPage& page, const HtfLines& lines) {
+        std::set<std::string> reported;
+        CheckWords(name, 1, page.caption, nullptr, reported);
+        for (size_t e = 0; e < page.elements.size(); ++e) {
+            const int32_t type = EffectiveType(page.elements[e].type);
+            if (type == kRed || type == kBoldRed || type == kAnswerButton || type == kField ||
+                type == kInnerField) {
+                continue;
+            }
+            CheckWords(name, e < lines.element.size() ? lines.element[e] : 0,
+                       page.elements[e].text, nullptr, reported);
+        }
+    }
+
+    void CheckRewardSpelling(const std::string& name, const RewardEntry& e) {
+        const std::string correct = text::Trim(e.correct);
+        if (auto american = AmericanFor(correct)) {
+            Add(name, e.line, "the British spelling " + Quote(correct),
+                "write the American " + Quote(*american));
+        } else if (speller_ && !speller_->Knows(correct)) {
+            Add(name, e.line, "the word " + Quote(correct) + " is not in the dictionary",
+                "check its spelling: the player must learn the right one");
+        }
+        if (speller_ && speller_->Knows(e.misspelling)) {
+            Add(name, e.line,
+                "the misspelling " + Quote(e.misspelling) + " is itself a word the dictionary "
+                "knows, so a player who picks it is not wrong",
+                "choose a slip that is no word, like a letter doubled or left out");
+        }
+    }
+
+    void CheckRulesUsed() {
+        if (stories_.empty()) {
+            return;
+        }
+        for (const GuideButton& b : guide_.buttons) {
+            if (!usedCodes_.count(b.code)) {
+                Add(b.file, b.line, "no story uses the rule " + Quote(b.code),
+                    "plant an error with this code in a story, or take the rule out of the "
+                    "guide");
+            }
+        }
+    }
+
+    // The Beginning level leaves content errors out by itself; a Beginning
+    // version that leaves out nothing else is no easier.
+    void CheckBeginningIsEasier(const std::string& stem) {
+        auto shownAtBeginning = [&](const std::string& folder) -> std::optional<std::string> {
+            auto htf = Bytes(folder + stem + "htf");
+            if (!htf) {
+                return std::nullopt;
+            }
+            ScriptedMessages messages;
+            HtfPage page(messages, files_);
+            page.codePrefix = prefix_;
+            TextFileReader reader(*htf);
+            page.LoadWithoutLayout(reader, "Items\\" + folder + stem + "htf", 0, 1, kBeginning);
+            std::string out;
+            for (const StoryPieceParagraph& p : StoryPieces(page)) {
+                for (const StoryPiece& piece : p) {
+                    if (!piece.field) {
+                        out += piece.text;
+                    } else if (piece.field->active) {
+                        out += "[" + piece.field->code + " " + FieldWords(*piece.field, false) +
+                               "]";
+                    } else {
+                        out += " " + FieldWords(*piece.field, true) + " ";
+                    }
+                }
+                out += "\n";
+            }
+            return text::Collapse(out);
+        };
+        const auto full = shownAtBeginning("problems\\");
+        const auto beginning = shownAtBeginning("problem2\\");
+        if (full && beginning && *full == *beginning) {
+            Add("problem2\\" + stem + "htf", 0,
+                "the Beginning version is the full story less its content errors, which the "
+                "Beginning level leaves out anyway, so it is no easier",
+                "leave the hardest errors out of it with \"not at Beginning\", or write it a "
+                "version of its own under \"=== Beginning ===\"");
+        }
+    }
+
     fs::path items_;
     ProgramFolder folder_;
     FileLookup files_;
@@ -958,6 +1109,10 @@ private:
     LintReport report_;
     std::set<std::string> seen_;
     std::set<std::string> checkedPictures_;  // reported on already, if at all
+    std::shared_ptr<const SpellChecker> speller_;
+    WordList projectWords_;
+    GuideIndex guide_;
+    std::set<std::string> usedCodes_;
 };
 
 }  // namespace

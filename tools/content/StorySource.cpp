@@ -387,6 +387,7 @@ struct Headers {
     SourcePos titlePos;
     std::optional<std::string> stem;
     SourcePos stemPos;
+    std::string words;
     size_t bodyStart = 0;
 };
 
@@ -411,6 +412,8 @@ Headers ReadHeaders(const SourceText& source) {
         } else if (key == "stem") {
             h.stem = value;
             h.stemPos = pos;
+        } else if (key == "words") {
+            h.words += value + "\n";
         } else {
             break;
         }
@@ -595,6 +598,7 @@ std::optional<StorySource> ParseStorySource(const SourceText& source, const std:
                   "colon to show the count of errors");
         }
     }
+    story.words = h.words;
     story.stem = StemFromName(h.stem ? *h.stem : defaultStem);
     if (!ValidStem(story.stem)) {
         d.Add(source.name, h.stem ? h.stemPos : SourcePos{1, 1},
