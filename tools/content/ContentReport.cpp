@@ -553,6 +553,9 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
                     para += Html(FieldWords(f, false)) + " ";
                     continue;
                 }
+                if (f.segments.empty()) {
+                    continue;
+                }
                 std::string marks;
                 for (const StoryField* one : {static_cast<const StoryField*>(f.inner), &f}) {
                     if (!one) {
@@ -567,8 +570,9 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
                     entries.push_back({one, levels});
                     marks += (marks.empty() ? "" : ",") + std::to_string(entries.size());
                 }
+                const std::string& last = f.segments.back().uncorrectedText;
                 para += "<span class=\"err\">" + Html(FieldWords(f, false)) + "<sup>" + marks +
-                        "</sup></span> ";
+                        "</sup></span>" + (!last.empty() && last.back() == ' ' ? " " : "");
             }
             body += "<p>" + para + "</p>\n";
         }

@@ -57,6 +57,8 @@ std::vector<StoryPieceParagraph> StoryPieces(const HtfPage& page) {
             if (!current.empty()) {
                 paragraphs.emplace_back();
             }
+        } else if (type == kHeading || type == kLargeHeading || type == kMediumHeading) {
+            // The title, shown above the text.
         } else if (type != kAnswerButton) {
             AddText(current, el.text);
         }

@@ -16,7 +16,8 @@ struct StoryPiece {
 
 using StoryPieceParagraph = std::vector<StoryPiece>;
 
-// The paragraphs of a loaded story page, rows joined again.
+// The paragraphs of a loaded story page, rows joined again; its title
+// heading is left out.
 std::vector<StoryPieceParagraph> StoryPieces(const HtfPage& page);
 
 // A field's whole text, its inner field's text set in at the caret, runs of
