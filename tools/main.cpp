@@ -15,15 +15,15 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"page", ink::tool::RunPage, "page FILE [--level N] [--prefix C] [--no-layout]"},
-    {"render", ink::tool::RunRender, "render FILE OUT.png [--level N] [--prefix C]"},
-    {"errors", ink::tool::RunErrors, "errors FILE --level N"},
-    {"catalogue", ink::tool::RunCatalogue, "catalogue FILE"},
-    {"dib", ink::tool::RunDib, "dib FILE [--png OUT]"},
-    {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
-    {"lint", ink::tool::RunLint, "lint DIR [--known FILE]"},
-    {"report", ink::tool::RunReport, "report DIR [--json]"},
-    {"answer-key", ink::tool::RunAnswerKey, "answer-key DIR OUT.html"},
+    {"page", ink::tool::RunPage, ink::tool::kPageUsage},
+    {"render", ink::tool::RunRender, ink::tool::kRenderUsage},
+    {"errors", ink::tool::RunErrors, ink::tool::kErrorsUsage},
+    {"catalogue", ink::tool::RunCatalogue, ink::tool::kCatalogueUsage},
+    {"dib", ink::tool::RunDib, ink::tool::kDibUsage},
+    {"compile", ink::tool::RunCompile, ink::tool::kCompileUsage},
+    {"lint", ink::tool::RunLint, ink::tool::kLintUsage},
+    {"report", ink::tool::RunReport, ink::tool::kReportUsage},
+    {"answer-key", ink::tool::RunAnswerKey, ink::tool::kAnswerKeyUsage},
 };
 
 void PrintUsage() {
@@ -41,6 +41,12 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 }  // namespace
+
+namespace ink::tool {
+void PrintCommandUsage(const char* usage) {
+    std::fprintf(stderr, "usage: inkwarden-tool %s\n", usage);
+}
+}  // namespace ink::tool
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -102,7 +102,7 @@ const Breakage kBreakages[] = {
      [](const fs::path& i) { Edit(i / "game.dat", "kite.", "kite"); }, "game.dat", 4,
      "does not end with a full stop"},
     {"title without a stem",
-     [](const fs::path& i) { AppendLine(i / "game.dat", "Another Story\r\n"); }, "game.dat", 5,
+     [](const fs::path& i) { AppendLine(i / "game.dat", "Another Story\r\n"); }, "game.dat", 7,
      "has no stem line"},
     {"story picture missing", [](const fs::path& i) { fs::remove(i / "problems" / "kite.dib"); },
      "game.dat", 4, "has no picture"},
@@ -203,9 +203,8 @@ const Breakage kBreakages[] = {
     {"story word the dictionary does not know",
      [](const fs::path& i) { Edit(i / "problems" / "kite.htf", "sewing box", "sewwing box"); },
      "problems/kite.htf", -1, "\"sewwing\" is not a word the dictionary knows"},
-    {"name without a word list",
-     [](const fs::path& i) { fs::remove(i / "words.dat"); }, "data/K1.htf", -1,
-     "\"Millbrook\" is not a word the dictionary knows"},
+    {"name without a word list", [](const fs::path& i) { fs::remove(i / "words.dat"); },
+     "data/K1.htf", -1, "\"Millbrook\" is not a word the dictionary knows"},
     {"British spelling on a rule page",
      [](const fs::path& i) { Edit(i / "data" / "K2.htf", "disagrees", "disagrees in colour"); },
      "data/K2.htf", -1, "the British spelling \"colour\""},
@@ -216,9 +215,7 @@ const Breakage kBreakages[] = {
      [](const fs::path& i) { Edit(i / "GLF" / "reward.dat", "kite, kyte", "kitte, kyte"); },
      "GLF/reward.dat", 1, "\"kitte\" is not in the dictionary"},
     {"rule that no story uses",
-     [](const fs::path& i) {
-         Edit(i / "game.dat", "The Paper Boat\r\nboat.\r\n", "");
-     },
+     [](const fs::path& i) { Edit(i / "game.dat", "The Paper Boat\r\nboat.\r\n", ""); },
      "data/K1.htf", -1, "no story uses the rule \"K1.3\""},
     {"button on a page that the hint does not open",
      [](const fs::path& i) {

@@ -56,8 +56,7 @@ TEST_F(ContentReportTest, CountsEachStorysErrorsAtEveryLevelAndTheGuide) {
               std::string::npos)
         << text;
     const std::string json = ReportJson(report);
-    EXPECT_NE(json.find("\"intermediate\":{\"capitalization\":2,\"content\":1,"),
-              std::string::npos)
+    EXPECT_NE(json.find("\"intermediate\":{\"capitalization\":2,\"content\":1,"), std::string::npos)
         << json;
     EXPECT_NE(json.find("\"rules\":18,\"charts\":1,\"rulePictures\":1,\"rewardPairs\":24"),
               std::string::npos)
@@ -101,9 +100,9 @@ TEST_F(ContentReportTest, TheAnswerKeyMarksEveryErrorWithItsCorrectionAndRule) {
 
 TEST(Readability, SyllablesAndTheGrade) {
     const std::pair<const char*, int> words[] = {
-        {"cat", 1},   {"the", 1},    {"make", 1},      {"makes", 1},    {"jumped", 1},
-        {"table", 2}, {"wanted", 2}, {"boxes", 2},     {"elephant", 3}, {"beautiful", 3},
-        {"Lily", 2},  {"rhythm", 1},
+        {"cat", 1},      {"the", 1},       {"make", 1},   {"makes", 1},
+        {"jumped", 1},   {"table", 2},     {"wanted", 2}, {"boxes", 2},
+        {"elephant", 3}, {"beautiful", 3}, {"Lily", 2},   {"rhythm", 1},
     };
     for (const auto& [word, syllables] : words) {
         EXPECT_EQ(CountSyllables(word), syllables) << word;

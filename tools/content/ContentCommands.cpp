@@ -1,5 +1,6 @@
 #include "tools/content/ContentCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,12 +16,6 @@ namespace ink::tool {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kCompileUsage =
-    "usage: inkwarden-tool compile SOURCE... --items DIR [--prefix C]\n";
-constexpr const char* kLintUsage = "usage: inkwarden-tool lint DIR [--known FILE]\n";
-constexpr const char* kReportUsage = "usage: inkwarden-tool report DIR [--json]\n";
-constexpr const char* kAnswerKeyUsage = "usage: inkwarden-tool answer-key DIR OUT.html\n";
 
 // The code prefix of the Items folder that a source sits in or near.
 std::string FindPrefixNear(const fs::path& source) {
@@ -62,14 +57,14 @@ int RunCompile(const Args& args) {
             (args[i] == "--items" ? items : prefix) = args[i + 1];
             ++i;
         } else if (args[i].rfind("--", 0) == 0) {
-            std::fputs(kCompileUsage, stderr);
+            PrintCommandUsage(kCompileUsage);
             return 2;
         } else {
             sources.emplace_back(args[i]);
         }
     }
     if (sources.empty() || items.empty()) {
-        std::fputs(kCompileUsage, stderr);
+        PrintCommandUsage(kCompileUsage);
         return 2;
     }
     if (prefix.empty()) {
@@ -85,7 +80,9 @@ int RunCompile(const Args& args) {
     const content::GameMetrics metrics;
     const content::CompileRun run = content::CompileSources(sources, items, prefix, metrics);
     for (const fs::path& p : run.written) {
-        std::printf("wrote %s\n", p.string().c_str());
+        const bool replaced =
+            std::find(run.replaced.begin(), run.replaced.end(), p) != run.replaced.end();
+        std::printf("%s %s\n", replaced ? "replaced" : "wrote", p.string().c_str());
     }
     PrintDiagnostics(run.diagnostics);
     return run.failedSources == 0 ? 0 : 1;
@@ -128,14 +125,14 @@ int RunLint(const Args& args) {
         if (args[i] == "--known" && i + 1 < args.size()) {
             knownFile = args[++i];
         } else if (args[i].rfind("--", 0) == 0 || !items.empty()) {
-            std::fputs(kLintUsage, stderr);
+            PrintCommandUsage(kLintUsage);
             return 2;
         } else {
             items = args[i];
         }
     }
     if (items.empty()) {
-        std::fputs(kLintUsage, stderr);
+        PrintCommandUsage(kLintUsage);
         return 2;
     }
     std::set<std::string> known;
@@ -185,14 +182,14 @@ int RunReport(const Args& args) {
         if (a == "--json") {
             json = true;
         } else if (a.rfind("--", 0) == 0 || !items.empty()) {
-            std::fputs(kReportUsage, stderr);
+            PrintCommandUsage(kReportUsage);
             return 2;
         } else {
             items = a;
         }
     }
     if (items.empty()) {
-        std::fputs(kReportUsage, stderr);
+        PrintCommandUsage(kReportUsage);
         return 2;
     }
     const content::ContentReport report = content::BuildContentReport(items);
@@ -207,7 +204,7 @@ int RunReport(const Args& args) {
 
 int RunAnswerKey(const Args& args) {
     if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) {
-        std::fputs(kAnswerKeyUsage, stderr);
+        PrintCommandUsage(kAnswerKeyUsage);
         return 2;
     }
     std::string problem;

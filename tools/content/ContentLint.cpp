@@ -17,17 +17,17 @@
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
 #include "platform/TextFile.h"
+#include "tools/content/ContentReport.h"
 #include "tools/content/HtfLineMap.h"
 #include "tools/content/LineWidths.h"
 #include "tools/content/PlayRig.h"
 #include "tools/content/ProgramFolder.h"
-#include "tools/content/ContentReport.h"
-#include "tools/content/Spelling.h"
-#include "tools/content/StoryPieces.h"
-#include "tools/content/TextHelpers.h"
 #include "tools/content/RewardWordList.h"
 #include "tools/content/SourceCompiler.h"
+#include "tools/content/Spelling.h"
 #include "tools/content/StoryCompiler.h"
+#include "tools/content/StoryPieces.h"
+#include "tools/content/TextHelpers.h"
 #include "tools/content/WavCheck.h"
 
 namespace ink::content {
@@ -90,6 +90,28 @@ std::string Lower(std::string s) {
 
 std::string UpToFirstDot(const std::string& s) {
     return s.substr(0, s.find('.'));
+}
+
+// What keeps the hints from finding the page or chart of a code with a rule
+// part: a second full stop, or an x anywhere but right before the full stop.
+std::string CodeShapeProblem(const std::string& code) {
+    const size_t dot = code.find('.');
+    if (dot == std::string::npos) {
+        return {};
+    }
+    const std::string page = code.substr(0, dot);
+    const std::string rule = code.substr(dot + 1);
+    if (rule.empty()) {
+        return "has nothing after its full stop";
+    }
+    if (rule.find('.') != std::string::npos) {
+        return "has a second full stop";
+    }
+    const size_t x = page.find('x');
+    if (rule.find('x') != std::string::npos || (x != std::string::npos && x + 1 != page.size())) {
+        return "has its x elsewhere than right before the full stop";
+    }
+    return {};
 }
 
 bool HasDigits(std::string_view line) {
@@ -390,8 +412,9 @@ private:
             }
         }
         if (rig.story.fields.empty()) {
-            Add(textName, 0, "the story has no fields, so there is nothing to correct",
-                "plant its errors in the source and compile it again");
+            Add(textName, 0, "the story has no errors, so there is nothing to correct",
+                "plant at least one error, like [sit -> sits | 3.2], in its source and compile "
+                "it again; the compiler refuses a story without one");
         }
         CheckRowWidths(textName, rig.story, lines, FieldStates::Widest);
         CheckStorySpelling(textName, stem, rig.story, lines);
@@ -426,7 +449,7 @@ private:
             if (!hint.ok) {
                 const auto known = lineOfCode.find(field.code);
                 const int line = known == lineOfCode.end() ? 0 : known->second;
-                const GuideButton* elsewhere = guide_.Find(field.code);
+                const GuideButton* elsewhere = ButtonElsewhere(field.code);
                 if (elsewhere) {
                     Add(textName, line,
                         "the button for " + Quote(field.code) + " sits on " +
@@ -458,6 +481,26 @@ private:
                     "compile the story again so that its error list is counted from its fields");
             }
         }
+    }
+
+    // The button for a code when there is none where the hints look (the
+    // page or chart named by the code) but there is one somewhere else.
+    const GuideButton* ButtonElsewhere(const std::string& code) const {
+        const bool chart = code.find('x') != std::string::npos;
+        const std::string home =
+            Lower("data\\" + UpToFirstDot(chart ? code.substr(0, code.find('x') + 1) : code) +
+                  (chart ? ".btn" : ".htf"));
+        const GuideButton* other = nullptr;
+        for (const GuideButton& b : guide_.buttons) {
+            if (b.code != code) {
+                continue;
+            }
+            if (Lower(b.file) == home) {
+                return nullptr;
+            }
+            other = other ? other : &b;
+        }
+        return other;
     }
 
     std::string MendForHint(const std::string& code) const {
@@ -498,6 +541,12 @@ private:
         } else if (code.find('.') == std::string::npos) {
             Add(textName, line, "the code " + Quote(code) + " has no rule part",
                 "write a full stop and the rule, like " + Quote(code + ".1"));
+        } else if (const std::string shape = CodeShapeProblem(code); !shape.empty()) {
+            Add(textName, line,
+                "the code " + Quote(code) + " " + shape + ", so the hints find no page for it",
+                "write a page and a rule with one full stop between them, like " +
+                    Quote(prefix_ + std::string(1, digit) + ".1") + ", or a chart's code like " +
+                    Quote(prefix_ + std::string(1, digit) + "x.1"));
         } else if (digit == '2' && code.substr(0, 3) != prefix_ + "2.") {
             Add(textName, line,
                 "the content code " + Quote(code) +
@@ -779,6 +828,12 @@ private:
                     "prefix " +
                     Quote(prefix_) + ", a category digit 1 to 6, a full stop and the rule",
                 "write the rule's code");
+        } else if (const std::string shape = CodeShapeProblem(code); !shape.empty()) {
+            Add(name, line,
+                "the button's code " + Quote(code) + " " + shape +
+                    ", so the hints never lead to it",
+                "write a page and a rule with one full stop between them, like " +
+                    Quote(prefix_ + std::string(1, digit) + ".1"));
         }
     }
 
@@ -970,8 +1025,9 @@ private:
             if (auto american = AmericanFor(w.word)) {
                 reported.insert(key);
                 Add(name, line, "the British spelling " + Quote(w.word),
-                    "write the American " + Quote(*american) + " (the content is American "
-                    "English throughout)");
+                    "write the American " + Quote(*american) +
+                        " (the content is American "
+                        "English throughout)");
                 continue;
             }
             if (!speller_ || speller_->Knows(w.word) || projectWords_.Allows(w.word) ||
@@ -1026,8 +1082,8 @@ private:
                 type == kInnerField) {
                 continue;
             }
-            CheckWords(name, e < lines.element.size() ? lines.element[e] : 0,
-                       page.elements[e].text, nullptr, reported);
+            CheckWords(name, e < lines.element.size() ? lines.element[e] : 0, page.elements[e].text,
+                       nullptr, reported);
         }
     }
 
@@ -1042,8 +1098,9 @@ private:
         }
         if (speller_ && speller_->Knows(e.misspelling)) {
             Add(name, e.line,
-                "the misspelling " + Quote(e.misspelling) + " is itself a word the dictionary "
-                "knows, so a player who picks it is not wrong",
+                "the misspelling " + Quote(e.misspelling) +
+                    " is itself a word the dictionary "
+                    "knows, so a player who picks it is not wrong",
                 "choose a slip that is no word, like a letter doubled or left out");
         }
     }
@@ -1080,8 +1137,8 @@ private:
                     if (!piece.field) {
                         out += piece.text;
                     } else if (piece.field->active) {
-                        out += "[" + piece.field->code + " " + FieldWords(*piece.field, false) +
-                               "]";
+                        out +=
+                            "[" + piece.field->code + " " + FieldWords(*piece.field, false) + "]";
                     } else {
                         out += " " + FieldWords(*piece.field, true) + " ";
                     }

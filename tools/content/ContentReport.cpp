@@ -65,8 +65,8 @@ std::string UpToFirstDot(const std::string& s) {
 // A rule's name as a heading: no blanks or closing marks at its ends.
 std::string CleanName(std::string name) {
     name = text::Trim(text::Collapse(name));
-    while (!name.empty() && (name.back() == ':' || name.back() == '.' || name.back() == ',' ||
-                             name.back() == ';')) {
+    while (!name.empty() &&
+           (name.back() == ':' || name.back() == '.' || name.back() == ',' || name.back() == ';')) {
         name.pop_back();
     }
     return text::Trim(name);
@@ -220,8 +220,7 @@ int CountSyllables(const std::string& word) {
     // ("makes", "jumped"); but "table", "wanted", "boxes" keep theirs.
     if (w[n - 1] == 'e' && !(w[n - 2] == 'l' && !vowel(n - 3))) {
         --groups;
-    } else if (n > 3 && w[n - 1] == 'd' && w[n - 2] == 'e' && w[n - 3] != 't' &&
-               w[n - 3] != 'd') {
+    } else if (n > 3 && w[n - 1] == 'd' && w[n - 2] == 'e' && w[n - 3] != 't' && w[n - 3] != 'd') {
         --groups;
     } else if (n > 3 && w[n - 1] == 's' && w[n - 2] == 'e' &&
                std::string("sxzhc").find(w[n - 3]) == std::string::npos) {
@@ -244,10 +243,10 @@ Readability MeasureReadability(const std::string& gameText) {
             continue;
         }
         size_t j = i + 1;
-        while (j < gameText.size() && (gameText[j] == '.' || gameText[j] == '!' ||
-                                       gameText[j] == '?' || gameText[j] == '"' ||
-                                       gameText[j] == '\x94' || gameText[j] == '\'' ||
-                                       gameText[j] == '\x92' || gameText[j] == ')')) {
+        while (j < gameText.size() &&
+               (gameText[j] == '.' || gameText[j] == '!' || gameText[j] == '?' ||
+                gameText[j] == '"' || gameText[j] == '\x94' || gameText[j] == '\'' ||
+                gameText[j] == '\x92' || gameText[j] == ')')) {
             ++j;
         }
         if (j >= gameText.size() || text::IsBlank(gameText[j])) {
@@ -321,10 +320,14 @@ struct Column {
     const char* name;
 };
 constexpr Column kColumns[] = {
-    {kCapitalizationLine, "capitalization"}, {kContentLine, "content"},
-    {kGrammarLine, "grammar"},               {kUsageLine, "usage"},
-    {kPunctuationLine, "punctuation"},       {kVocabularyLine, "vocabulary"},
-    {kErrorlessLine, "errorless"},           {kTotalLine, "errors"},
+    {kCapitalizationLine, "capitalization"},
+    {kContentLine, "content"},
+    {kGrammarLine, "grammar"},
+    {kUsageLine, "usage"},
+    {kPunctuationLine, "punctuation"},
+    {kVocabularyLine, "vocabulary"},
+    {kErrorlessLine, "errorless"},
+    {kTotalLine, "errors"},
 };
 
 size_t DistinctRules(const GuideIndex& guide) {
@@ -346,8 +349,8 @@ std::string ReportText(const ContentReport& report) {
     int n = 0;
     for (const StoryReport& s : report.stories) {
         ++n;
-        out += std::to_string(n) + ". " + Cp1252ToUtf8(s.title) + " (" + Cp1252ToUtf8(s.stem) +
-               ")\n";
+        out +=
+            std::to_string(n) + ". " + Cp1252ToUtf8(s.title) + " (" + Cp1252ToUtf8(s.stem) + ")\n";
         if (!s.problem.empty()) {
             out += "   cannot be read: " + Cp1252ToUtf8(s.problem) + "\n";
             continue;
@@ -577,11 +580,12 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
             body += "<p>" + para + "</p>\n";
         }
         out += "<p class=\"about\">Reading grade " + Fixed(reading.grade, 1) + " &middot; " +
-               std::to_string(reading.words) + " words &middot; " +
-               std::to_string(entries.size()) + " errors</p>\n";
+               std::to_string(reading.words) + " words &middot; " + std::to_string(entries.size()) +
+               " errors</p>\n";
         out += "<div class=\"story\">\n" + body + "</div>\n";
-        out += "<table>\n<tr><th>#</th><th>Error</th><th>Correction</th><th>Rule</th>"
-               "<th>Levels</th></tr>\n";
+        out +=
+            "<table>\n<tr><th>#</th><th>Error</th><th>Correction</th><th>Rule</th>"
+            "<th>Levels</th></tr>\n";
         for (size_t i = 0; i < entries.size(); ++i) {
             const StoryField& f = *entries[i].field;
             const GuideButton* button = guide.Find(f.code);
@@ -589,11 +593,12 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
             if (button && !button->ruleName.empty()) {
                 rule += ": " + button->ruleName;
             }
-            std::string code = f.code.size() > prefix.size() ? f.code.substr(prefix.size()) : f.code;
+            std::string code =
+                f.code.size() > prefix.size() ? f.code.substr(prefix.size()) : f.code;
             out += "<tr><td>" + std::to_string(i + 1) + "</td><td><del>" +
                    Html(FieldWords(f, false)) + "</del></td><td>" + Html(FieldWords(f, true)) +
-                   "</td><td>" + Html(rule) + " (" + Html(code) + ")</td><td>" +
-                   entries[i].levels + "</td></tr>\n";
+                   "</td><td>" + Html(rule) + " (" + Html(code) + ")</td><td>" + entries[i].levels +
+                   "</td></tr>\n";
         }
         out += "</table>\n";
     }

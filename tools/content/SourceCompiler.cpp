@@ -1,5 +1,8 @@
 #include "tools/content/SourceCompiler.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "game/StoryCatalogue.h"
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
@@ -22,11 +25,21 @@ bool Write(const FileLookup& items, const std::string& name, const std::string& 
     const fs::path target = items.ForWriting(name);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
+    bool replacing = false;
+    if (fs::is_regular_file(target, ec)) {
+        std::ifstream in(target, std::ios::binary);
+        const std::string old((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+        replacing = old != bytes;
+    }
     if (!WriteFileAtomically(target, bytes)) {
         run.diagnostics.Add(source, {}, "cannot write " + target.string());
         return false;
     }
     run.written.push_back(target);
+    if (replacing) {
+        run.replaced.push_back(target);
+    }
     return true;
 }
 
@@ -160,7 +173,8 @@ CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& 
                 Write(folder, "problem2\\" + out->stem + "htf", out->beginning.htf, run, s) &&
                 Write(folder, "problem2\\" + out->stem + "dat",
                       ErrorListText(out->beginning.errorList), run, s);
-            run.failedSources += ok && WriteStoryWords(folder, out->stem, story->words, run, s) ? 0 : 1;
+            run.failedSources +=
+                ok && WriteStoryWords(folder, out->stem, story->words, run, s) ? 0 : 1;
         } else if (IsWordListName(s)) {
             auto source = ReadSource(path, run.diagnostics);
             WordList words;

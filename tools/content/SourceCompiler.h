@@ -32,6 +32,8 @@ std::optional<StorySource> ReadStorySource(const std::filesystem::path& path,
 
 struct CompileRun {
     std::vector<std::filesystem::path> written;
+    // Those of the written files that held something else before.
+    std::vector<std::filesystem::path> replaced;
     Diagnostics diagnostics;
     int failedSources = 0;
 };

@@ -80,7 +80,8 @@ std::vector<TextWord> WordsOf(std::string_view text) {
         auto letterAt = [&](size_t at) {
             return at < text.size() && IsLetter(static_cast<unsigned char>(text[at]));
         };
-        const bool suffix = start > 0 && text[start - 1] == '-' && !(start > 1 && letterAt(start - 2));
+        const bool suffix =
+            start > 0 && text[start - 1] == '-' && !(start > 1 && letterAt(start - 2));
         const bool prefix = i < text.size() && text[i] == '-' && !letterAt(i + 1);
         if (!digit && !suffix && !prefix) {
             words.push_back({word, start});
