@@ -76,43 +76,48 @@ bool IsBoldType(int32_t type) {
     return type == kBold || type == kSmallBold || type == kBoldRed;
 }
 
-// The bold words right after the button, or else the rule's words up to the
-// first full stop or colon.
+bool EndsAName(const std::string& text) {
+    const std::string t = text::Trim(text);
+    return !t.empty() && (t.back() == '.' || t.back() == ':' || t.back() == '!' || t.back() == '?');
+}
+
+// The bold words right after the button, with the italic words that run on
+// from them ("A comma before" "and, but" "or" "so"); without bold words, the
+// rule's words up to the first full stop or colon.
 std::string RuleNameAfter(const HtfPage& page, size_t buttonElement) {
-    std::string bold;
-    std::string plain;
-    bool seenText = false;
+    std::string name;
+    bool bold = false;
     for (size_t e = buttonElement + 1; e < page.elements.size(); ++e) {
         const HtfElement& el = page.elements[e];
         const int32_t type = EffectiveType(el.type);
         if (type == kAnswerButton || type == kHalfSpace || type == kHalfSmallSpace) {
             break;
         }
-        if (text::Trim(el.text).empty()) {
+        const bool blank = text::Trim(el.text).empty();
+        const bool separated = e > buttonElement + 1 && page.elements[e - 1].rowEnd;
+        if (name.empty() && blank) {
             continue;
         }
-        if (!seenText) {
-            seenText = true;
-            if (!IsBoldType(type)) {
-                plain = el.text;
-                for (size_t f = e + 1; f < page.elements.size() && plain.size() < 80; ++f) {
-                    const int32_t t = EffectiveType(page.elements[f].type);
-                    if (t == kAnswerButton || t == kHalfSpace || t == kHalfSmallSpace) {
-                        break;
-                    }
-                    plain += (page.elements[f - 1].rowEnd ? " " : "") + page.elements[f].text;
-                }
-                const size_t stop = plain.find_first_of(".:!?");
-                return CleanName(stop == std::string::npos ? plain.substr(0, 80)
-                                                           : plain.substr(0, stop));
+        if (name.empty()) {
+            bold = IsBoldType(type);
+        }
+        if (bold) {
+            if (!blank && !IsBoldType(type) && type != kItalic) {
+                break;
             }
+            name += (separated ? " " : "") + el.text;
+            if (IsBoldType(type) && EndsAName(el.text)) {
+                break;
+            }
+            continue;
         }
-        if (!IsBoldType(type)) {
-            break;
+        name += (separated ? " " : "") + el.text;
+        const size_t stop = name.find_first_of(".:!?");
+        if (stop != std::string::npos || name.size() > 80) {
+            return CleanName(name.substr(0, std::min<size_t>(stop, 80)));
         }
-        bold += (bold.empty() || !page.elements[e - 1].rowEnd ? "" : " ") + el.text;
     }
-    return CleanName(bold);
+    return CleanName(name);
 }
 
 std::string Fixed(double v, int digits) {
@@ -372,6 +377,17 @@ std::string ReportText(const ContentReport& report) {
     out += "\nGuide: " + std::to_string(DistinctRules(g)) + " rules, " +
            std::to_string(g.charts.size()) + " rule charts, " + std::to_string(g.pictures.size()) +
            " rule pictures, " + std::to_string(g.rewardPairs) + " reward pairs\n";
+    std::set<std::string> listed;
+    for (const GuideButton& b : g.buttons) {
+        if (!listed.insert(b.code).second) {
+            continue;
+        }
+        std::string file = b.file;
+        std::replace(file.begin(), file.end(), '\\', '/');
+        std::snprintf(line, sizeof line, "  %-8s %-14s ", Cp1252ToUtf8(b.code).c_str(),
+                      Cp1252ToUtf8(file).c_str());
+        out += line + Cp1252ToUtf8(b.ruleName) + "\n";
+    }
     if (report.unusedRules.empty()) {
         out += "Every rule is used by a story.\n";
     } else {
@@ -423,6 +439,12 @@ std::string ReportJson(const ContentReport& report) {
     j.Field("charts", int64_t(g.charts.size()));
     j.Field("rulePictures", int64_t(g.pictures.size()));
     j.Field("rewardPairs", int64_t(g.rewardPairs));
+    j.Key("ruleList").BeginArray();
+    for (const GuideButton& b : g.buttons) {
+        j.BeginObject().Field("code", b.code).Field("file", b.file).Field("line", b.line);
+        j.Field("name", b.ruleName).Key("onChart").Bool(b.onChart).EndObject();
+    }
+    j.EndArray();
     j.Key("unusedRules").BeginArray();
     for (const std::string& code : report.unusedRules) {
         j.Value(code);
