@@ -91,6 +91,8 @@ TEST_F(ContentReportTest, TheAnswerKeyMarksEveryErrorWithItsCorrectionAndRule) {
     EXPECT_NE(html.find("<td>Omar and I carried it</td>"), std::string::npos) << html;
     EXPECT_NE(html.find("<td>Intermediate and Advanced</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>not at Beginning</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td><del>at</del></td><td>At</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>only at Beginning</td>"), std::string::npos);
     // The authored errorless stretch is plain text in the key.
     EXPECT_EQ(html.find("<span class=\"err\">Omar held"), std::string::npos);
 

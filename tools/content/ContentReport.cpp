@@ -564,6 +564,10 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
                 }
             }
         }
+        std::set<std::pair<std::string, std::string>> inFull;
+        for (const auto& f : rig.story.fields) {
+            inFull.insert({f->code, FieldWords(*f, false)});
+        }
         std::vector<KeyEntry> entries;
         std::string body;
         for (const StoryPieceParagraph& p : StoryPieces(rig.story)) {
@@ -600,6 +604,14 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
                         "</sup></span>" + (!last.empty() && last.back() == ' ' ? " " : "");
             }
             body += "<p>" + para + "</p>\n";
+        }
+        // Errors that only the Beginning version has are listed after the
+        // others; the text above does not show them.
+        for (const auto& f : beginning.story.fields) {
+            if (f->active && Digit(f->code) != '0' &&
+                !inFull.count({f->code, FieldWords(*f, false)})) {
+                entries.push_back({f.get(), "only at Beginning"});
+            }
         }
         out += "<p class=\"about\">Reading grade " + Fixed(reading.grade, 1) + " &middot; " +
                std::to_string(reading.words) + " words &middot; " + std::to_string(entries.size()) +

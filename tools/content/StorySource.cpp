@@ -689,6 +689,7 @@ bool AttachBeginningSource(StorySource& story, const SourceText& source, const s
         return false;
     }
     story.beginning = std::move(*text);
+    story.words += h.words;
     return true;
 }
 
