@@ -183,38 +183,12 @@ private:
     }
 
     std::optional<std::string> Bytes(const std::string& name) const {
-        auto found = Find(name);
-        if (!found) {
-            return std::nullopt;
-        }
-        std::error_code ec;
-        if (!fs::is_regular_file(*found, ec)) {
-            return std::nullopt;
-        }
-        std::ifstream in(*found, std::ios::binary);
-        if (!in) {
-            return std::nullopt;
-        }
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return ReadFoundFile(files_, "Items\\" + name);
     }
 
     // Every file of a folder of Items whose name ends in the extension.
     std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension) {
-        std::vector<std::string> names;
-        auto dir = Find(folder);
-        std::error_code ec;
-        if (!dir || !fs::is_directory(*dir, ec)) {
-            return names;
-        }
-        for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file(ec) && name.size() > extension.size() &&
-                Lower(name.substr(name.size() - extension.size())) == extension) {
-                names.push_back(name);
-            }
-        }
-        std::sort(names.begin(), names.end());
-        return names;
+        return FoundFilesEnding(files_, "Items\\" + folder, extension);
     }
 
     PictureInfo Picture(const std::string& name) {

@@ -31,31 +31,11 @@ constexpr int kLevels[] = {kBeginning, kIntermediate, kAdvanced};
 const char* const kLevelNames[] = {"Beginning", "Intermediate", "Advanced"};
 
 std::optional<std::string> ReadAll(const FileLookup& files, const std::string& name) {
-    auto found = files.Find(name);
-    std::error_code ec;
-    if (!found || !fs::is_regular_file(*found, ec)) {
-        return std::nullopt;
-    }
-    std::ifstream in(*found, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadFoundFile(files, name);
 }
 
 std::vector<std::string> DataFiles(const FileLookup& files, const std::string& extension) {
-    std::vector<std::string> names;
-    auto dir = files.Find("Items\\data");
-    std::error_code ec;
-    if (!dir || !fs::is_directory(*dir, ec)) {
-        return names;
-    }
-    for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && name.size() > extension.size() &&
-            text::Lower(name.substr(name.size() - extension.size())) == extension) {
-            names.push_back(name);
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return FoundFilesEnding(files, "Items\\data", extension);
 }
 
 std::string UpToFirstDot(const std::string& s) {

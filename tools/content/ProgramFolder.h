@@ -2,10 +2,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/FileLookup.h"
 
 namespace ink::content {
 
@@ -52,5 +59,46 @@ private:
     std::filesystem::path root_;
     std::filesystem::path temp_;
 };
+
+// The bytes of a file that the lookup finds by the game's name for it, or
+// nothing when it is not a readable file.
+inline std::optional<std::string> ReadFoundFile(const FileLookup& files, const std::string& name) {
+    auto found = files.Find(name);
+    std::error_code ec;
+    if (!found || !std::filesystem::is_regular_file(*found, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(*found, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The names of the files of a folder (found by the game's name for it) that
+// end in the extension, whatever its letter case; sorted.
+inline std::vector<std::string> FoundFilesEnding(const FileLookup& files, const std::string& folder,
+                                                 const std::string& extension) {
+    std::vector<std::string> names;
+    auto dir = files.Find(folder);
+    std::error_code ec;
+    if (!dir || !std::filesystem::is_directory(*dir, ec)) {
+        return names;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(*dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(ec) || name.size() <= extension.size()) {
+            continue;
+        }
+        std::string tail = name.substr(name.size() - extension.size());
+        std::transform(tail.begin(), tail.end(), tail.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (tail == extension) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 }  // namespace ink::content
