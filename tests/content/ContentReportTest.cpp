@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentTestSupport.h"
+#include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
 #include "tools/content/Spelling.h"
 
@@ -98,6 +99,32 @@ TEST_F(ContentReportTest, TheAnswerKeyMarksEveryErrorWithItsCorrectionAndRule) {
 
     EXPECT_TRUE(AnswerKeyHtml(Items() / "none", &problem).empty());
     EXPECT_FALSE(problem.empty());
+}
+
+TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {
+    test::TempDir folder;
+    const fs::path items = folder.Path() / "Stuff";
+    std::string junk;
+    for (int k = 0; k < 500; ++k) {
+        junk += char((k * 7919 + 13) % 256);
+    }
+    // A catalogue that names a story whose every file is junk.
+    test::WriteBytes(items / "game.dat", "K\r\nDesk\r\nJunk\r\nx.\r\n");
+    for (const char* name :
+         {"problems/x.htf", "problems/x.dat", "problem2/x.htf", "problem2/x.dat", "data/K3.htf",
+          "data/Kx.btn", "data/Kx.dib", "GLF/reward.dat", "words.dat", "problems/x.words"}) {
+        test::WriteBytes(items / name, junk);
+    }
+    const ContentReport report = BuildContentReport(items);
+    EXPECT_EQ(report.problem, "");
+    ASSERT_EQ(report.stories.size(), 1u);
+    EXPECT_FALSE(ReportText(report).empty());
+    EXPECT_FALSE(ReportJson(report).empty());
+    std::string problem;
+    EXPECT_NE(AnswerKeyHtml(items, &problem).find("<h2 class=\"first\">Junk</h2>"),
+              std::string::npos);
+    EXPECT_FALSE(LintItems(items).problems.empty());
+    EXPECT_NE(BuildContentReport(folder.Path() / "none").problem, "");
 }
 
 TEST(Readability, SyllablesAndTheGrade) {
