@@ -297,6 +297,14 @@ TEST_F(ContentLint, StoryWordsStayWithTheirStoryAndWrongExamplesAreNotChecked) {
     EXPECT_EQ(problems.find("kite.htf"), std::string::npos) << problems;
     // The grammar page shows "ribons" in red as a wrong example.
     EXPECT_EQ(problems.find("ribons"), std::string::npos) << problems;
+
+    // A word spelled wrong in the text both versions share is told once.
+    Edit(items / "problems" / "kite.htf", "sewing box", "sewwing box");
+    Edit(items / "problem2" / "kite.htf", "sewing box", "sewwing box");
+    const std::string twice = AllProblems(LintItems(items));
+    const size_t first = twice.find("\"sewwing\"");
+    ASSERT_NE(first, std::string::npos) << twice;
+    EXPECT_EQ(twice.find("\"sewwing\"", first + 1), std::string::npos) << twice;
 }
 
 TEST(HtfLineMap, NamesTheLinesOfRecordsFieldsLinksAndButtons) {

@@ -1025,7 +1025,8 @@ private:
         if (auto words = Bytes("problems\\" + stem + "words")) {
             storyWords.AddText(*words);
         }
-        std::set<std::string> reported;
+        // Both versions share most of their text; a word is told once a story.
+        std::set<std::string>& reported = reportedStoryWords_[stem];
         CheckWords(textName, 1, page.caption, &storyWords, reported);
         for (size_t e = 0; e < page.elements.size(); ++e) {
             const int32_t type = EffectiveType(page.elements[e].type);
@@ -1144,6 +1145,7 @@ private:
     WordList projectWords_;
     GuideIndex guide_;
     std::set<std::string> usedCodes_;
+    std::map<std::string, std::set<std::string>> reportedStoryWords_;  // by stem
 };
 
 }  // namespace
