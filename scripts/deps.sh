@@ -11,6 +11,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     fonts-liberation
+    libhunspell-dev hunspell-en-us
 )
 if [ "${1:-}" = "--test" ]; then
     PACKAGES+=(chromium)

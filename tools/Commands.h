@@ -7,6 +7,21 @@ namespace ink::tool {
 
 using Args = std::vector<std::string>;
 
+// Each command's usage, as the command and the tool's own usage list print it.
+inline constexpr const char* kPageUsage = "page FILE [--level N] [--prefix C] [--no-layout]";
+inline constexpr const char* kRenderUsage =
+    "render FILE OUT.png [--level N] [--prefix C] [--story] [--buttons]";
+inline constexpr const char* kErrorsUsage = "errors FILE --level N";
+inline constexpr const char* kCatalogueUsage = "catalogue FILE";
+inline constexpr const char* kDibUsage = "dib FILE [--png OUT]";
+inline constexpr const char* kCompileUsage = "compile SOURCE... --items DIR [--prefix C]";
+inline constexpr const char* kLintUsage = "lint DIR [--known FILE]";
+inline constexpr const char* kReportUsage = "report DIR [--json]";
+inline constexpr const char* kAnswerKeyUsage = "answer-key DIR OUT.html";
+
+// Prints "usage: inkwarden-tool " and the usage to standard error.
+void PrintCommandUsage(const char* usage);
+
 // Each command prints its report on standard output and its errors on
 // standard error, and returns the process's exit code.
 int RunPage(const Args& args);

@@ -11,8 +11,6 @@
 namespace ink::tool {
 namespace {
 
-constexpr const char* kDibUsage = "usage: inkwarden-tool dib FILE [--png OUT]\n";
-
 // ok: the game can show the picture, that is it has a colour table for its
 // palette and pixels the drawing understands. pixelOffset counts from the
 // end of the 14-byte file header, like every offset in the block.
@@ -49,12 +47,12 @@ int RunDib(const Args& args) {
         } else if (file.empty() && args[i].rfind("--", 0) != 0) {
             file = args[i];
         } else {
-            std::fputs(kDibUsage, stderr);
+            PrintCommandUsage(kDibUsage);
             return 2;
         }
     }
     if (file.empty()) {
-        std::fputs(kDibUsage, stderr);
+        PrintCommandUsage(kDibUsage);
         return 2;
     }
 

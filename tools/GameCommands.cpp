@@ -26,7 +26,7 @@ int RunErrors(const Args& args) {
         }
     }
     if (file.empty() || !haveLevel) {
-        std::fputs("usage: inkwarden-tool errors FILE --level N\n", stderr);
+        PrintCommandUsage(kErrorsUsage);
         return 2;
     }
     auto reader = TextFileReader::Open(std::filesystem::path(file));
@@ -55,7 +55,7 @@ int RunErrors(const Args& args) {
 
 int RunCatalogue(const Args& args) {
     if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
-        std::fputs("usage: inkwarden-tool catalogue FILE\n", stderr);
+        PrintCommandUsage(kCatalogueUsage);
         return 2;
     }
     auto reader = TextFileReader::Open(std::filesystem::path(args[0]));

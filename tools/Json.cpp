@@ -104,6 +104,14 @@ JsonWriter& JsonWriter::Bool(bool v) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Decimal(double v, int digits) {
+    Separate();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+    out_ += buf;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Null() {
     Separate();
     out_ += "null";

@@ -19,6 +19,8 @@ public:
     JsonWriter& Value(int64_t v);
     JsonWriter& Value(std::string_view gameText);
     JsonWriter& Null();
+    // A decimal number with the given count of digits after the point.
+    JsonWriter& Decimal(double v, int digits);
     // Named apart from Value so that integers and string literals never turn into flags.
     JsonWriter& Bool(bool v);
     JsonWriter& Field(std::string_view key, int64_t v) { return Key(key).Value(v); }

@@ -23,7 +23,7 @@ public:
 
 struct PageOptions {
     std::vector<std::string> positional;
-    int level = 0;
+    int level = 1;  // Intermediate: a story's full version, as most levels play it
     std::string prefix;
     bool noLayout = false;
     bool story = false;    // drawn as the story window draws: errors not in red
@@ -47,7 +47,7 @@ std::optional<PageOptions> ParsePageOptions(const Args& args, bool allowNoLayout
             }
         } else if (a == "--no-layout" && allowNoLayout) {
             o.noLayout = true;
-        } else if (a == "--story") {
+        } else if (a == "--story" && !allowNoLayout) {
             o.story = true;
         } else if (a == "--buttons" && !allowNoLayout) {
             o.buttons = true;
@@ -188,8 +188,7 @@ bool ParseIntOption(const std::string& text, int* value) {
 int RunPage(const Args& args) {
     auto o = ParsePageOptions(args, true);
     if (!o || o->positional.size() != 1) {
-        std::fputs("usage: inkwarden-tool page FILE [--level N] [--prefix C] [--no-layout]\n",
-                   stderr);
+        PrintCommandUsage(kPageUsage);
         return 2;
     }
     StderrMessages messages;
@@ -206,10 +205,7 @@ int RunPage(const Args& args) {
 int RunRender(const Args& args) {
     auto o = ParsePageOptions(args, false);
     if (!o || o->positional.size() != 2) {
-        std::fputs(
-            "usage: inkwarden-tool render FILE OUT.png [--level N] [--prefix C] [--story] "
-            "[--buttons]\n",
-            stderr);
+        PrintCommandUsage(kRenderUsage);
         return 2;
     }
     StderrMessages messages;
@@ -232,8 +228,9 @@ int RunRender(const Args& args) {
             const int32_t top = page.scrollLines[static_cast<size_t>(b.scrollLine)].top + 4;
             page.pageImage->Fill({5, top, 5 + kAnswerButtonWidth, top + kAnswerButtonHeight},
                                  {128, 128, 128});
-            page.pageImage->Fill({6, top + 1, 4 + kAnswerButtonWidth, top + kAnswerButtonHeight - 1},
-                                 {192, 192, 192});
+            page.pageImage->Fill(
+                {6, top + 1, 4 + kAnswerButtonWidth, top + kAnswerButtonHeight - 1},
+                {192, 192, 192});
         }
     }
     if (!page.pageImage->SavePng(o->positional[1])) {

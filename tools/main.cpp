@@ -15,15 +15,17 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"page", ink::tool::RunPage, "page FILE [--level N] [--prefix C] [--no-layout]"},
-    {"render", ink::tool::RunRender, "render FILE OUT.png [--level N] [--prefix C]"},
-    {"errors", ink::tool::RunErrors, "errors FILE --level N"},
-    {"catalogue", ink::tool::RunCatalogue, "catalogue FILE"},
-    {"dib", ink::tool::RunDib, "dib FILE [--png OUT]"},
+    {"page", ink::tool::RunPage, ink::tool::kPageUsage},
+    {"render", ink::tool::RunRender, ink::tool::kRenderUsage},
+    {"errors", ink::tool::RunErrors, ink::tool::kErrorsUsage},
+    {"catalogue", ink::tool::RunCatalogue, ink::tool::kCatalogueUsage},
+    {"dib", ink::tool::RunDib, ink::tool::kDibUsage},
+    {"compile", ink::tool::RunCompile, ink::tool::kCompileUsage},
+    {"lint", ink::tool::RunLint, ink::tool::kLintUsage},
+    {"report", ink::tool::RunReport, ink::tool::kReportUsage},
+    {"answer-key", ink::tool::RunAnswerKey, ink::tool::kAnswerKeyUsage},
     {"settings", ink::tool::RunSettings, "settings FILE"},
     {"restore", ink::tool::RunRestore, "restore SAVEDFILE [--home DIR]"},
-    {"compile", ink::tool::RunCompile, "compile SOURCE... --items DIR [--prefix C]"},
-    {"lint", ink::tool::RunLint, "lint DIR"},
     {"progress", ink::tool::RunProgress, "progress STATS_FOLDER OUT.html"},
     {"words", ink::tool::RunWords, "words FILE [--seed N]"},
     {"scores", ink::tool::RunScores, "scores FILE [--add INITIALS SCORE]"},
@@ -44,6 +46,12 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 }  // namespace
+
+namespace ink::tool {
+void PrintCommandUsage(const char* usage) {
+    std::fprintf(stderr, "usage: inkwarden-tool %s\n", usage);
+}
+}  // namespace ink::tool
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -102,7 +102,7 @@ const Breakage kBreakages[] = {
      [](const fs::path& i) { Edit(i / "game.dat", "kite.", "kite"); }, "game.dat", 4,
      "does not end with a full stop"},
     {"title without a stem",
-     [](const fs::path& i) { AppendLine(i / "game.dat", "Another Story\r\n"); }, "game.dat", 5,
+     [](const fs::path& i) { AppendLine(i / "game.dat", "Another Story\r\n"); }, "game.dat", 7,
      "has no stem line"},
     {"story picture missing", [](const fs::path& i) { fs::remove(i / "problems" / "kite.dib"); },
      "game.dat", 4, "has no picture"},
@@ -200,6 +200,35 @@ const Breakage kBreakages[] = {
     {"page named with an x",
      [](const fs::path& i) { fs::copy_file(i / "data" / "K7.htf", i / "data" / "Kextra.htf"); },
      "data/Kextra.htf", 0, "can never be shown"},
+    {"story word the dictionary does not know",
+     [](const fs::path& i) { Edit(i / "problems" / "kite.htf", "sewing box", "sewwing box"); },
+     "problems/kite.htf", -1, "\"sewwing\" is not a word the dictionary knows"},
+    {"name without a word list", [](const fs::path& i) { fs::remove(i / "words.dat"); },
+     "data/K1.htf", -1, "\"Millbrook\" is not a word the dictionary knows"},
+    {"British spelling on a rule page",
+     [](const fs::path& i) { Edit(i / "data" / "K2.htf", "disagrees", "disagrees in colour"); },
+     "data/K2.htf", -1, "the British spelling \"colour\""},
+    {"reward misspelling that is a word",
+     [](const fs::path& i) { Edit(i / "GLF" / "reward.dat", "hill, hil", "hill, hull"); },
+     "GLF/reward.dat", 7, "\"hull\" is itself a word"},
+    {"reward word spelled wrong",
+     [](const fs::path& i) { Edit(i / "GLF" / "reward.dat", "kite, kyte", "kitte, kyte"); },
+     "GLF/reward.dat", 1, "\"kitte\" is not in the dictionary"},
+    {"rule that no story uses",
+     [](const fs::path& i) { Edit(i / "game.dat", "The Paper Boat\r\nboat.\r\n", ""); },
+     "data/K1.htf", -1, "no story uses the rule \"K1.3\""},
+    {"button on a page that the hint does not open",
+     [](const fs::path& i) {
+         Edit(i / "data" / "K31.htf", "K31.2", "K31.9");
+         Edit(i / "data" / "K1.htf", "K1.3\r\n", "K31.2\r\n");
+     },
+     "problems/kite.htf", -1, "/data/K1.htf, which the hint does not open"},
+    {"Beginning version that only leaves out the content errors",
+     [](const fs::path& i) {
+         fs::copy_file(i / "problems" / "boat.htf", i / "problem2" / "boat.htf",
+                       fs::copy_options::overwrite_existing);
+     },
+     "problem2/boat.htf", 0, "no easier"},
     {"field code without the prefix",
      [](const fs::path& i) { Edit(i / "problems" / "kite.htf", "K5.3\r\n", "Q5.3\r\n"); },
      "problems/kite.htf", -1, "does not begin with the prefix"},
@@ -255,6 +284,27 @@ TEST(ContentLintOddFolders, AnythingAtAllIsReportedWithoutACrash) {
     const LintReport report = LintItems(items);
     EXPECT_FALSE(report.problems.empty());
     EXPECT_FALSE(LintItems(folder.Path() / "none").problems.empty());
+}
+
+TEST_F(ContentLint, StoryWordsStayWithTheirStoryAndWrongExamplesAreNotChecked) {
+    test::TempDir copy;
+    const fs::path items = copy.Path() / "Items";
+    fs::copy(Good(), items, fs::copy_options::recursive);
+    fs::remove(items / "words.dat");
+    const std::string problems = AllProblems(LintItems(items));
+    // The kite story names Millbrook on its own "Words:" line; the guide does not.
+    EXPECT_NE(problems.find("K1.htf:"), std::string::npos) << problems;
+    EXPECT_EQ(problems.find("kite.htf"), std::string::npos) << problems;
+    // The grammar page shows "ribons" in red as a wrong example.
+    EXPECT_EQ(problems.find("ribons"), std::string::npos) << problems;
+
+    // A word spelled wrong in the text both versions share is told once.
+    Edit(items / "problems" / "kite.htf", "sewing box", "sewwing box");
+    Edit(items / "problem2" / "kite.htf", "sewing box", "sewwing box");
+    const std::string twice = AllProblems(LintItems(items));
+    const size_t first = twice.find("\"sewwing\"");
+    ASSERT_NE(first, std::string::npos) << twice;
+    EXPECT_EQ(twice.find("\"sewwing\"", first + 1), std::string::npos) << twice;
 }
 
 TEST(HtfLineMap, NamesTheLinesOfRecordsFieldsLinksAndButtons) {

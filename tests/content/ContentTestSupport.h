@@ -64,7 +64,8 @@ inline std::vector<fs::path> GoodSources() {
     std::vector<fs::path> sources;
     for (const auto& entry : fs::directory_iterator(kGoodSources)) {
         const std::string name = entry.path().string();
-        if (content::IsStorySourceName(name) || content::IsPageSourceName(name)) {
+        if (content::IsStorySourceName(name) || content::IsPageSourceName(name) ||
+            content::IsWordListName(name)) {
             sources.push_back(entry.path());
         }
     }
@@ -75,10 +76,12 @@ inline std::vector<fs::path> GoodSources() {
 // example story and rule pages compiled, and the catalogue, pictures, rule
 // chart, caption, sounds and word list beside them.
 inline void BuildGoodItems(const fs::path& items, const content::GameMetrics& metrics) {
-    WriteBytes(items / "game.dat", "K\r\nStory Desk\r\nThe Kite Contest\r\nkite.\r\n");
+    WriteBytes(items / "game.dat",
+               "K\r\nStory Desk\r\nThe Kite Contest\r\nkite.\r\nThe Paper Boat\r\nboat.\r\n");
     const content::CompileRun run = content::CompileSources(GoodSources(), items, "K", metrics);
     ASSERT_EQ(run.failedSources, 0) << run.diagnostics.Text();
     WriteBytes(items / "problems" / "kite.dib", PalettePicture(200, 150));
+    WriteBytes(items / "problems" / "boat.dib", PalettePicture(200, 150));
     WriteBytes(items / "about.dib", PalettePicture(120, 80));
     WriteBytes(items / "HeadLogo.dib", PalettePicture(82, 66));
     WriteBytes(items / "data" / "K3x.dib", PalettePicture(200, 80));

@@ -79,6 +79,87 @@ TEST(ContentTool, CompileLintAndPreview) {
 
     const ToolRun usage = Tool({"compile", Q(story)});
     EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(usage.err, "usage: inkwarden-tool compile SOURCE... --items DIR [--prefix C]\n");
+}
+
+TEST(ContentTool, CompileTellsWhatItReplacesAndRefusesAStoryWithoutErrors) {
+    TempDir folder;
+    const fs::path items = folder.Path() / "Items";
+    WriteBytes(items / "game.dat", "K\r\nStory Desk\r\n");
+    const fs::path story = folder.Path() / "frog.story";
+    WriteBytes(story, "Title: Frog\n\nThe frog [sit -> sat | 3.1] on a log.\n");
+    const ToolRun first = Tool({"compile", Q(story), "--items", Q(items)});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out.find("replaced"), std::string::npos) << first.out;
+    // The same text again replaces nothing; another text says so.
+    EXPECT_EQ(Tool({"compile", Q(story), "--items", Q(items)}).out.find("replaced"),
+              std::string::npos);
+    WriteBytes(story, "Title: Frog\n\nThe frog [sit -> sat | 3.2] on a log.\n");
+    const ToolRun again = Tool({"compile", Q(story), "--items", Q(items)});
+    EXPECT_NE(again.out.find("replaced " + (items / "problems" / "frog.htf").string()),
+              std::string::npos)
+        << again.out;
+
+    // Plain text alone has nothing to correct at any level.
+    const fs::path plain = folder.Path() / "plain.story";
+    WriteBytes(plain, "Title: Plain\n\nThe frog sat on a log in the sun.\n");
+    const ToolRun refused = Tool({"compile", Q(plain), "--items", Q(items)});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("plain.story:3:1: the main version has no error"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(fs::exists(items / "problems" / "plain.htf"));
+
+    // A mistake is told once, though both versions of the story meet it.
+    const fs::path broken = folder.Path() / "broken.story";
+    WriteBytes(broken, "Title: Broken\n\nThe [cat -> dog | 3.1 | sometimes] sat.\n");
+    const ToolRun once = Tool({"compile", Q(broken), "--items", Q(items)});
+    const size_t at = once.err.find("is not known");
+    ASSERT_NE(at, std::string::npos) << once.err;
+    EXPECT_EQ(once.err.find("is not known", at + 1), std::string::npos) << once.err;
+}
+
+TEST(ContentTool, LintLeavesOutKnownFindingsOnlyAndReportsAndKeysAreWritten) {
+    TempDir folder;
+    const content::GameMetrics metrics;
+    const fs::path items = folder.Path() / "Items";
+    BuildGoodItems(items, metrics);
+    fs::remove(items / "data" / "K9.htf");
+    const ToolRun found = Tool({"lint", Q(items)});
+    EXPECT_EQ(found.exitCode, 1);
+    // Every finding, named relative to the Items folder, but the last.
+    std::vector<std::string> relative;
+    size_t start = 0;
+    while (start < found.out.size()) {
+        const size_t end = found.out.find('\n', start);
+        std::string line = found.out.substr(start, end - start);
+        start = end == std::string::npos ? found.out.size() : end + 1;
+        ASSERT_EQ(line.rfind(items.generic_string() + "/", 0), 0u) << line;
+        relative.push_back(line.substr(items.generic_string().size() + 1));
+    }
+    ASSERT_GE(relative.size(), 2u) << found.out;
+    std::string list = "// accepted for now\n";
+    for (size_t i = 0; i + 1 < relative.size(); ++i) {
+        list += relative[i] + "\n";
+    }
+    WriteBytes(folder.Path() / "known.txt", list);
+    const ToolRun some = Tool({"lint", Q(items), "--known", Q(folder.Path() / "known.txt")});
+    EXPECT_EQ(some.exitCode, 1);
+    EXPECT_EQ(some.out, items.generic_string() + "/" + relative.back() + "\n");
+    WriteBytes(folder.Path() / "known.txt", list + relative.back() + "\n");
+    const ToolRun known = Tool({"lint", Q(items), "--known", Q(folder.Path() / "known.txt")});
+    EXPECT_EQ(known.exitCode, 0) << known.out << known.err;
+    EXPECT_EQ(known.out, "");
+    EXPECT_EQ(Tool({"lint", Q(items), "--known", Q(folder.Path() / "none.txt")}).exitCode, 1);
+
+    const ToolRun report = Tool({"report", Q(items), "--json"});
+    EXPECT_EQ(report.exitCode, 0) << report.err;
+    EXPECT_EQ(report.out.rfind("{\"stories\":[{\"title\":\"The Kite Contest\"", 0), 0u)
+        << report.out;
+    const ToolRun key = Tool({"answer-key", Q(items), Q(folder.Path() / "key.html")});
+    EXPECT_EQ(key.exitCode, 0) << key.err;
+    EXPECT_NE(ReadBytes(folder.Path() / "key.html").find("<del>ribons</del>"), std::string::npos);
+    EXPECT_EQ(Tool({"report"}).exitCode, 2);
+    EXPECT_EQ(Tool({"answer-key", Q(items)}).exitCode, 2);
 }
 
 TEST(ContentTool, LintOfAGoodFolderSaysNothing) {

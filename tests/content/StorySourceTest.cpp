@@ -187,7 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"Title: T\n\nA cat.\n\n=== Beginning ===\n\n[cat -> Cat | 1.1 | not at "
                 "beginning]\n",
                 "belongs in the main text", 7, 1},
-        Mistake{"Title: T\n\nCaf\xC3\xA9 \xE2\x98\x83 [a -> b | 3.1]\n", "cannot be shown", 3, 6}),
+        Mistake{"Title: T\n\nCaf\xC3\xA9 \xE2\x98\x83 [a -> b | 3.1]\n", "cannot be shown", 3, 6},
+        // An emoji is two UTF-16 units, and still one character to report.
+        Mistake{"Title: T\n\nA frog \xF0\x9F\x90\xB8 [a -> b | 3.1]\n", "cannot be shown", 3, 8},
+        Mistake{"Title: T\n\n[cat -> Cat | 6.1.] sat.\n", "second full stop", 3, 1},
+        Mistake{"Title: T\n\n[cat -> Cat | 6.x1] sat.\n", "x in the wrong place", 3, 1},
+        Mistake{"Title: T\n\n[cat -> Cat | 6x1.2] sat.\n", "x in the wrong place", 3, 1},
+        Mistake{"Title: T\n\n[cat -> Cat | 6.] sat.\n", "needs a rule part", 3, 1}),
     MistakeName);
 
 }  // namespace

@@ -1,20 +1,21 @@
 #include "tools/content/ContentCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
+#include "platform/TextFile.h"
 #include "tools/Commands.h"
 #include "tools/content/ContentLint.h"
+#include "tools/content/ContentReport.h"
 #include "tools/content/SourceCompiler.h"
 
 namespace ink::tool {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kCompileUsage =
-    "usage: inkwarden-tool compile SOURCE... --items DIR [--prefix C]\n";
-constexpr const char* kLintUsage = "usage: inkwarden-tool lint DIR\n";
 
 // The code prefix of the Items folder that a source sits in or near.
 std::string FindPrefixNear(const fs::path& source) {
@@ -56,14 +57,14 @@ int RunCompile(const Args& args) {
             (args[i] == "--items" ? items : prefix) = args[i + 1];
             ++i;
         } else if (args[i].rfind("--", 0) == 0) {
-            std::fputs(kCompileUsage, stderr);
+            PrintCommandUsage(kCompileUsage);
             return 2;
         } else {
             sources.emplace_back(args[i]);
         }
     }
     if (sources.empty() || items.empty()) {
-        std::fputs(kCompileUsage, stderr);
+        PrintCommandUsage(kCompileUsage);
         return 2;
     }
     if (prefix.empty()) {
@@ -79,7 +80,9 @@ int RunCompile(const Args& args) {
     const content::GameMetrics metrics;
     const content::CompileRun run = content::CompileSources(sources, items, prefix, metrics);
     for (const fs::path& p : run.written) {
-        std::printf("wrote %s\n", p.string().c_str());
+        const bool replaced =
+            std::find(run.replaced.begin(), run.replaced.end(), p) != run.replaced.end();
+        std::printf("%s %s\n", replaced ? "replaced" : "wrote", p.string().c_str());
     }
     PrintDiagnostics(run.diagnostics);
     return run.failedSources == 0 ? 0 : 1;
@@ -97,21 +100,124 @@ std::optional<std::string> CompileSourceForPreview(const std::string& path, std:
     return htf;
 }
 
+// Findings that a list accepts, written as lint prints them but with file
+// names relative to the Items folder.
+std::set<std::string> ReadKnownFindings(const std::string& path, bool* ok) {
+    std::set<std::string> known;
+    std::ifstream in(path, std::ios::binary);
+    *ok = bool(in);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty() && line.rfind("//", 0) != 0 && line.rfind("#", 0) != 0) {
+            known.insert(line);
+        }
+    }
+    return known;
+}
+
 int RunLint(const Args& args) {
-    if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
-        std::fputs(kLintUsage, stderr);
+    std::string items;
+    std::string knownFile;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--known" && i + 1 < args.size()) {
+            knownFile = args[++i];
+        } else if (args[i].rfind("--", 0) == 0 || !items.empty()) {
+            PrintCommandUsage(kLintUsage);
+            return 2;
+        } else {
+            items = args[i];
+        }
+    }
+    if (items.empty()) {
+        PrintCommandUsage(kLintUsage);
         return 2;
     }
-    const content::LintReport report = content::LintItems(fs::path(args[0]));
+    std::set<std::string> known;
+    if (!knownFile.empty()) {
+        bool ok = false;
+        known = ReadKnownFindings(knownFile, &ok);
+        if (!ok) {
+            std::fprintf(stderr, "inkwarden-tool: cannot read %s\n", knownFile.c_str());
+            return 1;
+        }
+    }
+    std::string base = fs::path(items).generic_string();
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
+    }
+    const content::LintReport report = content::LintItems(fs::path(items));
+    size_t count = 0;
+    size_t accepted = 0;
     for (const content::Problem& p : report.problems) {
+        content::Problem relative = p;
+        if (relative.file.rfind(base + "/", 0) == 0) {
+            relative.file = relative.file.substr(base.size() + 1);
+        }
+        if (known.count(relative.Format())) {
+            ++accepted;
+            continue;
+        }
+        ++count;
         std::printf("%s\n", p.Format().c_str());
     }
-    if (!report.problems.empty()) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%zu problem%s found\n", report.problems.size(),
-                     report.problems.size() == 1 ? "" : "s");
+    std::fflush(stdout);
+    if (accepted > 0) {
+        std::fprintf(stderr, "%zu known finding%s of %s left out\n", accepted,
+                     accepted == 1 ? "" : "s", knownFile.c_str());
+    }
+    if (count > 0) {
+        std::fprintf(stderr, "%zu problem%s found\n", count, count == 1 ? "" : "s");
         return 1;
     }
+    return 0;
+}
+
+int RunReport(const Args& args) {
+    std::string items;
+    bool json = false;
+    for (const std::string& a : args) {
+        if (a == "--json") {
+            json = true;
+        } else if (a.rfind("--", 0) == 0 || !items.empty()) {
+            PrintCommandUsage(kReportUsage);
+            return 2;
+        } else {
+            items = a;
+        }
+    }
+    if (items.empty()) {
+        PrintCommandUsage(kReportUsage);
+        return 2;
+    }
+    const content::ContentReport report = content::BuildContentReport(items);
+    if (!report.problem.empty()) {
+        std::fprintf(stderr, "inkwarden-tool: %s\n", report.problem.c_str());
+        return 1;
+    }
+    const std::string text = json ? content::ReportJson(report) : content::ReportText(report);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
+int RunAnswerKey(const Args& args) {
+    if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) {
+        PrintCommandUsage(kAnswerKeyUsage);
+        return 2;
+    }
+    std::string problem;
+    const std::string html = content::AnswerKeyHtml(args[0], &problem);
+    if (html.empty()) {
+        std::fprintf(stderr, "inkwarden-tool: %s\n", problem.c_str());
+        return 1;
+    }
+    if (!WriteFileAtomically(args[1], html)) {
+        std::fprintf(stderr, "inkwarden-tool: cannot write %s\n", args[1].c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", args[1].c_str());
     return 0;
 }
 

@@ -8,8 +8,12 @@ namespace ink::tool {
 
 // inkwarden-tool compile SOURCE... --items DIR [--prefix C]
 int RunCompile(const std::vector<std::string>& args);
-// inkwarden-tool lint DIR
+// inkwarden-tool lint DIR [--known FILE]
 int RunLint(const std::vector<std::string>& args);
+// inkwarden-tool report DIR [--json]
+int RunReport(const std::vector<std::string>& args);
+// inkwarden-tool answer-key DIR OUT.html
+int RunAnswerKey(const std::vector<std::string>& args);
 
 // Story and rule-page sources (".story", ".page") can be shown before they
 // are compiled.

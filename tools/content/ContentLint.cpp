@@ -17,11 +17,17 @@
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
 #include "platform/TextFile.h"
+#include "tools/content/ContentReport.h"
 #include "tools/content/HtfLineMap.h"
 #include "tools/content/LineWidths.h"
 #include "tools/content/PlayRig.h"
+#include "tools/content/ProgramFolder.h"
 #include "tools/content/RewardWordList.h"
+#include "tools/content/SourceCompiler.h"
+#include "tools/content/Spelling.h"
 #include "tools/content/StoryCompiler.h"
+#include "tools/content/StoryPieces.h"
+#include "tools/content/TextHelpers.h"
 #include "tools/content/WavCheck.h"
 
 namespace ink::content {
@@ -86,46 +92,31 @@ std::string UpToFirstDot(const std::string& s) {
     return s.substr(0, s.find('.'));
 }
 
+// What keeps the hints from finding the page or chart of a code with a rule
+// part: a second full stop, or an x anywhere but right before the full stop.
+std::string CodeShapeProblem(const std::string& code) {
+    const size_t dot = code.find('.');
+    if (dot == std::string::npos) {
+        return {};
+    }
+    const std::string page = code.substr(0, dot);
+    const std::string rule = code.substr(dot + 1);
+    if (rule.empty()) {
+        return "has nothing after its full stop";
+    }
+    if (rule.find('.') != std::string::npos) {
+        return "has a second full stop";
+    }
+    const size_t x = page.find('x');
+    if (rule.find('x') != std::string::npos || (x != std::string::npos && x + 1 != page.size())) {
+        return "has its x elsewhere than right before the full stop";
+    }
+    return {};
+}
+
 bool HasDigits(std::string_view line) {
     return std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-// A program folder in which the folder to check is called "Items", as the
-// game's paths need.
-class ProgramFolder {
-public:
-    explicit ProgramFolder(const fs::path& items) {
-        std::error_code ec;
-        fs::path absolute = fs::absolute(items, ec).lexically_normal();
-        if (absolute.filename().empty()) {
-            absolute = absolute.parent_path();
-        }
-        if (Lower(absolute.filename().string()) == "items") {
-            root_ = absolute.parent_path();
-            return;
-        }
-        static std::atomic<int> counter{0};
-        temp_ = fs::temp_directory_path(ec) /
-                ("inkwarden-lint-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(temp_, ec);
-        fs::create_directory_symlink(absolute, temp_ / "Items", ec);
-        root_ = temp_;
-    }
-    ~ProgramFolder() {
-        if (!temp_.empty()) {
-            std::error_code ec;
-            fs::remove(temp_ / "Items", ec);
-            fs::remove(temp_, ec);
-        }
-    }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-    const fs::path& Root() const { return root_; }
-
-private:
-    fs::path root_;
-    fs::path temp_;
-};
 
 struct PictureInfo {
     bool ok = false;
@@ -146,6 +137,8 @@ public:
             return std::move(report_);
         }
         CheckCatalogue();
+        OpenSpeller();
+        guide_ = ReadGuide(files_, prefix_);
         for (size_t i = 0; i < stories_.size(); ++i) {
             CheckStory(stories_[i], int(4 + 2 * i));
         }
@@ -155,6 +148,7 @@ public:
         CheckAllPictures();
         CheckSounds();
         CheckWordList();
+        CheckRulesUsed();
         return std::move(report_);
     }
 
@@ -189,38 +183,12 @@ private:
     }
 
     std::optional<std::string> Bytes(const std::string& name) const {
-        auto found = Find(name);
-        if (!found) {
-            return std::nullopt;
-        }
-        std::error_code ec;
-        if (!fs::is_regular_file(*found, ec)) {
-            return std::nullopt;
-        }
-        std::ifstream in(*found, std::ios::binary);
-        if (!in) {
-            return std::nullopt;
-        }
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return ReadFoundFile(files_, "Items\\" + name);
     }
 
     // Every file of a folder of Items whose name ends in the extension.
     std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension) {
-        std::vector<std::string> names;
-        auto dir = Find(folder);
-        std::error_code ec;
-        if (!dir || !fs::is_directory(*dir, ec)) {
-            return names;
-        }
-        for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file(ec) && name.size() > extension.size() &&
-                Lower(name.substr(name.size() - extension.size())) == extension) {
-                names.push_back(name);
-            }
-        }
-        std::sort(names.begin(), names.end());
-        return names;
+        return FoundFilesEnding(files_, "Items\\" + folder, extension);
     }
 
     PictureInfo Picture(const std::string& name) {
@@ -387,6 +355,7 @@ private:
         }
         CheckStoryVersion(stem, "problems\\", {kIntermediate, kAdvanced});
         CheckStoryVersion(stem, "problem2\\", {kBeginning});
+        CheckBeginningIsEasier(stem);
     }
 
     void CheckStoryVersion(const std::string& stem, const std::string& folder,
@@ -417,10 +386,17 @@ private:
             }
         }
         if (rig.story.fields.empty()) {
-            Add(textName, 0, "the story has no fields, so there is nothing to correct",
-                "plant its errors in the source and compile it again");
+            Add(textName, 0, "the story has no errors, so there is nothing to correct",
+                "plant at least one error, like [sit -> sits | 3.2], in its source and compile "
+                "it again; the compiler refuses a story without one");
         }
         CheckRowWidths(textName, rig.story, lines, FieldStates::Widest);
+        CheckStorySpelling(textName, stem, rig.story, lines);
+        for (const auto& f : rig.story.fields) {
+            if (f->active && Digit(f->code) != '0') {
+                usedCodes_.insert(f->code);
+            }
+        }
 
         // The error list at every level that reads this folder; the levels
         // that share a folder differ only in the errorless fields.
@@ -446,9 +422,22 @@ private:
             const HintResult hint = rig.FollowHint(field);
             if (!hint.ok) {
                 const auto known = lineOfCode.find(field.code);
-                Add(textName, known == lineOfCode.end() ? 0 : known->second,
-                    "the hint for " + Quote(field.code) + " goes wrong: " + hint.failure,
-                    MendForHint(field.code));
+                const int line = known == lineOfCode.end() ? 0 : known->second;
+                const GuideButton* elsewhere = ButtonElsewhere(field.code);
+                if (elsewhere) {
+                    Add(textName, line,
+                        "the button for " + Quote(field.code) + " sits on " +
+                            Shown(elsewhere->file) +
+                            ", which the hint does not open: " + hint.failure,
+                        "move the button to " + UpToFirstDot(field.code) +
+                            (field.code.find('x') != std::string::npos ? ".btn" : ".htf") +
+                            ", the page the code names up to its full stop, or change the "
+                            "code to match the page");
+                } else {
+                    Add(textName, line,
+                        "the hint for " + Quote(field.code) + " goes wrong: " + hint.failure,
+                        MendForHint(field.code));
+                }
             }
         }
 
@@ -466,6 +455,26 @@ private:
                     "compile the story again so that its error list is counted from its fields");
             }
         }
+    }
+
+    // The button for a code when there is none where the hints look (the
+    // page or chart named by the code) but there is one somewhere else.
+    const GuideButton* ButtonElsewhere(const std::string& code) const {
+        const bool chart = code.find('x') != std::string::npos;
+        const std::string home =
+            Lower("data\\" + UpToFirstDot(chart ? code.substr(0, code.find('x') + 1) : code) +
+                  (chart ? ".btn" : ".htf"));
+        const GuideButton* other = nullptr;
+        for (const GuideButton& b : guide_.buttons) {
+            if (b.code != code) {
+                continue;
+            }
+            if (Lower(b.file) == home) {
+                return nullptr;
+            }
+            other = other ? other : &b;
+        }
+        return other;
     }
 
     std::string MendForHint(const std::string& code) const {
@@ -506,6 +515,12 @@ private:
         } else if (code.find('.') == std::string::npos) {
             Add(textName, line, "the code " + Quote(code) + " has no rule part",
                 "write a full stop and the rule, like " + Quote(code + ".1"));
+        } else if (const std::string shape = CodeShapeProblem(code); !shape.empty()) {
+            Add(textName, line,
+                "the code " + Quote(code) + " " + shape + ", so the hints find no page for it",
+                "write a page and a rule with one full stop between them, like " +
+                    Quote(prefix_ + std::string(1, digit) + ".1") + ", or a chart's code like " +
+                    Quote(prefix_ + std::string(1, digit) + "x.1"));
         } else if (digit == '2' && code.substr(0, 3) != prefix_ + "2.") {
             Add(textName, line,
                 "the content code " + Quote(code) +
@@ -659,6 +674,7 @@ private:
             CheckRowWidths(name, page, lines, FieldStates::Widest);
             CheckLinks(name, page, lines);
             CheckButtons(name, page, lines);
+            CheckPageSpelling(name, page, lines);
         }
     }
 
@@ -786,6 +802,12 @@ private:
                     "prefix " +
                     Quote(prefix_) + ", a category digit 1 to 6, a full stop and the rule",
                 "write the rule's code");
+        } else if (const std::string shape = CodeShapeProblem(code); !shape.empty()) {
+            Add(name, line,
+                "the button's code " + Quote(code) + " " + shape +
+                    ", so the hints never lead to it",
+                "write a page and a rule with one full stop between them, like " +
+                    Quote(prefix_ + std::string(1, digit) + ".1"));
         }
     }
 
@@ -934,6 +956,7 @@ private:
                     "write the word, a comma and its misspelling");
             } else {
                 ++usable;
+                CheckRewardSpelling(name, e);
             }
         }
         if (list.linesAfterEnd) {
@@ -950,6 +973,166 @@ private:
         }
     }
 
+    // ---- Spelling and the use of rules ---------------------------------
+
+    void OpenSpeller() {
+        std::string problem;
+        speller_ = SpellChecker::American(&problem);
+        if (!speller_) {
+            Add("", 0, "the spelling cannot be checked: " + problem,
+                "install the packages libhunspell-dev and hunspell-en-us (scripts/deps.sh)");
+        }
+        if (auto words = Bytes(kProjectWordsFile)) {
+            projectWords_.AddText(*words);
+        }
+    }
+
+    // One finding per word and file: a name used fifty times is one entry
+    // of a word list.
+    void CheckWords(const std::string& name, int line, const std::string& gameText,
+                    const WordList* storyWords, std::set<std::string>& reported) {
+        for (const TextWord& w : WordsOf(gameText)) {
+            const std::string key = text::Lower(w.word);
+            if (reported.count(key)) {
+                continue;
+            }
+            if (auto american = AmericanFor(w.word)) {
+                reported.insert(key);
+                Add(name, line, "the British spelling " + Quote(w.word),
+                    "write the American " + Quote(*american) +
+                        " (the content is American "
+                        "English throughout)");
+                continue;
+            }
+            if (!speller_ || speller_->Knows(w.word) || projectWords_.Allows(w.word) ||
+                (storyWords && storyWords->Allows(w.word))) {
+                continue;
+            }
+            reported.insert(key);
+            Add(name, line, Quote(w.word) + " is not a word the dictionary knows",
+                storyWords ? "mend its spelling in the story's source; for a name, add it to a "
+                             "\"Words:\" line under the title, or to Items-src/words.txt"
+                           : "mend its spelling in the page's source; for a name or a word "
+                             "the dictionary lacks, add it to Items-src/words.txt");
+        }
+    }
+
+    // The text the player reads outside the errors, and every correction:
+    // the errors themselves are meant to be wrong.
+    void CheckStorySpelling(const std::string& textName, const std::string& stem,
+                            const HtfPage& page, const HtfLines& lines) {
+        WordList storyWords;
+        if (auto words = Bytes("problems\\" + stem + "words")) {
+            storyWords.AddText(*words);
+        }
+        // Both versions share most of their text; a word is told once a story.
+        std::set<std::string>& reported = reportedStoryWords_[stem];
+        CheckWords(textName, 1, page.caption, &storyWords, reported);
+        for (size_t e = 0; e < page.elements.size(); ++e) {
+            const int32_t type = EffectiveType(page.elements[e].type);
+            if (type != kField && type != kInnerField && type != kAnswerButton) {
+                CheckWords(textName, e < lines.element.size() ? lines.element[e] : 0,
+                           page.elements[e].text, &storyWords, reported);
+            }
+        }
+        for (size_t i = 0; i < page.fields.size(); ++i) {
+            const StoryField& f = *page.fields[i];
+            std::string words;
+            for (const FieldSegment& seg : f.segments) {
+                words += " " + (Digit(f.code) == '0' ? seg.uncorrectedText : seg.correctedText);
+            }
+            std::replace(words.begin(), words.end(), '^', ' ');
+            CheckWords(textName, i < lines.field.size() ? lines.field[i] : 0, words, &storyWords,
+                       reported);
+        }
+    }
+
+    // Red text on a rule page is a wrong example, written wrong on purpose.
+    void CheckPageSpelling(const std::string& name, const HtfPage& page, const HtfLines& lines) {
+        std::set<std::string> reported;
+        CheckWords(name, 1, page.caption, nullptr, reported);
+        for (size_t e = 0; e < page.elements.size(); ++e) {
+            const int32_t type = EffectiveType(page.elements[e].type);
+            if (type == kRed || type == kBoldRed || type == kAnswerButton || type == kField ||
+                type == kInnerField) {
+                continue;
+            }
+            CheckWords(name, e < lines.element.size() ? lines.element[e] : 0, page.elements[e].text,
+                       nullptr, reported);
+        }
+    }
+
+    void CheckRewardSpelling(const std::string& name, const RewardEntry& e) {
+        const std::string correct = text::Trim(e.correct);
+        if (auto american = AmericanFor(correct)) {
+            Add(name, e.line, "the British spelling " + Quote(correct),
+                "write the American " + Quote(*american));
+        } else if (speller_ && !speller_->Knows(correct)) {
+            Add(name, e.line, "the word " + Quote(correct) + " is not in the dictionary",
+                "check its spelling: the player must learn the right one");
+        }
+        if (speller_ && speller_->Knows(e.misspelling)) {
+            Add(name, e.line,
+                "the misspelling " + Quote(e.misspelling) +
+                    " is itself a word the dictionary "
+                    "knows, so a player who picks it is not wrong",
+                "choose a slip that is no word, like a letter doubled or left out");
+        }
+    }
+
+    void CheckRulesUsed() {
+        if (stories_.empty()) {
+            return;
+        }
+        for (const GuideButton& b : guide_.buttons) {
+            if (!usedCodes_.count(b.code)) {
+                Add(b.file, b.line, "no story uses the rule " + Quote(b.code),
+                    "plant an error with this code in a story, or take the rule out of the "
+                    "guide");
+            }
+        }
+    }
+
+    // The Beginning level leaves content errors out by itself; a Beginning
+    // version that leaves out nothing else is no easier.
+    void CheckBeginningIsEasier(const std::string& stem) {
+        auto shownAtBeginning = [&](const std::string& folder) -> std::optional<std::string> {
+            auto htf = Bytes(folder + stem + "htf");
+            if (!htf) {
+                return std::nullopt;
+            }
+            ScriptedMessages messages;
+            HtfPage page(messages, files_);
+            page.codePrefix = prefix_;
+            TextFileReader reader(*htf);
+            page.LoadWithoutLayout(reader, "Items\\" + folder + stem + "htf", 0, 1, kBeginning);
+            std::string out;
+            for (const StoryPieceParagraph& p : StoryPieces(page)) {
+                for (const StoryPiece& piece : p) {
+                    if (!piece.field) {
+                        out += piece.text;
+                    } else if (piece.field->active) {
+                        out +=
+                            "[" + piece.field->code + " " + FieldWords(*piece.field, false) + "]";
+                    } else {
+                        out += " " + FieldWords(*piece.field, true) + " ";
+                    }
+                }
+                out += "\n";
+            }
+            return text::Collapse(out);
+        };
+        const auto full = shownAtBeginning("problems\\");
+        const auto beginning = shownAtBeginning("problem2\\");
+        if (full && beginning && *full == *beginning) {
+            Add("problem2\\" + stem + "htf", 0,
+                "the Beginning version is the full story less its content errors, which the "
+                "Beginning level leaves out anyway, so it is no easier",
+                "leave the hardest errors out of it with \"not at Beginning\", or write it a "
+                "version of its own under \"=== Beginning ===\"");
+        }
+    }
+
     fs::path items_;
     ProgramFolder folder_;
     FileLookup files_;
@@ -958,6 +1141,11 @@ private:
     LintReport report_;
     std::set<std::string> seen_;
     std::set<std::string> checkedPictures_;  // reported on already, if at all
+    std::shared_ptr<const SpellChecker> speller_;
+    WordList projectWords_;
+    GuideIndex guide_;
+    std::set<std::string> usedCodes_;
+    std::map<std::string, std::set<std::string>> reportedStoryWords_;  // by stem
 };
 
 }  // namespace

@@ -16,6 +16,17 @@ std::string Diagnostic::Format() const {
     return out;
 }
 
+void Diagnostics::Add(const std::string& file, SourcePos pos, std::string message) {
+    ++added_;
+    for (const Diagnostic& d : items_) {
+        if (d.file == file && d.pos.line == pos.line && d.pos.column == pos.column &&
+            d.message == message) {
+            return;
+        }
+    }
+    items_.push_back({file, pos, std::move(message)});
+}
+
 std::string Diagnostics::Text() const {
     std::string out;
     for (const Diagnostic& d : items_) {

@@ -24,20 +24,25 @@ struct Diagnostic {
 
 class Diagnostics {
 public:
-    void Add(const std::string& file, SourcePos pos, std::string message) {
-        items_.push_back({file, pos, std::move(message)});
-    }
+    // A mistake met again (in both versions of a story, or in both settings
+    // of its rows) is told once.
+    void Add(const std::string& file, SourcePos pos, std::string message);
     void Append(const Diagnostics& other) {
-        items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+        for (const Diagnostic& d : other.items_) {
+            Add(d.file, d.pos, d.message);
+        }
     }
     bool Empty() const { return items_.empty(); }
-    size_t Size() const { return items_.size(); }
+    // Every mistake added, repeats included, so that a parser can tell by it
+    // whether it met one.
+    size_t Size() const { return added_; }
     const std::vector<Diagnostic>& Items() const { return items_; }
     // Every message, one per line.
     std::string Text() const;
 
 private:
     std::vector<Diagnostic> items_;
+    size_t added_ = 0;
 };
 
 // Game text (Windows-1252) quoted for a message.

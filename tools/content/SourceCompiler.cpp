@@ -1,9 +1,13 @@
 #include "tools/content/SourceCompiler.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "game/StoryCatalogue.h"
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
 #include "tools/content/PageCompiler.h"
+#include "tools/content/Spelling.h"
 #include "tools/content/StoryCompiler.h"
 #include "tools/content/TextHelpers.h"
 
@@ -21,11 +25,21 @@ bool Write(const FileLookup& items, const std::string& name, const std::string& 
     const fs::path target = items.ForWriting(name);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
+    bool replacing = false;
+    if (fs::is_regular_file(target, ec)) {
+        std::ifstream in(target, std::ios::binary);
+        const std::string old((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+        replacing = old != bytes;
+    }
     if (!WriteFileAtomically(target, bytes)) {
         run.diagnostics.Add(source, {}, "cannot write " + target.string());
         return false;
     }
     run.written.push_back(target);
+    if (replacing) {
+        run.replaced.push_back(target);
+    }
     return true;
 }
 
@@ -49,7 +63,28 @@ std::optional<std::string> PageHtf(const fs::path& path, const std::string& pref
     return out->htf;
 }
 
+// A story's allowed words stand beside its text; a story without any has
+// no such file.
+bool WriteStoryWords(const FileLookup& items, const std::string& stem, const std::string& text,
+                     CompileRun& run, const std::string& source) {
+    WordList words;
+    words.AddText(text);
+    const std::string name = "problems\\" + stem + "words";
+    if (words.Empty()) {
+        std::error_code ec;
+        if (auto old = items.Find(name)) {
+            fs::remove(*old, ec);
+        }
+        return true;
+    }
+    return Write(items, name, words.FileText(), run, source);
+}
+
 }  // namespace
+
+bool IsWordListName(const std::string& path) {
+    return text::Lower(fs::path(path).filename().string()) == "words.txt";
+}
 
 bool IsStorySourceName(const std::string& path) {
     return EndsWith(path, ".story");
@@ -138,7 +173,19 @@ CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& 
                 Write(folder, "problem2\\" + out->stem + "htf", out->beginning.htf, run, s) &&
                 Write(folder, "problem2\\" + out->stem + "dat",
                       ErrorListText(out->beginning.errorList), run, s);
-            run.failedSources += ok ? 0 : 1;
+            run.failedSources +=
+                ok && WriteStoryWords(folder, out->stem, story->words, run, s) ? 0 : 1;
+        } else if (IsWordListName(s)) {
+            auto source = ReadSource(path, run.diagnostics);
+            WordList words;
+            if (source) {
+                for (const std::string& line : source->lines) {
+                    words.AddText(line);
+                }
+            }
+            if (!source || !Write(folder, kProjectWordsFile, words.FileText(), run, s)) {
+                ++run.failedSources;
+            }
         } else if (IsPageSourceName(s)) {
             std::string name;
             auto htf = PageHtf(path, prefix, metrics, run.diagnostics, &name);
@@ -147,7 +194,8 @@ CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& 
             }
         } else {
             run.diagnostics.Add(s, {},
-                                "not a source: stories end in .story and rule pages in .page");
+                                "not a source: stories end in .story, rule pages in .page, and "
+                                "the project's word list is words.txt");
             ++run.failedSources;
         }
     }

@@ -16,6 +16,10 @@ namespace ink::content {
 bool IsStorySourceName(const std::string& path);
 bool IsBeginningSourceName(const std::string& path);
 bool IsPageSourceName(const std::string& path);
+// The project's list of words that the spelling check allows is a source
+// named words.txt; it compiles to the Items folder's words.dat.
+bool IsWordListName(const std::string& path);
+inline constexpr const char* kProjectWordsFile = "words.dat";
 // The file name without its source extension.
 std::string SourceBaseName(const std::filesystem::path& path);
 
@@ -28,6 +32,8 @@ std::optional<StorySource> ReadStorySource(const std::filesystem::path& path,
 
 struct CompileRun {
     std::vector<std::filesystem::path> written;
+    // Those of the written files that held something else before.
+    std::vector<std::filesystem::path> replaced;
     Diagnostics diagnostics;
     int failedSources = 0;
 };

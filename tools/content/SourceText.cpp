@@ -55,7 +55,9 @@ std::string ToGameText(const QString& line, const std::string& name, int lineNum
         if (one == QString(QChar(0x2192))) {
             // An arrow typed as one character is the arrow of an error.
             out += "->";
-        } else if (byte == "?" && one != "?") {
+        } else if (byte.find('?') != std::string::npos && one != "?") {
+            // A character outside the 16-bit range (an emoji) is two
+            // UTF-16 units and comes back as two question marks.
             diagnostics.Add(name, {lineNumber, column},
                             "the character " + one.toStdString() +
                                 " cannot be shown by the game; use a plain letter or mark instead");

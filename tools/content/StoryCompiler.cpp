@@ -679,7 +679,9 @@ ErrorListCounts CountFields(const HtfPage& page, bool activeOnly) {
             continue;
         }
         const char digit = f->code.size() > 1 ? f->code[1] : '\0';
-        if (digit != '0') {
+        // Only errors count: not errorless fields, nor the code-less "0"
+        // that the game gives the errorless fields of a story without any.
+        if (digit >= '1' && digit <= '6') {
             ++counts[kTotalLine];
         }
         if (auto line = ErrorListLineOf(digit)) {

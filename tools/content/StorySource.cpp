@@ -387,6 +387,7 @@ struct Headers {
     SourcePos titlePos;
     std::optional<std::string> stem;
     SourcePos stemPos;
+    std::string words;
     size_t bodyStart = 0;
 };
 
@@ -411,6 +412,8 @@ Headers ReadHeaders(const SourceText& source) {
         } else if (key == "stem") {
             h.stem = value;
             h.stemPos = pos;
+        } else if (key == "words") {
+            h.words += value + "\n";
         } else {
             break;
         }
@@ -573,6 +576,29 @@ std::string CompleteCode(const std::string& written, const std::string& prefix, 
               "keeps it at Beginning level");
         return {};
     }
+    // The hints open the page named by the code up to its full stop, or the
+    // chart named by it up to its x.
+    const std::string page = code.substr(0, dot);
+    const std::string rule = code.substr(dot + 1);
+    if (rule.find('.') != std::string::npos) {
+        d.Add(file, pos,
+              "the code " + Quote(written) +
+                  " has a second full stop; a code has one, between its page and its rule, "
+                  "like " +
+                  std::string(1, digit) + ".1 or " + std::string(1, digit) + "1.2");
+        return {};
+    }
+    const size_t x = page.find('x');
+    if (rule.find('x') != std::string::npos || (x != std::string::npos && x + 1 != page.size())) {
+        d.Add(file, pos,
+              "the code " + Quote(written) +
+                  " has its x in the wrong place: a rule chart's code has the x right before "
+                  "its full stop, like " +
+                  std::string(1, digit) +
+                  "x.1, and the game takes any "
+                  "code with an x for a chart's");
+        return {};
+    }
     return code;
 }
 
@@ -595,6 +621,7 @@ std::optional<StorySource> ParseStorySource(const SourceText& source, const std:
                   "colon to show the count of errors");
         }
     }
+    story.words = h.words;
     story.stem = StemFromName(h.stem ? *h.stem : defaultStem);
     if (!ValidStem(story.stem)) {
         d.Add(source.name, h.stem ? h.stemPos : SourcePos{1, 1},
@@ -662,6 +689,7 @@ bool AttachBeginningSource(StorySource& story, const SourceText& source, const s
         return false;
     }
     story.beginning = std::move(*text);
+    story.words += h.words;
     return true;
 }
 

@@ -50,6 +50,9 @@ struct StorySource {
     std::string title;
     SourcePos titlePos;
     std::string stem;  // ends with the full stop the game's file names need
+    // Words the spelling check allows in this story (names), from its
+    // "Words:" lines.
+    std::string words;
     StoryText main;
     // A Beginning version written out on its own; without it the Beginning
     // version is made from the main text and the errors' scopes.

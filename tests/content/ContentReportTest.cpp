@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "content/ContentTestSupport.h"
+#include "tools/content/ContentLint.h"
+#include "tools/content/ContentReport.h"
+#include "tools/content/Spelling.h"
+
+namespace ink::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ContentReportTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static const GameMetrics metrics;
+        folder_ = new test::TempDir;
+        test::BuildGoodItems(folder_->Path() / "Items", metrics);
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static fs::path Items() { return folder_->Path() / "Items"; }
+    static inline test::TempDir* folder_ = nullptr;
+};
+
+TEST_F(ContentReportTest, CountsEachStorysErrorsAtEveryLevelAndTheGuide) {
+    const ContentReport report = BuildContentReport(Items());
+    ASSERT_EQ(report.problem, "");
+    ASSERT_EQ(report.stories.size(), 2u);
+    const StoryReport& kite = report.stories[0];
+    EXPECT_EQ(kite.stem, "kite.");
+    EXPECT_EQ(kite.problem, "");
+    // Twelve errors; the Beginning version leaves out two and the content error.
+    EXPECT_EQ(kite.levels[0][kTotalLine], 9);
+    EXPECT_EQ(kite.levels[0][kContentLine], 0);
+    EXPECT_EQ(kite.levels[1][kTotalLine], 12);
+    EXPECT_EQ(kite.levels[1][kContentLine], 1);
+    EXPECT_EQ(kite.levels[1][kErrorlessLine], 0);
+    EXPECT_GT(kite.levels[2][kErrorlessLine], 1);
+    EXPECT_GT(kite.reading.words, 100);
+    EXPECT_GT(kite.reading.sentences, 5);
+    EXPECT_GT(kite.reading.grade, 1.0);
+    EXPECT_LT(kite.reading.grade, 9.0);
+
+    // 16 rules on pages, 2 on the chart; each used by one story or the other.
+    EXPECT_EQ(report.guide.buttons.size(), 18u);
+    EXPECT_EQ(report.guide.charts, std::vector<std::string>{"K3x"});
+    EXPECT_EQ(report.guide.pictures.size(), 1u);
+    EXPECT_EQ(report.guide.rewardPairs, 24u);
+    EXPECT_TRUE(report.unusedRules.empty());
+
+    const std::string text = ReportText(report);
+    EXPECT_NE(text.find("The Kite Contest (kite.)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Guide: 18 rules, 1 rule charts, 1 rule pictures, 24 reward pairs"),
+              std::string::npos)
+        << text;
+    const std::string json = ReportJson(report);
+    EXPECT_NE(json.find("\"intermediate\":{\"capitalization\":2,\"content\":1,"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"rules\":18,\"charts\":1,\"rulePictures\":1,\"rewardPairs\":24"),
+              std::string::npos)
+        << json;
+}
+
+TEST_F(ContentReportTest, RuleNamesComeFromTheBoldWordsOrTheRulesFirstWords) {
+    const ContentReport report = BuildContentReport(Items());
+    std::map<std::string, std::string> names;
+    for (const GuideButton& b : report.guide.buttons) {
+        names[b.code] = b.ruleName;
+    }
+    EXPECT_EQ(names["K6.1"], "Double letters");
+    EXPECT_EQ(names["K1.2"],
+              "Begin the names of people, towns, rivers and streets with a capital letter");
+    // Chart buttons take the words of the link that opens the chart.
+    EXPECT_EQ(names["K3x.1"], "When to write a and when to write an");
+}
+
+TEST_F(ContentReportTest, TheAnswerKeyMarksEveryErrorWithItsCorrectionAndRule) {
+    std::string problem;
+    const std::string html = AnswerKeyHtml(Items(), &problem);
+    ASSERT_FALSE(html.empty()) << problem;
+    EXPECT_NE(html.find("<h2 class=\"first\">The Kite Contest</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>The Paper Boat</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<td><del>ribons</del></td><td>ribbons</td>"
+                        "<td>Vocabulary/Spelling: Double letters (6.1)</td><td>all levels</td>"),
+              std::string::npos)
+        << html;
+    // The nested pair: both errors numbered on the outer stretch.
+    EXPECT_NE(html.find("Me and Omar carryed it<sup>4,5</sup>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>Omar and I carried it</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>Intermediate and Advanced</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>not at Beginning</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td><del>at</del></td><td>At</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>only at Beginning</td>"), std::string::npos);
+    // The authored errorless stretch is plain text in the key.
+    EXPECT_EQ(html.find("<span class=\"err\">Omar held"), std::string::npos);
+
+    EXPECT_TRUE(AnswerKeyHtml(Items() / "none", &problem).empty());
+    EXPECT_FALSE(problem.empty());
+}
+
+TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {
+    test::TempDir folder;
+    const fs::path items = folder.Path() / "Stuff";
+    std::string junk;
+    for (int k = 0; k < 500; ++k) {
+        junk += char((k * 7919 + 13) % 256);
+    }
+    // A catalogue that names a story whose every file is junk.
+    test::WriteBytes(items / "game.dat", "K\r\nDesk\r\nJunk\r\nx.\r\n");
+    for (const char* name :
+         {"problems/x.htf", "problems/x.dat", "problem2/x.htf", "problem2/x.dat", "data/K3.htf",
+          "data/Kx.btn", "data/Kx.dib", "GLF/reward.dat", "words.dat", "problems/x.words"}) {
+        test::WriteBytes(items / name, junk);
+    }
+    const ContentReport report = BuildContentReport(items);
+    EXPECT_EQ(report.problem, "");
+    ASSERT_EQ(report.stories.size(), 1u);
+    EXPECT_FALSE(ReportText(report).empty());
+    EXPECT_FALSE(ReportJson(report).empty());
+    std::string problem;
+    EXPECT_NE(AnswerKeyHtml(items, &problem).find("<h2 class=\"first\">Junk</h2>"),
+              std::string::npos);
+    EXPECT_FALSE(LintItems(items).problems.empty());
+    EXPECT_NE(BuildContentReport(folder.Path() / "none").problem, "");
+}
+
+TEST(Readability, SyllablesAndTheGrade) {
+    const std::pair<const char*, int> words[] = {
+        {"cat", 1},      {"the", 1},       {"make", 1},   {"makes", 1},
+        {"jumped", 1},   {"table", 2},     {"wanted", 2}, {"boxes", 2},
+        {"elephant", 3}, {"beautiful", 3}, {"Lily", 2},   {"rhythm", 1},
+    };
+    for (const auto& [word, syllables] : words) {
+        EXPECT_EQ(CountSyllables(word), syllables) << word;
+    }
+    const Readability r = MeasureReadability("The cat sat. \"The dog ran!\" it said");
+    EXPECT_EQ(r.words, 8);
+    EXPECT_EQ(r.sentences, 1 + 1);
+    EXPECT_NEAR(r.grade, 0.39 * 4 + 11.8 * 1 - 15.59, 1e-9);
+    EXPECT_EQ(MeasureReadability("").grade, 0);
+}
+
+TEST(Spelling, WordsListsAndTheDictionary) {
+    std::vector<std::string> found;
+    for (const TextWord& w : WordsOf("Nadia's kite-string, 3rd K3.1 -ed un- don\x92t.")) {
+        found.push_back(w.word);
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"Nadia's", "kite", "string", "don't"}));
+
+    WordList list;
+    list.AddText("// names\nMillbrook, Zarnia\n  Quillon\n");
+    EXPECT_TRUE(list.Allows("millbrook"));
+    EXPECT_TRUE(list.Allows("Zarnia's"));
+    EXPECT_TRUE(list.Allows("QUILLON"));
+    EXPECT_FALSE(list.Allows("names"));
+    EXPECT_EQ(list.FileText(), "millbrook\r\nquillon\r\nzarnia\r\n");
+
+    EXPECT_EQ(AmericanFor("Colour").value_or(""), "color");
+    EXPECT_EQ(AmericanFor("neighbour's").value_or(""), "neighbor");
+    EXPECT_FALSE(AmericanFor("color"));
+
+    std::string problem;
+    auto speller = SpellChecker::American(&problem);
+    ASSERT_TRUE(speller) << problem;
+    EXPECT_TRUE(speller->Knows("because"));
+    EXPECT_TRUE(speller->Knows("Because"));
+    EXPECT_TRUE(speller->Knows("don't"));
+    EXPECT_FALSE(speller->Knows("becuase"));
+}
+
+}  // namespace
+}  // namespace ink::content
