@@ -1,4 +1,5 @@
 Title: The Day the Waters Met
+Words: Lockport DeWitt
 // Story 19 of 20: history. Twenty-four errors, two of them inside others;
 // the Beginning version leaves out the content errors, were / where, the
 // comma splice, the outer error around the past form, the quotation marks,

@@ -1,4 +1,5 @@
 Title: The Clock Tower Mystery
+Words: Millbrook Petrov
 // Story 16 of 20: a mystery. Nineteen errors, two of them inside others; the
 // Beginning version leaves out the content errors, whose / who's, the
 // missing quotation marks, the sentence without a verb, the sound-alike

@@ -1,4 +1,5 @@
 Title: Two Shots at the Buzzer
+Words: Eastside Okafor
 // Story 14 of 20: sports. Eighteen errors, one inside another; the
 // Beginning version leaves out the content errors, the team name, the
 // comparison around the agreement error, the marks with spoken words, the

@@ -1,4 +1,5 @@
 Title: The Glacier That Sings
+Words: Arnar Sigurdsson moulins
 // Story 20 of 20: the hardest; science and adventure. Twenty-four errors,
 // two of them inside others; the Beginning version leaves out the content
 // errors, the outer errors of both nested pairs, the helper form used

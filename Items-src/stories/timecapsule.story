@@ -1,4 +1,5 @@
 Title: School Digs Up a Fifty-Year-Old Time Capsule
+Words: Mapleton
 // Story 10 (a news report about local history). The picture shows the
 // open box beside the flagpole with the baseball, the yo-yo, the photograph
 // and the letters. The Beginning version leaves out the content errors,

@@ -1,4 +1,5 @@
 Title: Students Open a Tunnel for Turtles
+Words: Lakeshore Liu
 // Story 17 of 20: a news report. Twenty-one errors, two of them inside
 // others; the Beginning version leaves out the content errors, teach /
 // learn, the apostrophe in a plain plural, the word beginning, the word

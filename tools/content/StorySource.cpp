@@ -189,7 +189,7 @@ private:
         if (codeText.empty()) {
             Report(open,
                    "this error has no rule code: write it after a bar, like [stares -> stairs | "
-                   "6.2]");
+                   "4.7]");
             return nullptr;
         }
         error->code = CompleteCode(codeText, prefix_, false, file_, error->pos, d_);
@@ -202,7 +202,7 @@ private:
             if (!errorless) {
                 Report(open,
                        "this error has no correction: write it after an arrow, like [stares -> "
-                       "stairs | 6.2]");
+                       "stairs | 4.7]");
                 return nullptr;
             }
             rawCorrection = rawShown;
