@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -57,6 +59,12 @@ std::optional<std::string> EnterProgramFolder() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The classic style draws buttons, scroll bars and bars flat from the
+    // game's own colours, the look the game is drawn for; the default style
+    // under X paints dialog buttons black.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(classic);
+    }
     if (const std::optional<std::string> failure = EnterProgramFolder()) {
         ink::FileLookup here(std::filesystem::current_path());
         ink::LiveServices early(here);

@@ -5,7 +5,9 @@
 namespace ink {
 
 QPalette DialogPalette() {
-    QPalette p;
+    // Every role is made from the two colours, so that no part of a control
+    // takes a colour from the platform's palette.
+    QPalette p(kButtonFace, Qt::white);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Window, Qt::white);
         p.setColor(group, QPalette::WindowText, Qt::black);
