@@ -204,7 +204,7 @@ void GuidePage::RequestClose() {
     G().StopTimer();
     G().CloseChart();
     G().ClosePicture();
-    G().RequestCloseWindow();
+    G().DestroyWindow();
 }
 
 }  // namespace ink

@@ -18,6 +18,8 @@ public:
     virtual void FocusMainWindow() {}
     virtual void PlaySound(const std::string& cue) {}
     virtual void StopTimer() {}
+    // Shutdown only: the guide window goes for good.
+    virtual void DestroyWindow() {}
 
     // The rule chart: a picture with answer buttons.
     virtual int LoadChart(const std::string& picturePath) { return 0; }

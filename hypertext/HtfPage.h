@@ -40,6 +40,9 @@ public:
     int LoadWithoutLayout(TextFileReader& reader, std::string_view path, int32_t scrollPos,
                           int quiet, int level);
     void ClearPage();
+    // Whether any page has been loaded; a window whose first load failed has
+    // nothing to draw, which is not a lack of memory.
+    bool PageLoaded() const { return pageLoaded_; }
 
     // Layout and drawing.
     int32_t SelectStyle(Surface& dc, int32_t type) const;
@@ -132,6 +135,7 @@ private:
     PageHost* host_ = &noHost_;
     Fonts fonts_;
     bool skipBuild_ = false;
+    bool pageLoaded_ = false;
     // The last page's picture, kept for reuse when the next one has its size.
     std::unique_ptr<Surface> spareImage_;
 };

@@ -214,6 +214,10 @@ void HtfPage::FullBuild() {
 }
 
 void HtfPage::Redraw() {
+    if (!pageLoaded_) {
+        Host().Invalidate();
+        return;
+    }
     if (!EnsurePageImage(documentHeight)) {
         MemoryFailure();
         return;

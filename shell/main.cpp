@@ -8,7 +8,10 @@
 #include "shell/CMainFrame.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Qt sees no argument at all: an option it would take for itself (such
+    // as -reverse) is refused like any other.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     ink::FileLookup files(std::filesystem::current_path());
     ink::LiveServices live(files);
     ink::Services& services = live.Get();
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
     frame.repaint();
     frame.ArrangeWindows(true);
     if (!frame.StartGame()) {
-        return 0;
+        return frame.Ended() ? 1 : 0;
     }
     return app.exec();
 }

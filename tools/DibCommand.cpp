@@ -58,7 +58,7 @@ int RunDib(const Args& args) {
         return 2;
     }
 
-    const FileLookup files(std::filesystem::current_path());
+    const FileLookup files(std::filesystem::current_path(), FileLookup::Reach::AnyPath);
     const DibReadResult read = ReadPictureAt(files, file);
     std::string error = read.error;
     bool paletteOk = false;

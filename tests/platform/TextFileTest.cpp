@@ -171,7 +171,7 @@ TEST_F(FileLookupTest, BackslashPathsMatchWhateverTheirCase) {
 }
 
 TEST_F(FileLookupTest, AbsolutePathsAreMatchedToo) {
-    FileLookup files("/nonexistent-program-folder");
+    FileLookup files("/nonexistent-program-folder", FileLookup::Reach::AnyPath);
     std::string name = root.string() + "/ITEMS/Data/rule3.htf";
     const auto found = files.Find(name);
     ASSERT_TRUE(found.has_value());
