@@ -178,13 +178,13 @@ void GameSession::SeeErrorRule() {
     const std::string hintPage = state.dataFolder + state.codePrefix + "9.htf";
     const std::string contentPage = state.dataFolder + state.codePrefix + "2.htf";
     if (digit == '0' || digit == '2') {
-        const bool onHintPage = frame_.GuideVisible() && guide.pagePath == hintPage;
+        const bool onHintPage = frame_.GuideVisible() && guide.Shows(hintPage);
         if (onHintPage && digit == '0') {
             messages_.Show({"The selection is Errorless.\nPress the Errorless button.", "Hint...",
                             MessageIcon::None, MessageButtons::Ok});
             return;
         }
-        if (!onHintPage && !(digit == '2' && guide.pagePath == contentPage)) {
+        if (!onHintPage && !(digit == '2' && guide.Shows(contentPage))) {
             frame_.HideGuide(true);
             guide.OpenPage(hintPage, 0, 1);
             frame_.FocusGuide();

@@ -51,6 +51,11 @@ public:
     void SetGuideHost(GuideHost* host);
 
     int OpenPage(std::string_view path, int32_t scrollPos, int quiet);
+    // Whether the page shown is the one the path names. Pages are named
+    // relative to the program folder or with it in front, with either
+    // separator and in any letter case; all of these name one page.
+    bool Shows(std::string_view path) const;
+    std::string PageIdentity(std::string_view path) const;
     void OnLinkClick(const HtfLink& link) override;
     void GoBack();
     void GoTop();

@@ -52,6 +52,7 @@ void HtfPage::ClearPage() {
     selectedField = nullptr;
     fields.clear();
     scrollLines.clear();
+    rowTops_.clear();
     DropPageImage();
     Host().AnswerButtonsChanged();
 }

@@ -52,7 +52,10 @@ public:
     void Redraw();
     void PlaceAnswerButtons(int show);
     void MemoryFailure();
-    // Top of the first visible display line in page coordinates.
+    // Top of the first visible display line in page coordinates. A page with
+    // story fields scrolls by its rows as laid out: fields add scroll lines
+    // of their own, which would move the view past the text and through the
+    // middle of rows.
     int32_t VisibleTop() const;
     // Copies the visible strip into a window-sized picture, selection included.
     void Paint(Surface& client) const;
@@ -136,6 +139,8 @@ private:
     Fonts fonts_;
     bool skipBuild_ = false;
     bool pageLoaded_ = false;
+    // Where each row stands in the page picture, from the last drawing.
+    std::vector<int32_t> rowTops_;
     // The last page's picture, kept for reuse when the next one has its size.
     std::unique_ptr<Surface> spareImage_;
 };

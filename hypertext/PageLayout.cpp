@@ -96,8 +96,14 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw) {
     };
     auto advance = [&](int32_t width) { x = Wrap32(int64_t{x} + width); };
 
+    if (draw) {
+        rowTops_.assign(rows.size(), -1);
+    }
     size_t i = 0;
     while (i < count) {
+        if (draw && rowIndex < rowTops_.size()) {
+            rowTops_[rowIndex] = rowIndex == 0 ? 0 : y;
+        }
         int32_t rowMax = 0;
         while (true) {
             const HtfElement& e = elements[i];
@@ -287,6 +293,10 @@ void HtfPage::MemoryFailure() {
 }
 
 int32_t HtfPage::VisibleTop() const {
+    if (!fields.empty() && scrollPos >= 0 && static_cast<size_t>(scrollPos) < rowTops_.size() &&
+        rowTops_[static_cast<size_t>(scrollPos)] >= 0) {
+        return rowTops_[static_cast<size_t>(scrollPos)];
+    }
     if (scrollPos >= 0 && static_cast<size_t>(scrollPos) < scrollLines.size()) {
         return scrollLines[static_cast<size_t>(scrollPos)].top;
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QThread>
 #include <filesystem>
 
 #include "game/CLastCorrectionDlg.h"
@@ -483,7 +484,11 @@ void CMainFrame::EndAfterFatalError() {
         child->Hide();
     }
     CloseForGood();
-    QCoreApplication::exit(1);
+    // Every running event loop ends, modal ones included. Before the program
+    // runs its loop there is none, and start-up sees Ended() instead.
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(1);
+    }
 }
 
 void CMainFrame::RegisterCommands() {
