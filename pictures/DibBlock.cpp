@@ -78,8 +78,12 @@ uint32_t HeaderSize(const DibBlock& block) {
     return block.U32(0);
 }
 
+bool IsInfoHeaderSize(uint32_t size) {
+    return size == kInfoHeaderBytes || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
 bool HasInfoHeader(const DibBlock& block) {
-    return HeaderSize(block) == kInfoHeaderBytes;
+    return IsInfoHeaderSize(HeaderSize(block));
 }
 
 int32_t PictureWidth(const DibBlock& block) {

@@ -100,7 +100,10 @@ std::filesystem::path FileLookup::Walk(std::string_view name, bool mustExist, bo
     const std::vector<std::string> parts = SplitParts(name);
     for (size_t i = 0; i < parts.size(); ++i) {
         const std::string& part = parts[i];
-        if (part == "." || part == "..") {
+        if (part == ".") {
+            continue;
+        }
+        if (part == "..") {  // only for names of any path
             current /= part;
             continue;
         }
@@ -121,9 +124,12 @@ std::filesystem::path FileLookup::Walk(std::string_view name, bool mustExist, bo
         if (matching && std::filesystem::is_directory(current, ec)) {
             for (const auto& entry : std::filesystem::directory_iterator(current, ec)) {
                 const std::string entryName = entry.path().filename().string();
+                // The entry's name is UTF-8, or 8-bit bytes as a copy from
+                // elsewhere may have left them.
                 if (SameIgnoringCase(entryName, part) ||
-                    (utf8 != part && QString::fromStdString(entryName).compare(
-                                         wanted, Qt::CaseInsensitive) == 0)) {
+                    (utf8 != part &&
+                     (QString::fromStdString(entryName).compare(wanted, Qt::CaseInsensitive) == 0 ||
+                      FromCp1252(entryName).compare(wanted, Qt::CaseInsensitive) == 0))) {
                     current = entry.path();
                     matched = true;
                     break;

@@ -65,14 +65,9 @@ int RunDib(const Args& args) {
     if (read.block) {
         Palette palette;
         paletteOk = BuildPalette(read.block.get(), palette);
+        error = ShowProblem(*read.block);
         if (!paletteOk) {
-            error =
-                "the picture has no colour table (\"Error creating palette from DIB.\" in the "
-                "game)";
-        }
-        const std::string drawProblem = DrawProblem(*read.block);
-        if (!drawProblem.empty()) {
-            error += (error.empty() ? "" : "; ") + drawProblem;
+            error += " (\"Error creating palette from DIB.\" in the game)";
         }
     }
     std::printf("%s\n", DibJson(read, paletteOk, error).c_str());
