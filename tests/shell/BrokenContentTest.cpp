@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -21,6 +20,7 @@
 #include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
 #include "support/HtfText.h"
+#include "support/SelectionScript.h"
 #include "support/TempDir.h"
 
 namespace ink {
@@ -39,39 +39,7 @@ std::string Button(const std::string& code, const std::string& rule) {
     return Lines({"", "11", "0", code}) + TextRecord(rule, 1);
 }
 
-// Answers every story selection that opens with the next choice: an index
-// in the list, or -1 for Cancel (also when the script has run out).
-class SelectionScript {
-public:
-    explicit SelectionScript(std::initializer_list<int> choices) : choices_(choices) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<CStorySelectDlg*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == answered_) {
-                return;
-            }
-            answered_ = dialog;
-            ++opened;
-            const int choice = choices_.empty() ? -1 : choices_.front();
-            if (!choices_.empty()) {
-                choices_.pop_front();
-            }
-            if (choice < 0) {
-                dialog->End(2);
-                return;
-            }
-            dialog->SetListSelection(CStorySelectDlg::kList, choice);
-            dialog->Button(1)->click();
-        });
-        timer_.start();
-    }
-    int opened = 0;
-
-private:
-    std::deque<int> choices_;
-    QTimer timer_;
-    QPointer<CStorySelectDlg> answered_;
-};
+using test::SelectionScript;
 
 // A program folder with two small stories, "tale." (a grammar, a content and
 // a chart error) and "fable." (two grammar errors), and the rule pages that
@@ -122,7 +90,7 @@ protected:
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / "Items" / name, std::ios::binary) << text;
     }
-    int Start(std::initializer_list<int> choices) {
+    int Start(std::initializer_list<SelectionScript::Choice> choices) {
         SelectionScript script(choices);
         return frame->StartGame();
     }
