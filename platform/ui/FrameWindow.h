@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <map>
 #include <optional>
 #include <string>
@@ -67,7 +68,9 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     // The keyboard focus on the frame itself, no child window holding it.
     void TakeFocus();
 
-    // Outer rectangle on the screen, frame included.
+    // Outer rectangle on the screen, frame included. Before the window is
+    // shown a window manager has given it no borders yet; the placement is
+    // made again, once, when they become known.
     void PlaceOuter(const QRect& outer);
 
     // A close request (close box, system menu, Exit) reaches OnCloseRequest;
@@ -86,6 +89,9 @@ class FrameWindow : public QMainWindow, public CommandTarget {
 
   private:
     friend class ChildWindow;
+    QMargins Decoration() const;
+    void ApplyOuterPlacement();
+    void WatchForBorders();
     void Register(ChildWindow* child, QMdiSubWindow* sub);
     void Unregister(ChildWindow* child);
     void NoteActivation();
@@ -104,6 +110,8 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     std::vector<ChildWindow*> children_;
     ChildWindow* lastActive_ = nullptr;
     bool closingForGood_ = false;
+    std::optional<QRect> wantedOuter_;
+    QMargins placedWith_;
     bool handlingClose_ = false;
 };
 

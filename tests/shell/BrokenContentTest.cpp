@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +17,7 @@
 #include "game/CStorySelectDlg.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
+#include "platform/Surface.h"
 #include "platform/ui/ScriptedServices.h"
 #include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
@@ -323,6 +325,87 @@ TEST_F(BrokenContentTest, TheHighlightedStoryIsTheOneOKTakes) {
     std::string stem;
     ASSERT_EQ(dialog.ChosenStem(stem), 1);
     EXPECT_EQ(stem, "tale.");
+}
+
+TEST_F(BrokenContentTest, TheSelectionShowsItsLogoWhole) {
+    CStorySelectDlg dialog(services.Get(), files, frame.get());
+    int logoHeight = 0;
+    QTimer::singleShot(0, [&] {
+        logoHeight = dialog.Item(CStorySelectDlg::kLogo)->height();
+        dialog.End(2);
+    });
+    dialog.RunModal();
+    // The shipped logo is 107 pixels high.
+    EXPECT_GE(logoHeight, 107);
+}
+
+// A story scrolled to its end still shows its last rows, and every scroll
+// position starts at the top of a row.
+TEST_F(BrokenContentTest, AStoryScrollsByItsRows) {
+    std::string text = Lines({"Long"});
+    for (int i = 0; i < 40; ++i) {
+        text += TextRecord("Row " + std::to_string(i) + " ", 0) +
+                FieldRecord("T3.1", "run", "ran", 0) + TextRecord(" and ", 0) +
+                FieldRecord("T3.1", "sing", "sang", 0) + TextRecord(" end.", 1);
+    }
+    Write("problems/fable.htf", text);
+    Write("problems/fable.dat", "80\n0\n80\n0\n0\n0\n0\n0\n");
+    ASSERT_EQ(Start({1}), 1);
+    StoryPage& story = Story();
+    ASSERT_EQ(story.rows.size(), 40u);
+    frame->storyWindow->Story().Scroll(HtfPage::ScrollRequest::Bottom);
+    EXPECT_EQ(story.scrollPos, 39);
+    auto client = Surface::Create(300, 200);
+    story.Paint(*client);
+    bool ink = false;
+    for (int y = 0; y < 40 && !ink; ++y) {
+        for (int x = 0; x < 300 && !ink; ++x) {
+            ink = qGray(client->Image().pixel(x, y)) < 128;
+        }
+    }
+    EXPECT_TRUE(ink) << "the last row is not in view";
+    // Each row is one body line high and starts 5 pixels down.
+    for (int32_t pos : {1, 7, 39}) {
+        story.scrollPos = pos;
+        EXPECT_EQ(story.VisibleTop(), 5 + pos * story.bodyHeight);
+    }
+    // A hint that scrolls to an error lands on a row as well.
+    story.fields[30]->corrected = 0;
+    for (size_t i = 0; i < 30; ++i) {
+        story.fields[i]->corrected = 1;
+    }
+    story.SelectFirstError();
+    EXPECT_EQ(story.scrollPos, story.fields[30]->lineIndex - 3);
+    EXPECT_EQ(story.VisibleTop(), 5 + story.scrollPos * story.bodyHeight);
+}
+
+// The last step of a hint: the right button blinks between two plainly
+// different faces.
+TEST_F(BrokenContentTest, TheBlinkingButtonIsPlainToSee) {
+    ASSERT_EQ(Start({0}), 1);
+    Story().SelectField(*Story().fields[0]);
+    frame->IssueCommand(cmd::kSeeErrorRule);
+    frame->IssueCommand(cmd::kSeeErrorRule);
+    ASSERT_EQ(frame->guideWindow->Guide().blinking, 1);
+    QPushButton* button = frame->guideWindow->AnswerButtonWidget(0);
+    auto brightness = [button] {
+        const QImage face = button->grab().toImage();
+        double sum = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                sum += qGray(face.pixel(x, y));
+            }
+        }
+        return sum / (face.width() * face.height());
+    };
+    const double normal = brightness();
+    services.timers.FireAll();
+    ASSERT_TRUE(button->isDown());
+    const double pushed = brightness();
+    EXPECT_GT(std::abs(normal - pushed) / normal, 0.2) << normal << " " << pushed;
+    services.timers.FireAll();
+    EXPECT_FALSE(button->isDown());
+    EXPECT_NEAR(brightness(), normal, normal * 0.03);
 }
 
 // Names from content that point outside the program folder find nothing:
