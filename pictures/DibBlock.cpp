@@ -70,8 +70,8 @@ DibReadResult ReadPictureAt(const FileLookup& files, std::string_view name) {
         }
         return {nullptr, "the file cannot be opened as a regular file"};
     }
-    return ReadPictureBytes(std::span<const uint8_t>(
-        reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    return ReadPictureBytes(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
 }
 
 uint32_t HeaderSize(const DibBlock& block) {

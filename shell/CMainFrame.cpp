@@ -285,8 +285,8 @@ bool CMainFrame::StoryCanStart(const std::string& stem) {
     const std::string path = state.basePath + state.storyFolder + stem + "htf";
     std::optional<TextFileReader> reader = TextFileReader::Open(files_, path);
     if (!reader) {
-        services_.messages.Show({"Unable to load " + path, "File Error", MessageIcon::Exclamation,
-                                 MessageButtons::Ok});
+        services_.messages.Show(
+            {"Unable to load " + path, "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
         return false;
     }
     // Read aside first, so that a story that cannot be played leaves the
@@ -295,9 +295,9 @@ bool CMainFrame::StoryCanStart(const std::string& stem) {
     probe.codePrefix = state.codePrefix;
     probe.LoadWithoutLayout(*reader, path, 0, 1, state.level);
     if (probe.UncorrectedErrors() == 0) {
-        services_.messages.Show({"The story " + path +
-                                     " is empty or cut short: it holds no errors to correct.",
-                                 "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
+        services_.messages.Show(
+            {"The story " + path + " is empty or cut short: it holds no errors to correct.",
+             "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
         return false;
     }
     return true;
@@ -361,9 +361,9 @@ int CMainFrame::StartGame() {
             }
             for (int32_t* counter :
                  {&state.errorlessFound, &state.contentFixed, &state.punctuationFixed,
-                  &state.usageFixed, &state.grammarFixed, &state.vocabularyFixed,
-                  &state.hintsTaken, &state.capitalizationFixed, &state.incorrectButtons,
-                  &state.errorsRemaining, &state.totalErrors, &state.errorlessFieldCount}) {
+                  &state.usageFixed, &state.grammarFixed, &state.vocabularyFixed, &state.hintsTaken,
+                  &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
+                  &state.totalErrors, &state.errorlessFieldCount}) {
                 *counter = 0;
             }
             StoryPage& story = storyWindow->Story();

@@ -2,9 +2,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <cmath>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -55,8 +55,8 @@ std::shared_ptr<const Font> DialogFont(std::string_view face, int pointSize) {
     // Ascent and descent each take the pixels they touch, as the old
     // platform's cells did: 8 points give a 13-pixel cell, not 12, and every
     // dialog its full height.
-    request.cellHeight = std::max(
-        1, static_cast<int>(std::ceil(metrics.ascent() - 0.01) + std::ceil(metrics.descent() - 0.01)));
+    request.cellHeight = std::max(1, static_cast<int>(std::ceil(metrics.ascent() - 0.01) +
+                                                      std::ceil(metrics.descent() - 0.01)));
     return Font::Get(request);
 }
 

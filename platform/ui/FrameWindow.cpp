@@ -313,7 +313,8 @@ bool FrameWindow::event(QEvent* event) {
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
         // The borders arrive after the window is shown.
         if (Decoration() != placedWith_) {
-            QMetaObject::invokeMethod(this, [this] { ApplyOuterPlacement(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { ApplyOuterPlacement(); }, Qt::QueuedConnection);
         } else if (type == QEvent::Show) {
             WatchForBorders();
         }

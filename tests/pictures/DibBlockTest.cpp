@@ -85,8 +85,7 @@ std::vector<HeaderCase> HeaderCases() {
         {"core header, 8-bit", Core(2, 2, 8, 256).File(), true, 12, 2, 2, 8, 256, 768, 780},
         // The longer info headers that common tools write: the colour table
         // follows the whole header.
-        {"108-byte header is an info header", v4.File(), true, 108, 4, 3, 8, 256, 1024,
-         108 + 1024},
+        {"108-byte header is an info header", v4.File(), true, 108, 4, 3, 8, 256, 1024, 108 + 1024},
         {"124-byte header is an info header", v5.File(), true, 124, 4, 3, 8, 5, 20, 124 + 20},
         // Fields of an unknown header land on the core header's offsets.
         {"64-byte header is read as core", WithHeaderSize(os2, 64), true, 64, 0x20, 3, 8, 256, 768,

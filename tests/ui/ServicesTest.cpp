@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QTextBrowser>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -381,9 +381,8 @@ TEST(Help, FollowsOnlyLinksInsideTheHelpFile) {
     EXPECT_FALSE(browser->openLinks());
     EXPECT_FALSE(browser->openExternalLinks());
     const QString shown = browser->toHtml();
-    for (const QString& link :
-         {QString("file://") + QString::fromStdString(secret), QString::fromStdString(secret),
-          QString("../../secret.txt")}) {
+    for (const QString& link : {QString("file://") + QString::fromStdString(secret),
+                                QString::fromStdString(secret), QString("../../secret.txt")}) {
         emit browser->anchorClicked(QUrl(link));
         EXPECT_EQ(browser->toHtml(), shown);
         EXPECT_FALSE(browser->loadResource(QTextDocument::HtmlResource, QUrl(link)).isValid());
