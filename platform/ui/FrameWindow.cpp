@@ -309,8 +309,8 @@ void FrameWindow::OnCloseRequest() {
 
 bool FrameWindow::event(QEvent* event) {
     const QEvent::Type type = event->type();
-    if (wantedOuter_ && isVisible() &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+        wantedOuter_ && isVisible()) {
         // The borders arrive after the window is shown.
         if (Decoration() != placedWith_) {
             QMetaObject::invokeMethod(

@@ -99,6 +99,9 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     std::vector<CommandTarget*> Route() const;
     void UpdateCommandState(int command, QAction* action);
 
+    // Before the client area: Qt sends the frame events while it is made.
+    std::optional<QRect> wantedOuter_;
+    QMargins placedWith_;
     QMdiArea* clientArea_;
     CommandRouter router_;
     CommandTarget* application_ = nullptr;
@@ -110,8 +113,6 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     std::vector<ChildWindow*> children_;
     ChildWindow* lastActive_ = nullptr;
     bool closingForGood_ = false;
-    std::optional<QRect> wantedOuter_;
-    QMargins placedWith_;
     bool handlingClose_ = false;
 };
 
