@@ -238,3 +238,38 @@ INSTANTIATE_TEST_SUITE_P(Items, DamagedItems, ::testing::ValuesIn(ItemFiles()),
 
 }  // namespace
 }  // namespace ink
+
+namespace ink {
+namespace {
+
+// The shipped content as it is: every story starts at every level without a
+// word of complaint, so the messages above only ever name real damage.
+TEST(ShippedItems, EveryStoryStartsSilentlyAtEveryLevel) {
+    test::TempDir temp;
+    fs::copy(ShippedItems(), temp.Path() / "Items", fs::copy_options::recursive);
+    const FileLookup files(temp.Path());
+    ScriptedServices services;
+    CMainFrame frame(services.Get(), files);
+    ASSERT_TRUE(frame.CatalogueRead());
+    frame.CreateBars();
+    frame.show();
+    frame.ArrangeWindows(true);
+    frame.state.showQuickInstructions = 0;
+    const auto catalogue = StoryCatalogue::Load(files);
+    for (int level : {kBeginning, kIntermediate, kAdvanced}) {
+        for (const StoryEntry& story : catalogue->stories) {
+            SCOPED_TRACE(story.stem + " at level " + std::to_string(level));
+            frame.state.level = level;
+            frame.state.errorlessFieldsOn = level == kAdvanced ? 1 : 0;
+            frame.state.storyFolder = level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
+            services.messages.Clear();
+            test::SelectionScript script({story.stem});
+            ASSERT_EQ(frame.StartGame(), 1);
+            EXPECT_TRUE(services.messages.Shown().empty()) << services.messages.Shown()[0].text;
+            EXPECT_EQ(frame.storyWindow->Story().UncorrectedErrors(), frame.state.errorsRemaining);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ink
