@@ -199,6 +199,21 @@ TEST_F(BrokenContentTest, AFirstStoryWithoutItsTextOffersTheChoiceAgain) {
     ExpectShownOrEnded();
 }
 
+// A story too tall for its page picture: the out-of-memory rule closes the
+// program from inside the start of the story, which then stops.
+TEST_F(BrokenContentTest, RunningOutOfMemoryWhileAStoryStartsEndsTheProgramCleanly) {
+    std::string field = Lines({"", "14", "1", "T3.1", "start"});
+    for (int i = 0; i < 12000; ++i) {
+        field += Lines({"0", "0", "a", "0", "0", "b"});
+    }
+    Write("problems/fable.htf", Lines({"Tall"}) + field + Lines({"end"}));
+    EXPECT_EQ(Start({1}), 0);
+    EXPECT_EQ(Count("Out of Memory!"), 1u);
+    EXPECT_TRUE(frame->Ended());
+    ExpectShownOrEnded();
+    QApplication::processEvents();
+}
+
 TEST_F(BrokenContentTest, AStoryThatCannotStartLeavesThePreviousGameWhole) {
     ASSERT_EQ(Start({0}), 1);
     Story().SelectField(*Story().fields[0]);

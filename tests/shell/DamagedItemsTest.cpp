@@ -261,7 +261,8 @@ TEST(ShippedItems, EveryStoryStartsSilentlyAtEveryLevel) {
             SCOPED_TRACE(story.stem + " at level " + std::to_string(level));
             frame.state.level = level;
             frame.state.errorlessFieldsOn = level == kAdvanced ? 1 : 0;
-            frame.state.storyFolder = level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
+            frame.state.storyFolder =
+                level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
             services.messages.Clear();
             test::SelectionScript script({story.stem});
             ASSERT_EQ(frame.StartGame(), 1);
