@@ -440,9 +440,6 @@ void CMainFrame::ConfirmQuit() {
     if (answer != kResultYes) {
         return;
     }
-    ended_ = true;
-    // The help window goes too: the program ends with its frame.
-    services_.help.Close();
     if (rulePicture) {
         rulePicture->closing = 1;
     }
@@ -466,6 +463,9 @@ void CMainFrame::ConfirmQuit() {
         storyWindow->RequestClose();
         storyWindow = nullptr;
     }
+    ended_ = true;
+    // The help window goes too: the program ends with its frame.
+    services_.help.Close();
     CloseForGood();
 }
 
