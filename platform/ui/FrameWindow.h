@@ -87,9 +87,12 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     void closeEvent(QCloseEvent* event) override;
     QMenu* createPopupMenu() override;
 
+    // The window manager's borders around the client rectangle; none until
+    // the shown window has been framed.
+    virtual QMargins Decoration() const;
+
   private:
     friend class ChildWindow;
-    QMargins Decoration() const;
     void ApplyOuterPlacement();
     void WatchForBorders();
     void Register(ChildWindow* child, QMdiSubWindow* sub);
