@@ -1,5 +1,7 @@
 #include "game/CStorySelectDlg.h"
 
+#include <QListWidget>
+
 #include "game/StoryCatalogue.h"
 #include "pictures/CPictureControl.h"
 
@@ -44,6 +46,15 @@ void CStorySelectDlg::OnInit() {
             stems[i] = catalogue->stories[i].stem;
             AddListItem(kList, catalogue->stories[i].title);
         }
+    }
+    // The row the list shows as current is the chosen one: a list given the
+    // focus marks its first row, and OK takes what the player sees.
+    if (QListWidget* list = List(kList)) {
+        connect(list, &QListWidget::currentRowChanged, list, [list](int row) {
+            if (row >= 0 && list->item(row) && !list->item(row)->isSelected()) {
+                list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            }
+        });
     }
     CenterOnOwner();
 }

@@ -99,7 +99,10 @@ int GameSession::CheckAnswer(const std::string& code) {
 void GameSession::CountCorrection() {
     state.errorsRemaining = Wrap32(int64_t{state.errorsRemaining} - 1);
     RetitleStory();
-    if (state.errorsRemaining == 0) {
+    // An error list that counts too many errors, or none, must not keep the
+    // story from ending: its last error ends it too, once.
+    if (state.errorsRemaining == 0 ||
+        (story.UncorrectedErrors() == 0 && state.rewardAvailable == 0)) {
         FinishStory();
     }
 }
@@ -151,7 +154,10 @@ void GameSession::OpenTopic(const std::string& file) {
 }
 
 void GameSession::SeeErrorRule() {
-    if (state.errorsRemaining == 0) {
+    // Finished when no error is left, whatever the count says: a count that
+    // reached 0 too early (an error list counting too few) leaves the story
+    // playable, one that counts too many does not hold it open.
+    if (story.UncorrectedErrors() == 0) {
         FinishStory();
         return;
     }
@@ -172,13 +178,13 @@ void GameSession::SeeErrorRule() {
     const std::string hintPage = state.dataFolder + state.codePrefix + "9.htf";
     const std::string contentPage = state.dataFolder + state.codePrefix + "2.htf";
     if (digit == '0' || digit == '2') {
-        const bool onHintPage = frame_.GuideVisible() && guide.pagePath == hintPage;
+        const bool onHintPage = frame_.GuideVisible() && guide.Shows(hintPage);
         if (onHintPage && digit == '0') {
             messages_.Show({"The selection is Errorless.\nPress the Errorless button.", "Hint...",
                             MessageIcon::None, MessageButtons::Ok});
             return;
         }
-        if (!onHintPage && !(digit == '2' && guide.pagePath == contentPage)) {
+        if (!onHintPage && !(digit == '2' && guide.Shows(contentPage))) {
             frame_.HideGuide(true);
             guide.OpenPage(hintPage, 0, 1);
             frame_.FocusGuide();

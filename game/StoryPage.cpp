@@ -40,6 +40,17 @@ void StoryPage::SelectFirstError() {
     }
 }
 
+int32_t StoryPage::UncorrectedErrors() const {
+    int32_t n = 0;
+    for (const auto& f : fields) {
+        const char category = f->code.size() > 1 ? f->code[1] : '\0';
+        if (!f->corrected && category != '0') {
+            ++n;
+        }
+    }
+    return n;
+}
+
 void StoryPage::GenerateErrorlessFields(int32_t& count) {
     size_t k = 0;
     int32_t completedRows = 0;
@@ -63,6 +74,9 @@ void StoryPage::GenerateErrorlessFields(int32_t& count) {
         if (e.rowEnd == 1) {
             ++completedRows;
         }
+    }
+    if (!PageLoaded()) {
+        return;
     }
     if (!EnsurePageImage(documentHeight)) {
         MemoryFailure();

@@ -16,6 +16,9 @@ public:
     void OnFieldClick(StoryField& field) override { SelectField(field); }
     void SelectField(StoryField& field);
     void SelectFirstError();
+    // Errors of the story not yet corrected: fields that take part at this
+    // level, are uncorrected and are not errorless.
+    int32_t UncorrectedErrors() const;
     // Advanced level: plain text becomes errorless fields; adds one to count
     // for each field made.
     void GenerateErrorlessFields(int32_t& count);

@@ -1,6 +1,14 @@
 #include "hypertext/AnswerButtonWidgets.h"
 
 namespace ink {
+namespace {
+
+// The pushed phase of a blinking button: a strong face that a stuck player
+// cannot miss, not just the slight shade of a pressed button.
+const char* const kPushedFace =
+    "QPushButton { background-color: rgb(255, 140, 0); border: 2px solid rgb(110, 40, 0); }";
+
+}  // namespace
 
 void AnswerButtonWidgets::Sync(const std::vector<AnswerButtonRecord>& records,
                                const std::function<bool(size_t)>& pushed,
@@ -29,7 +37,11 @@ void AnswerButtonWidgets::Sync(const std::vector<AnswerButtonRecord>& records,
     for (size_t i = 0; i < records.size(); ++i) {
         if (QPushButton* b = buttons_[i]) {
             b->move(records[i].x, records[i].y);
-            b->setDown(pushed(i));
+            const bool down = pushed(i);
+            if (b->isDown() != down) {
+                b->setDown(down);
+                b->setStyleSheet(down ? QString::fromLatin1(kPushedFace) : QString());
+            }
             b->setVisible(records[i].visible);
         }
     }

@@ -61,7 +61,10 @@ public:
     int CheckAnswer(const std::string& code) override;
     void CountCorrection() override;
     void ScoreAnswer(const std::string& code) override;
-    void RequestCloseWindow() override { Destroy(); }
+    // A close request of the page (its out-of-memory rule) is the guide's
+    // own close request, which only hides it while the program runs.
+    void RequestCloseWindow() override { RequestClose(); }
+    void DestroyWindow() override { Destroy(); }
 
     // PageHost and GuideHost share these.
     void SetCaption(const std::string& caption) override { CMuWnd::SetCaption(caption); }

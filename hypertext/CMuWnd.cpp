@@ -109,6 +109,9 @@ void CMuWnd::RequestClose() {
 }
 
 void CMuWnd::Print() {
+    if (!page_->PageLoaded()) {
+        return;
+    }
     auto show = [this](const char* text) {
         services_.messages.Show({text, "", MessageIcon::None, MessageButtons::Ok});
     };
@@ -155,6 +158,8 @@ void CMuWnd::Print() {
     page.LayOutForPainting();
     page.PlaceAnswerButtons(0);
     ChildWindow::Invalidate();
+    // The buttons were taken down for the rebuild; they stand where they did.
+    page.PlaceAnswerButtons(1);
 }
 
 }  // namespace ink

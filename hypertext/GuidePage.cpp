@@ -23,6 +23,25 @@ void GuidePage::SetGuideHost(GuideHost* host) {
     SetHost(guideHost_);
 }
 
+std::string GuidePage::PageIdentity(std::string_view path) const {
+    const std::string folder = Files().ProgramFolder().string();
+    auto separator = [](char c) { return c == '\\' || c == '/'; };
+    if (!folder.empty() && path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
+        separator(path[folder.size()])) {
+        path.remove_prefix(folder.size() + 1);
+    }
+    std::string id;
+    id.reserve(path.size());
+    for (char c : path) {
+        id.push_back(separator(c) ? '\\' : (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c);
+    }
+    return id;
+}
+
+bool GuidePage::Shows(std::string_view path) const {
+    return !pagePath.empty() && PageIdentity(path) == PageIdentity(pagePath);
+}
+
 int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int quiet) {
     if (path == pagePath) {
         G().ShowNormal();
@@ -204,7 +223,7 @@ void GuidePage::RequestClose() {
     G().StopTimer();
     G().CloseChart();
     G().ClosePicture();
-    G().RequestCloseWindow();
+    G().DestroyWindow();
 }
 
 }  // namespace ink

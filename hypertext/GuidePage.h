@@ -18,6 +18,8 @@ public:
     virtual void FocusMainWindow() {}
     virtual void PlaySound(const std::string& cue) {}
     virtual void StopTimer() {}
+    // Shutdown only: the guide window goes for good.
+    virtual void DestroyWindow() {}
 
     // The rule chart: a picture with answer buttons.
     virtual int LoadChart(const std::string& picturePath) { return 0; }
@@ -49,6 +51,11 @@ public:
     void SetGuideHost(GuideHost* host);
 
     int OpenPage(std::string_view path, int32_t scrollPos, int quiet);
+    // Whether the page shown is the one the path names. Pages are named
+    // relative to the program folder or with it in front, with either
+    // separator and in any letter case; all of these name one page.
+    bool Shows(std::string_view path) const;
+    std::string PageIdentity(std::string_view path) const;
     void OnLinkClick(const HtfLink& link) override;
     void GoBack();
     void GoTop();

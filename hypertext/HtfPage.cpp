@@ -55,6 +55,7 @@ void HtfPage::ClearPage() {
     selectedField = nullptr;
     fields.clear();
     scrollLines.clear();
+    rowTops_.clear();
     DropPageImage();
     Host().AnswerButtonsChanged();
 }
@@ -128,6 +129,7 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
     if (quiet == 0) {
         history.push_back({pagePath, scrollPos});
     }
+    pageLoaded_ = true;
     pagePath = std::string(path);
     scrollPos = scrollPosition;
     documentHeight = 0;

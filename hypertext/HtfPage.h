@@ -40,6 +40,9 @@ public:
     int LoadWithoutLayout(TextFileReader& reader, std::string_view path, int32_t scrollPos,
                           int quiet, int level);
     void ClearPage();
+    // Whether any page has been loaded; a window whose first load failed has
+    // nothing to draw, which is not a lack of memory.
+    bool PageLoaded() const { return pageLoaded_; }
 
     // Layout and drawing.
     int32_t SelectStyle(Surface& dc, int32_t type) const;
@@ -49,7 +52,10 @@ public:
     void Redraw();
     void PlaceAnswerButtons(int show);
     void MemoryFailure();
-    // Top of the first visible display line in page coordinates.
+    // Top of the first visible display line in page coordinates. A page with
+    // story fields scrolls by its rows as laid out: fields add scroll lines
+    // of their own, which would move the view past the text and through the
+    // middle of rows.
     int32_t VisibleTop() const;
     // Copies the visible strip into a window-sized picture, selection
     // included, filling the page picture's rows that come into view first.
@@ -163,6 +169,9 @@ private:
     std::vector<RowStart> rowStarts_;
     size_t drawableRows_ = 0;  // rows a drawing of the whole page reaches
     size_t paintedRows_ = 0;   // rows whose pixels are in the page picture
+    bool pageLoaded_ = false;
+    // Where each row stands in the page picture, from the last drawing.
+    std::vector<int32_t> rowTops_;
     // The last page's picture, kept for reuse when the next one has its size.
     std::unique_ptr<Surface> spareImage_;
 };

@@ -119,7 +119,16 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
     };
     auto advance = [&](int32_t width) { x = Wrap32(int64_t{x} + width); };
 
+    // Row tops are taken by a pass over the whole page, never by painting
+    // that goes on from a kept row.
+    const bool takeRowTops = draw && !paint.resume;
+    if (takeRowTops) {
+        rowTops_.assign(rows.size(), -1);
+    }
     while (i < count) {
+        if (takeRowTops && rowIndex < rowTops_.size()) {
+            rowTops_[rowIndex] = rowIndex == 0 ? 0 : y;
+        }
         if (record) {
             rowStarts_.push_back({i, x, y, linkIndex, fieldIndex, indentOn, leftMargin,
                                   dc.CurrentFont(), dc.TextColor()});
@@ -300,6 +309,10 @@ void HtfPage::FullBuild() {
 }
 
 void HtfPage::Redraw() {
+    if (!pageLoaded_) {
+        Host().Invalidate();
+        return;
+    }
     if (!EnsurePageImage(documentHeight)) {
         MemoryFailure();
         return;
@@ -369,6 +382,10 @@ void HtfPage::MemoryFailure() {
 }
 
 int32_t HtfPage::VisibleTop() const {
+    if (!fields.empty() && scrollPos >= 0 && static_cast<size_t>(scrollPos) < rowTops_.size() &&
+        rowTops_[static_cast<size_t>(scrollPos)] >= 0) {
+        return rowTops_[static_cast<size_t>(scrollPos)];
+    }
     if (scrollPos >= 0 && static_cast<size_t>(scrollPos) < scrollLines.size()) {
         return scrollLines[static_cast<size_t>(scrollPos)].top;
     }

@@ -15,7 +15,13 @@ void CPictureControl::OnPaint(QPainter& painter) {
         return;
     }
     // What the picture does not cover shows the dialog's white.
-    picture_.Paint(*surface);
+    if (!picture_.Paint(*surface)) {
+        // Reported once the paint is over: a message box run from inside the
+        // paint would outlive the painter.
+        QMetaObject::invokeMethod(
+            this, [this] { picture_.ReportPaintFailure(); }, Qt::QueuedConnection);
+        return;
+    }
     painter.drawImage(0, 0, surface->Image());
 }
 

@@ -7,6 +7,8 @@
 namespace ink {
 
 bool DialogPicture::Load(std::string_view path) {
+    paintFailed_ = false;
+    paintFailureReported_ = false;
     DibReadResult read = ReadPictureAt(files_, path);
     dib.reset();
     if (!read.block) {
@@ -30,14 +32,31 @@ bool DialogPicture::Load(std::string_view path) {
     return true;
 }
 
-void DialogPicture::Paint(Surface& control) {
+bool DialogPicture::Paint(Surface& control) {
+    if (paintFailed_) {
+        return false;
+    }
     if (!dib || !palette) {
-        return;
+        return true;
     }
     const Rect whole{0, 0, PictureWidth(*dib), PictureHeight(*dib)};
-    if (!DrawPicture(control, whole, dib.get(), whole, palette.get())) {
-        ShowPictureError(messages_, kErrorPaintingDib, MessageIcon::None, nullptr);
+    if (!DrawProblem(*dib).empty()) {
+        paintFailed_ = true;
+        return false;
     }
+    if (!DrawPicture(control, whole, dib.get(), whole, palette.get())) {
+        paintFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void DialogPicture::ReportPaintFailure() {
+    if (!paintFailed_ || paintFailureReported_) {
+        return;
+    }
+    paintFailureReported_ = true;
+    ShowPictureError(messages_, kErrorPaintingDib, MessageIcon::None, nullptr);
 }
 
 }  // namespace ink

@@ -28,9 +28,13 @@ class DialogPicture {
     // Every failure is reported and fatal; true when picture and palette are
     // both held afterwards.
     bool Load(std::string_view path);
-    // Draws nothing without both a picture and a palette; reports a picture
-    // that cannot be drawn, and the dialog goes on.
-    void Paint(Surface& control);
+    // Draws nothing without both a picture and a palette. False when the
+    // picture cannot be drawn: nothing is drawn then or later, and the caller
+    // reports it with ReportPaintFailure once its paint is over, since a
+    // message box cannot run inside a paint.
+    bool Paint(Surface& control);
+    // "Error painting DIB", once for the picture held; the dialog goes on.
+    void ReportPaintFailure();
 
     std::unique_ptr<DibBlock> dib;
     std::unique_ptr<Palette> palette;
@@ -39,6 +43,8 @@ class DialogPicture {
     MessageService& messages_;
     const FileLookup& files_;
     FatalPictureHandler fatal_;
+    bool paintFailed_ = false;
+    bool paintFailureReported_ = false;
 };
 
 }  // namespace ink

@@ -2,8 +2,9 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <new>
+
+#include "platform/TextFile.h"
 
 namespace ink {
 
@@ -59,19 +60,30 @@ DibReadResult ReadPictureAt(const FileLookup& files, std::string_view name) {
     if (!found) {
         return {nullptr, "the file cannot be found"};
     }
-    QFile file(QString::fromStdString(found->string()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {nullptr, "the file cannot be opened"};
+    // Read by the path's own bytes, as text files are, and only when it is a
+    // regular file: a FIFO or a device would never end.
+    const std::optional<std::string> bytes =
+        ReadFileBytes(*found, static_cast<uint64_t>(kMaxPictureFileBytes) + 1);
+    if (!bytes) {
+        if (IsReadableRegularFile(*found)) {
+            return {nullptr, "the file is too large for a picture"};
+        }
+        return {nullptr, "the file cannot be opened as a regular file"};
     }
-    return ReadPictureFile(file);
+    return ReadPictureBytes(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
 }
 
 uint32_t HeaderSize(const DibBlock& block) {
     return block.U32(0);
 }
 
+bool IsInfoHeaderSize(uint32_t size) {
+    return size == kInfoHeaderBytes || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
 bool HasInfoHeader(const DibBlock& block) {
-    return HeaderSize(block) == kInfoHeaderBytes;
+    return IsInfoHeaderSize(HeaderSize(block));
 }
 
 int32_t PictureWidth(const DibBlock& block) {

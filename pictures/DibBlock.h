@@ -50,9 +50,13 @@ DibReadResult ReadPictureBytes(std::span<const uint8_t> bytes);
 // Finds the name whatever its letter case and reads it.
 DibReadResult ReadPictureAt(const FileLookup& files, std::string_view name);
 
-// Header fields. A header size of 40 is an info header; any other size is
-// read as a core header (16-bit width and height, 3-byte colour entries).
+// Header fields. A header size of 40 is an info header, and so are the
+// longer forms that extend it (52, 56, 108 and 124 bytes, as common tools
+// write them): their first 40 bytes are laid out alike and the colour table
+// follows the whole header. Any other size is read as a core header (16-bit
+// width and height, 3-byte colour entries).
 uint32_t HeaderSize(const DibBlock& block);
+bool IsInfoHeaderSize(uint32_t size);
 bool HasInfoHeader(const DibBlock& block);
 int32_t PictureWidth(const DibBlock& block);
 // Positive for the bottom-up rows the program draws; a negative height would

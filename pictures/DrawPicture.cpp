@@ -187,6 +187,22 @@ std::string DrawProblem(const DibBlock& block) {
     return {};
 }
 
+std::string ShowProblem(const DibBlock& block) {
+    if (ColorCount(block) == 0) {
+        const uint32_t size = HeaderSize(block);
+        if (size != 12 && !HasInfoHeader(block)) {
+            return "its picture header is " + std::to_string(size) +
+                   " bytes long, a form the game does not read (it reads the 12-byte core header "
+                   "and the 40-byte information header with its 52-, 56-, 108- and 124-byte "
+                   "forms)";
+        }
+        return "it has " + std::to_string(BitsPerPixel(block)) +
+               " bits per pixel and no colour table, and the game needs a palette picture (1, 4 "
+               "or 8 bits per pixel)";
+    }
+    return DrawProblem(block);
+}
+
 int DrawPicture(Surface& target, const Rect& dest, const DibBlock* block, const Rect& source,
                 const Palette* palette) {
     // Selecting the palette as a background palette changes nothing on a

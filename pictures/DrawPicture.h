@@ -14,6 +14,9 @@ namespace ink {
 // rows of 1, 4, 8 (through the colour table), 16, 24 and 32 bits per pixel
 // are drawn; top-down rows (a negative height) are not.
 std::string DrawProblem(const DibBlock& block);
+// Why the game refuses to show the picture at all (no palette can be built,
+// or its pixels cannot be drawn), or an empty text.
+std::string ShowProblem(const DibBlock& block);
 
 // Draws the source rectangle of the picture (rows counted from its top) onto
 // the destination rectangle of the target, clipped by the target. Equal sizes

@@ -32,20 +32,69 @@ TextFileReader::TextFileReader(std::string bytes) {
     data_.append(bytes, from, std::string::npos);
 }
 
+namespace {
+
+// Opens without waiting: a FIFO opened for reading would otherwise block
+// until a writer comes. Only a regular file is kept open.
+int OpenRegularFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool IsReadableRegularFile(const std::filesystem::path& path) {
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, uint64_t maxBytes) {
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 std::optional<TextFileReader> TextFileReader::Open(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return TextFileReader(std::move(bytes));
+    return TextFileReader(std::move(*bytes));
 }
 
 std::optional<TextFileReader> TextFileReader::Open(const FileLookup& files, std::string_view name) {

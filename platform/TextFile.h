@@ -33,6 +33,14 @@ private:
     size_t pos_ = 0;
 };
 
+// The whole content of a regular file. Anything else (a folder, a FIFO, a
+// device) is refused at once rather than waited on, as is a file that grows
+// beyond maxBytes.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                         uint64_t maxBytes = uint64_t{1} << 30);
+// Whether the path names a regular file that can be opened for reading.
+bool IsReadableRegularFile(const std::filesystem::path& path);
+
 // Blank, tab, LF, vertical tab, form feed and CR.
 bool IsCSpace(char c);
 // Skips leading white space, takes an optional sign and the digits after it;

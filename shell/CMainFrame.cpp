@@ -1,6 +1,8 @@
 #include "shell/CMainFrame.h"
 
+#include <QCoreApplication>
 #include <QScreen>
+#include <QThread>
 #include <filesystem>
 
 #include "game/CLastCorrectionDlg.h"
@@ -11,6 +13,8 @@
 #include "game/StoryCatalogue.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
+#include "platform/TextFile.h"
+#include "platform/ui/ChildWindow.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "resources/CommandIds.h"
@@ -34,8 +38,18 @@ constexpr const char* kSavedGameFilter = "IKW files (*.ikw)|*.ikw|";
 
 }  // namespace
 
+int CMainFrame::FrameMessages::Show(const MessageRequest& request) {
+    if (ended_) {
+        return request.buttons == MessageButtons::YesNo ? kResultNo : kResultOk;
+    }
+    return inner_.Show(request);
+}
+
 CMainFrame::CMainFrame(Services& services, const FileLookup& files)
-    : services_(services), files_(files) {
+    : messages_(services.messages, ended_),
+      services_{messages_,         services.timers, services.sound, services.fileDialogs,
+                services.printing, services.help,   services.clock, services.random},
+      files_(files) {
     setWindowTitle("Inkwarden");
     state.basePath = files.ProgramFolder().string() + "\\";
     state.playSounds = 1;
@@ -135,7 +149,7 @@ void CMainFrame::ArrangeWindows(bool create) {
             }
         };
         owner.focusMainWindow = [this] { setFocus(); };
-        owner.fatalPictureError = [this] { hide(); };
+        owner.fatalPictureError = [this] { EndAfterFatalError(); };
         rulePicture->SetOwner(owner);
         ruleChart->SetOwner(owner);
         illustrationWindow->SetOwner(owner);
@@ -278,8 +292,46 @@ bool CMainFrame::LoadErrorList(const std::string& path) {
     return true;
 }
 
+bool CMainFrame::StoryCanStart(const std::string& stem) {
+    const std::string path = state.basePath + state.storyFolder + stem + "htf";
+    std::optional<TextFileReader> reader = TextFileReader::Open(files_, path);
+    if (!reader) {
+        services_.messages.Show(
+            {"Unable to load " + path, "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
+        return false;
+    }
+    // Read aside first, so that a story that cannot be played leaves the
+    // game in progress as it was.
+    StoryPage probe(services_.messages, files_);
+    probe.codePrefix = state.codePrefix;
+    probe.LoadWithoutLayout(*reader, path, 0, 1, state.level);
+    if (probe.UncorrectedErrors() == 0) {
+        services_.messages.Show(
+            {"The story " + path + " is empty or cut short: it holds no errors to correct.",
+             "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
+        return false;
+    }
+    return true;
+}
+
+void CMainFrame::CheckErrorCount(const std::string& stem) {
+    const int32_t inStory = storyWindow->Story().UncorrectedErrors();
+    if (inStory == state.errorsRemaining) {
+        return;
+    }
+    const std::string list = state.basePath + state.storyFolder + stem + "dat";
+    const std::string text = state.basePath + state.storyFolder + stem + "htf";
+    services_.messages.Show({"The error list " + list + " counts " +
+                                 std::to_string(state.errorsRemaining) + " errors, but the story " +
+                                 text + " holds " + std::to_string(inStory) +
+                                 ". The story ends when its last error is corrected.",
+                             "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
 int CMainFrame::StartGame() {
-    auto dialog = std::make_unique<CStorySelectDlg>(services_, files_, this);
+    if (ended_) {
+        return 0;
+    }
     if (state.playSounds) {
         PlayCue("items\\data\\130.wav");
     }
@@ -291,68 +343,99 @@ int CMainFrame::StartGame() {
         storyWindow->Hide();
     }
     ShowGuideBar();
-    state.rewardAvailable = 0;
 
+    // Anything that ended the program took the windows with it.
+    auto gone = [this] { return ended_ || !storyWindow || !illustrationWindow; };
     int result = 0;
-    int answer = 0;
-    for (;;) {
-        dialog->chooseSavedGame = [this] {
+    while (true) {
+        CStorySelectDlg dialog(services_, files_, this);
+        dialog.chooseSavedGame = [this] {
             FileDialogRequest request = SavedGameDialog(nullptr);
             request.mustExist = true;
             const auto path = services_.fileDialogs.Open(request);
             return path ? path->string() : std::string();
         };
-        answer = dialog->RunModal();
-        if (answer != CStorySelectDlg::kResultOpenSaved) {
-            break;
+        const int answer = dialog.RunModal();
+        if (gone()) {
+            return 0;
         }
-        std::string error;
-        if (auto saved = OpenSavedGame(dialog->SavedGamePath(), state, files_, error)) {
+        std::string stem;
+        if (answer == 1 && dialog.ChosenStem(stem)) {
+            // A story that cannot be started leaves the game as it was and
+            // offers the choice again.
+            if (!StoryCanStart(stem)) {
+                continue;
+            }
+            state.rewardAvailable = 0;
+            state.storyName = stem;
+            illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + stem + "dib",
+                                            true);
+            if (gone()) {
+                return 0;
+            }
+            if (state.playSounds) {
+                PlayCue("items\\data\\129.wav");
+            }
+            for (int32_t* counter :
+                 {&state.errorlessFound, &state.contentFixed, &state.punctuationFixed,
+                  &state.usageFixed, &state.grammarFixed, &state.vocabularyFixed, &state.hintsTaken,
+                  &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
+                  &state.totalErrors, &state.errorlessFieldCount}) {
+                *counter = 0;
+            }
+            StoryPage& story = storyWindow->Story();
+            story.LoadStory(state.basePath + state.storyFolder + stem + "htf", 0, 1, state.level);
+            if (gone()) {
+                return 0;
+            }
+            if (state.errorlessFieldsOn) {
+                int32_t made = 0;
+                story.GenerateErrorlessFields(made);
+            }
+            if (LoadErrorList(state.basePath + state.storyFolder + stem + "dat")) {
+                CheckErrorCount(stem);
+            }
+            state.lastCorrectionAvailable = 0;
+            if (gone()) {
+                return 0;
+            }
+            story.Redraw();
+            if (gone()) {
+                return 0;
+            }
+            storyWindow->ShowWindow();
+            storyWindow->TakeFocus();
+            state.gameStartTime = services_.clock.Now();
+            state.gameStartTimeSet = true;
+            if (state.showQuickInstructions) {
+                state.showQuickInstructions = 0;
+                OnQuickInstructions();
+            }
+            result = 1;
+        } else if (answer == CStorySelectDlg::kResultOpenSaved) {
+            std::string error;
+            auto saved = OpenSavedGame(dialog.SavedGamePath(), state, files_, error);
+            if (!saved) {
+                // A saved game that cannot be restored leaves the player choosing.
+                ShowFileError(error);
+                if (gone()) {
+                    return 0;
+                }
+                continue;
+            }
+            state.rewardAvailable = 0;
             ApplySaved(*saved);
-            break;
+            if (gone()) {
+                return 0;
+            }
+            result = 1;
+        } else {
+            // A cancelled choice leaves the game in progress untouched.
+            illustrationWindow->ShowWindow();
+            storyWindow->ShowWindow();
+            storyWindow->TakeFocus();
         }
-        // A saved game that cannot be restored leaves the player choosing.
-        ShowFileError(error);
-        dialog = std::make_unique<CStorySelectDlg>(services_, files_, this);
-    }
-    std::string stem;
-    if (answer == 1 && dialog->ChosenStem(stem)) {
-        state.storyName = stem;
-        illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + stem + "dib", true);
-        if (state.playSounds) {
-            PlayCue("items\\data\\129.wav");
-        }
-        for (int32_t* counter :
-             {&state.errorlessFound, &state.contentFixed, &state.punctuationFixed,
-              &state.usageFixed, &state.grammarFixed, &state.vocabularyFixed, &state.hintsTaken,
-              &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
-              &state.totalErrors, &state.errorlessFieldCount}) {
-            *counter = 0;
-        }
-        StoryPage& story = storyWindow->Story();
-        story.LoadStory(state.basePath + state.storyFolder + stem + "htf", 0, 1, state.level);
-        if (state.errorlessFieldsOn) {
-            int32_t made = 0;
-            story.GenerateErrorlessFields(made);
-        }
-        LoadErrorList(state.basePath + state.storyFolder + stem + "dat");
-        state.lastCorrectionAvailable = 0;
-        story.Redraw();
-        storyWindow->ShowWindow();
-        storyWindow->TakeFocus();
-        state.gameStartTime = services_.clock.Now();
-        state.gameStartTimeSet = true;
-        if (state.showQuickInstructions) {
-            state.showQuickInstructions = 0;
-            OnQuickInstructions();
-        }
-        result = 1;
-    } else if (answer == CStorySelectDlg::kResultOpenSaved) {
-        result = 1;
-    } else {
-        illustrationWindow->ShowWindow();
-        storyWindow->ShowWindow();
-        storyWindow->TakeFocus();
+        break;
     }
     session_->ShowCounters();
     if (state.level == kBeginning) {
@@ -490,7 +573,32 @@ void CMainFrame::ConfirmQuit() {
         storyWindow->RequestClose();
         storyWindow = nullptr;
     }
+    ended_ = true;
+    // The help window goes too: the program ends with its frame.
+    services_.help.Close();
     CloseForGood();
+}
+
+void CMainFrame::EndAfterFatalError() {
+    if (ended_) {
+        return;
+    }
+    // Once saved games exist, the game in progress is offered for saving
+    // here (OfferSave), before anything closes.
+    ended_ = true;
+    services_.help.Close();
+    // The windows are only hidden: the error may have come from inside one of
+    // them, which is still at work. They go with the frame.
+    HideGuide(false);
+    for (ChildWindow* child : Children()) {
+        child->Hide();
+    }
+    CloseForGood();
+    // Every running event loop ends, modal ones included. Before the program
+    // runs its loop there is none, and start-up sees Ended() instead.
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(1);
+    }
 }
 
 void CMainFrame::RegisterCommands() {
@@ -567,6 +675,7 @@ void CMainFrame::RegisterCommands() {
         f.storyExists = storyWindow != nullptr;
         f.storyVisible = storyWindow && storyWindow->IsShown();
         f.errorsRemaining = state.errorsRemaining;
+        f.storyErrorsLeft = storyWindow ? storyWindow->Story().UncorrectedErrors() : 0;
         f.guideExists = guideWindow != nullptr;
         f.guideHasPage = guideWindow && !guideWindow->Guide().pagePath.empty();
         f.illustrationExists = illustrationWindow != nullptr;

@@ -42,6 +42,12 @@ public:
     void RetitleStory();
     // The close request of the frame.
     void ConfirmQuit();
+    // Ends the program after an error it cannot go on from: a picture that
+    // cannot be shown. The windows close and the event loop ends.
+    void EndAfterFatalError();
+    // The quit sequence or a fatal error has ended the program; nothing may
+    // use the child windows any more.
+    bool Ended() const { return ended_; }
     // Shows the quick instructions for the level.
     void OnQuickInstructions();
 
@@ -109,6 +115,23 @@ protected:
     void OnCloseRequest() override { ConfirmQuit(); }
 
 private:
+    // Messages of a program that has ended are not shown: nobody is left to
+    // answer them, and a box would keep the ended program running.
+    class FrameMessages : public MessageService {
+    public:
+        FrameMessages(MessageService& inner, const bool& ended) : inner_(inner), ended_(ended) {}
+        int Show(const MessageRequest& request) override;
+
+    private:
+        MessageService& inner_;
+        const bool& ended_;
+    };
+
+    // Whether the story can be started: its text opens and holds errors to
+    // correct. Says why not, naming the file.
+    bool StoryCanStart(const std::string& stem);
+    // Says so when the error list and the story's fields disagree.
+    void CheckErrorCount(const std::string& stem);
     void RegisterCommands();
     void OnNewGame();
     void OnLastCorrection();
@@ -122,7 +145,9 @@ private:
     FileDialogRequest SavedGameDialog(QWidget* owner) const;
     void ApplySaved(const SavedGame& saved);
 
-    Services& services_;
+    bool ended_ = false;
+    FrameMessages messages_;
+    Services services_;
     const FileLookup& files_;
     std::unique_ptr<GameSession> session_;
     bool catalogueRead_ = false;

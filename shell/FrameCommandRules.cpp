@@ -13,7 +13,8 @@ bool UpdateFrameCommand(int command, const FrameFacts& f, CommandState& state) {
             state.Enable(f.level == 2);
             return true;
         case cmd::kSeeErrorRule:
-            state.Enable(f.storyExists && f.storyVisible && f.errorsRemaining != 0);
+            state.Enable(f.storyExists && f.storyVisible &&
+                         (f.errorsRemaining != 0 || f.storyErrorsLeft != 0));
             return true;
         case cmd::kBack:
             state.Enable(f.guideExists && f.guideHasPage);

@@ -12,6 +12,8 @@ struct FrameFacts {
     bool storyExists = false;
     bool storyVisible = false;
     int32_t errorsRemaining = 0;
+    // Uncorrected errors in the story itself, whatever its error list counts.
+    int32_t storyErrorsLeft = 0;
     bool guideExists = false;
     bool guideHasPage = false;
     bool illustrationExists = false;

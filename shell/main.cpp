@@ -58,7 +58,10 @@ std::optional<std::string> EnterProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Qt sees no argument at all: an option it would take for itself (such
+    // as -reverse) is refused like any other.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     // The classic style draws buttons, scroll bars and bars flat from the
     // game's own colours, the look the game is drawn for; the default style
     // under X paints dialog buttons black.
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
     frame.show();
     frame.repaint();
     if (!frame.StartUp()) {
-        return 0;
+        return frame.Ended() ? 1 : 0;
     }
     return app.exec();
 }

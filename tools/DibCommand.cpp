@@ -56,21 +56,16 @@ int RunDib(const Args& args) {
         return 2;
     }
 
-    const FileLookup files(std::filesystem::current_path());
+    const FileLookup files(std::filesystem::current_path(), FileLookup::Reach::AnyPath);
     const DibReadResult read = ReadPictureAt(files, file);
     std::string error = read.error;
     bool paletteOk = false;
     if (read.block) {
         Palette palette;
         paletteOk = BuildPalette(read.block.get(), palette);
+        error = ShowProblem(*read.block);
         if (!paletteOk) {
-            error =
-                "the picture has no colour table (\"Error creating palette from DIB.\" in the "
-                "game)";
-        }
-        const std::string drawProblem = DrawProblem(*read.block);
-        if (!drawProblem.empty()) {
-            error += (error.empty() ? "" : "; ") + drawProblem;
+            error += " (\"Error creating palette from DIB.\" in the game)";
         }
     }
     std::printf("%s\n", DibJson(read, paletteOk, error).c_str());

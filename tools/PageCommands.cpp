@@ -192,7 +192,7 @@ int RunPage(const Args& args) {
         return 2;
     }
     StderrMessages messages;
-    FileLookup files(std::filesystem::current_path());
+    FileLookup files(std::filesystem::current_path(), FileLookup::Reach::AnyPath);
     HtfPage page(messages, files);
     if (int rc = LoadForTool(page, o->positional[0], *o, !o->noLayout)) {
         return rc;
@@ -209,7 +209,7 @@ int RunRender(const Args& args) {
         return 2;
     }
     StderrMessages messages;
-    FileLookup files(std::filesystem::current_path());
+    FileLookup files(std::filesystem::current_path(), FileLookup::Reach::AnyPath);
     HtfPage page(messages, files);
     page.colorErrors = o->story ? 0 : 1;
     if (int rc = LoadForTool(page, o->positional[0], *o, true)) {

@@ -1,9 +1,10 @@
 #include "platform/ui/DialogUnits.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -47,11 +48,15 @@ std::shared_ptr<const Font> DialogFont(std::string_view face, int pointSize) {
     const bool sans = lower.empty() || lower == "ms sans serif" || lower == "helv";
     QFont probe(sans ? Font::SansSerifFamily() : QString::fromStdString(f));
     probe.setPixelSize(em);
-    const QFontMetrics metrics(probe);
+    const QFontMetricsF metrics(probe);
     FontRequest request;
     // One name for the aliases, so that they share one cached font.
     request.face = sans ? "MS Sans Serif" : f;
-    request.cellHeight = std::max(1, metrics.ascent() + metrics.descent());
+    // Ascent and descent each take the pixels they touch, as the old
+    // platform's cells did: 8 points give a 13-pixel cell, not 12, and every
+    // dialog its full height.
+    request.cellHeight = std::max(1, static_cast<int>(std::ceil(metrics.ascent() - 0.01) +
+                                                      std::ceil(metrics.descent() - 0.01)));
     return Font::Get(request);
 }
 

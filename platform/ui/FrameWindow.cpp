@@ -9,6 +9,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusTipEvent>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
 
 #include "platform/TextCodec.h"
 #include "platform/ui/AcceleratorTable.h"
@@ -235,12 +238,52 @@ void FrameWindow::RecalcLayout() {
     }
 }
 
-void FrameWindow::PlaceOuter(const QRect& outer) {
+QMargins FrameWindow::Decoration() const {
+    // The platform window knows the borders as soon as the window manager
+    // has put them on; the widget learns them only at its next move.
+    if (const QWindow* window = windowHandle(); window && isVisible()) {
+        return window->frameMargins();
+    }
     const QRect frame = frameGeometry();
     const QRect inner = geometry();
-    const QMargins decoration(inner.left() - frame.left(), inner.top() - frame.top(),
-                              frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    setGeometry(outer.marginsRemoved(decoration));
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+void FrameWindow::PlaceOuter(const QRect& outer) {
+    wantedOuter_ = outer;
+    ApplyOuterPlacement();
+}
+
+void FrameWindow::WatchForBorders() {
+    // A window manager frames a new window within moments of its mapping;
+    // without one the borders never come, and the watch ends.
+    auto* timer = new QTimer(this);
+    auto tries = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, this, [this, timer, tries] {
+        if (!wantedOuter_ || ++*tries > 50) {
+            timer->deleteLater();
+            return;
+        }
+        if (Decoration() != placedWith_) {
+            timer->deleteLater();
+            ApplyOuterPlacement();
+        }
+    });
+    timer->start(20);
+}
+
+void FrameWindow::ApplyOuterPlacement() {
+    if (!wantedOuter_) {
+        return;
+    }
+    placedWith_ = Decoration();
+    setGeometry(wantedOuter_->marginsRemoved(placedWith_));
+    // Placed with the window manager's borders: the player's own moves are
+    // left alone from now on.
+    if (!placedWith_.isNull()) {
+        wantedOuter_.reset();
+    }
 }
 
 void FrameWindow::TakeFocus() {
@@ -265,6 +308,17 @@ void FrameWindow::OnCloseRequest() {
 }
 
 bool FrameWindow::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+        wantedOuter_ && isVisible()) {
+        // The borders arrive after the window is shown.
+        if (Decoration() != placedWith_) {
+            QMetaObject::invokeMethod(
+                this, [this] { ApplyOuterPlacement(); }, Qt::QueuedConnection);
+        } else if (type == QEvent::Show) {
+            WatchForBorders();
+        }
+    }
     if (event->type() == QEvent::StatusTip) {
         // Prompts go to the prompt pane, not over the whole status bar.
         if (status_) {

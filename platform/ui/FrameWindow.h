@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <map>
 #include <optional>
 #include <string>
@@ -67,7 +68,9 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     // The keyboard focus on the frame itself, no child window holding it.
     void TakeFocus();
 
-    // Outer rectangle on the screen, frame included.
+    // Outer rectangle on the screen, frame included. Before the window is
+    // shown a window manager has given it no borders yet; the placement is
+    // made again, once, when they become known.
     void PlaceOuter(const QRect& outer);
 
     // A close request (close box, system menu, Exit) reaches OnCloseRequest;
@@ -84,8 +87,14 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     void closeEvent(QCloseEvent* event) override;
     QMenu* createPopupMenu() override;
 
+    // The window manager's borders around the client rectangle; none until
+    // the shown window has been framed.
+    virtual QMargins Decoration() const;
+
   private:
     friend class ChildWindow;
+    void ApplyOuterPlacement();
+    void WatchForBorders();
     void Register(ChildWindow* child, QMdiSubWindow* sub);
     void Unregister(ChildWindow* child);
     void NoteActivation();
@@ -93,6 +102,9 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     std::vector<CommandTarget*> Route() const;
     void UpdateCommandState(int command, QAction* action);
 
+    // Before the client area: Qt sends the frame events while it is made.
+    std::optional<QRect> wantedOuter_;
+    QMargins placedWith_;
     QMdiArea* clientArea_;
     CommandRouter router_;
     CommandTarget* application_ = nullptr;

@@ -11,6 +11,8 @@ class HelpService {
     virtual ~HelpService() = default;
     virtual void ShowContents(std::string_view helpFile) = 0;
     virtual void ShowTopic(std::string_view helpFile, int topic) = 0;
+    // The program is ending: the help window goes with it.
+    virtual void Close() {}
 };
 
 }  // namespace ink

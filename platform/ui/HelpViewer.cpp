@@ -1,13 +1,22 @@
 #include "platform/ui/HelpViewer.h"
 
 #include <QTextBrowser>
-#include <fstream>
-#include <iterator>
+#include <QUrl>
 #include <string>
 
 #include "platform/TextCodec.h"
+#include "platform/TextFile.h"
 
 namespace ink {
+namespace {
+
+// The help file is one document: it loads nothing from anywhere else.
+class HelpBrowser : public QTextBrowser {
+  public:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+}  // namespace
 
 HelpViewer::HelpViewer(const FileLookup& files, MessageService& messages)
     : files_(files), messages_(messages) {}
@@ -18,14 +27,9 @@ HelpViewer::~HelpViewer() {
 
 bool HelpViewer::Load(std::string_view helpFile) {
     const std::optional<std::filesystem::path> path = files_.Find(helpFile);
-    std::string bytes;
-    bool read = false;
+    std::optional<std::string> read;
     if (path) {
-        std::ifstream in(*path, std::ios::binary);
-        if (in) {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            read = !in.bad();
-        }
+        read = ReadFileBytes(*path);
     }
     if (!read) {
         MessageRequest request;
@@ -36,12 +40,21 @@ bool HelpViewer::Load(std::string_view helpFile) {
         return false;
     }
     if (!browser_) {
-        browser_ = new QTextBrowser;
+        browser_ = new HelpBrowser;
         browser_->setAttribute(Qt::WA_DeleteOnClose, false);
+        browser_->setOpenLinks(false);
+        browser_->setOpenExternalLinks(false);
+        browser_->setSearchPaths({});
+        QTextBrowser* browser = browser_;
+        QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [browser](const QUrl& url) {
+            if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+                browser->scrollToAnchor(url.fragment());
+            }
+        });
         browser_->resize(520, 600);
     }
     browser_->setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromLatin1(kApplicationName)));
-    const QString text = FromCp1252(bytes);
+    const QString text = FromCp1252(*read);
     if (text.trimmed().startsWith(QLatin1Char('<'))) {
         browser_->setHtml(text);
     } else {
@@ -57,6 +70,12 @@ void HelpViewer::ShowContents(std::string_view helpFile) {
     if (Load(helpFile)) {
         browser_->moveCursor(QTextCursor::Start);
         browser_->ensureCursorVisible();
+    }
+}
+
+void HelpViewer::Close() {
+    if (browser_) {
+        browser_->close();
     }
 }
 

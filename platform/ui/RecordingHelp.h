@@ -23,10 +23,13 @@ class RecordingHelp : public HelpService {
     void ShowTopic(std::string_view helpFile, int topic) override {
         requests_.push_back({std::string(helpFile), topic});
     }
+    void Close() override { ++closes_; }
     const std::vector<Request>& Requests() const { return requests_; }
+    int Closes() const { return closes_; }
 
   private:
     std::vector<Request> requests_;
+    int closes_ = 0;
 };
 
 }  // namespace ink

@@ -6,11 +6,24 @@
 #include "platform/TextCodec.h"
 
 namespace ink {
+namespace {
+
+// A pane that asks for its width but gives it up when the frame is narrower
+// than all panes together, so that the panes never widen the frame.
+class PaneLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    int wanted = 0;
+    QSize sizeHint() const override { return QSize(wanted, QLabel::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+};
+
+}  // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {}
 
 QLabel* StatusBar::MakeLabel() {
-    auto* label = new QLabel(this);
+    auto* label = new PaneLabel(this);
     label->setTextFormat(Qt::PlainText);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
@@ -33,8 +46,10 @@ int StatusBar::AddPane(int id, std::string_view initialText) {
 }
 
 int StatusBar::AddPromptPane(int id, int width) {
-    QLabel* label = MakeLabel();
-    label->setFixedWidth(width);
+    auto* label = static_cast<PaneLabel*>(MakeLabel());
+    label->wanted = width;
+    label->setMaximumWidth(width);
+    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     addWidget(label);
     panes_.push_back({id, label});
     promptIndex_ = PaneCount() - 1;
@@ -69,7 +84,7 @@ int StatusBar::PaneWidth(int index) const {
     if (index < 0 || index >= PaneCount()) {
         return 0;
     }
-    return panes_[index].label->minimumWidth();
+    return panes_[index].label->maximumWidth();
 }
 
 void StatusBar::ShowPrompt(std::string_view prompt) {

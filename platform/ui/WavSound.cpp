@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QEventLoop>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+
+#include "platform/TextFile.h"
 
 namespace ink {
 namespace {
@@ -29,6 +32,10 @@ WavSound::WavSound(const FileLookup& files) : files_(files) {}
 WavSound::~WavSound() = default;
 
 std::optional<int> WavSound::DurationMs(const std::filesystem::path& path) {
+    // Anything but a regular file (a FIFO, a device) would never end.
+    if (!IsReadableRegularFile(path)) {
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     std::array<unsigned char, 12> riff{};
     if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
@@ -71,7 +78,7 @@ void WavSound::Play(std::string_view name, SoundMode mode) {
         return;
     }
     effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
+    effect_->setSource(QUrl::fromLocalFile(QFile::decodeName(path->c_str())));
     effect_->play();
     if (mode == SoundMode::Asynchronous) {
         return;

@@ -203,6 +203,9 @@ TEST_F(GameSessionTest, HintEscalationByCategory) {
 
 TEST_F(GameSessionTest, HintOnFinishedStoryCongratulatesWithoutCounting) {
     LoadStory(1, 0);
+    for (const auto& f : story.fields) {
+        f->corrected = 1;
+    }
     session.SeeErrorRule();
     EXPECT_EQ(state.hintsTaken, 0);
     ASSERT_EQ(messages.Shown().size(), 1u);

@@ -48,9 +48,11 @@ struct Bmp {
     std::vector<uint8_t> gap;
 
     std::vector<uint8_t> File() const {
-        const bool info = headerSize == 40;
+        // The longer forms of the info header add fields after its 40 bytes.
+        const bool info = headerSize == 40 || headerSize == 52 || headerSize == 56 ||
+                          headerSize == 108 || headerSize == 124;
         const uint32_t tableBytes = uint32_t(colors.size()) * (info ? 4 : 3);
-        const uint32_t headerBytes = info ? 40 : 12;
+        const uint32_t headerBytes = info ? headerSize : 12;
         const uint32_t start = 14 + headerBytes + tableBytes + uint32_t(gap.size());
         Bytes b;
         b.Text(signature.substr(0, 2));
@@ -60,6 +62,7 @@ struct Bmp {
             b.U32(headerSize).U32(uint32_t(width)).U32(uint32_t(height)).U16(1).U16(bits);
             b.U32(compression).U32(uint32_t(pixels.size())).U32(2835).U32(2835);
             b.U32(colorsUsed).U32(0);
+            b.Raw(std::vector<uint8_t>(headerBytes - 40, 0));
         } else {
             b.U32(headerSize).U16(uint16_t(width)).U16(uint16_t(height)).U16(1).U16(bits);
         }

@@ -58,7 +58,11 @@ std::vector<uint8_t> WithHeaderSize(const Bmp& b, uint32_t size) {
 std::vector<HeaderCase> HeaderCases() {
     Bmp mb = Info(2, 2, 8, 0, 256);
     mb.signature = "MB";
-    Bmp v4 = Info(0x00030020, 0x00080007, 8, 0, 0);  // read as a core header
+    Bmp v4 = Info(4, 3, 8, 0, 256);
+    v4.headerSize = 108;
+    Bmp v5 = Info(4, 3, 8, 5, 5);
+    v5.headerSize = 124;
+    Bmp os2 = Info(0x00030020, 0x00080007, 8, 0, 0);  // read as a core header
 
     std::vector<uint8_t> onlyFileHeader = Bytes().Text("BM").U32(14).U32(0).U32(14).data;
     return {
@@ -79,9 +83,13 @@ std::vector<HeaderCase> HeaderCases() {
         {"core header: 16-bit sizes, 3-byte entries", Core(300, 200, 4, 16).File(), true, 12, 300,
          200, 4, 16, 48, 60},
         {"core header, 8-bit", Core(2, 2, 8, 256).File(), true, 12, 2, 2, 8, 256, 768, 780},
-        // Fields of a larger header land on the core header's offsets.
-        {"108-byte header is read as core", WithHeaderSize(v4, 108), true, 108, 0x20, 3, 8, 256,
-         768, 108 + 768},
+        // The longer info headers that common tools write: the colour table
+        // follows the whole header.
+        {"108-byte header is an info header", v4.File(), true, 108, 4, 3, 8, 256, 1024, 108 + 1024},
+        {"124-byte header is an info header", v5.File(), true, 124, 4, 3, 8, 5, 20, 124 + 20},
+        // Fields of an unknown header land on the core header's offsets.
+        {"64-byte header is read as core", WithHeaderSize(os2, 64), true, 64, 0x20, 3, 8, 256, 768,
+         64 + 768},
         {"negative height is read as it is", Info(4, -3, 8, 0, 256).File(), true, 40, 4, -3, 8, 256,
          1024, 1064},
         {"absurd size", Info(0x7FFFFFFF, 0x7FFFFFFF, 8, 0, 2).File(), true, 40, 0x7FFFFFFF,

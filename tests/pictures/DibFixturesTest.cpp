@@ -138,7 +138,8 @@ TEST(DibTool, FailuresSayWhyAndExitNonZero) {
     };
     const Case cases[] = {
         {"truncated-header.dib", "{\"ok\":false,\"error\":\""},
-        {"no-colour-table-24.dib", "{\"ok\":false,\"error\":\"the picture has no colour table"},
+        {"no-colour-table-24.dib",
+         "{\"ok\":false,\"error\":\"it has 24 bits per pixel and no colour table"},
         {"negative-height.dib", "{\"ok\":false,\"error\":\"top-down rows"},
         {"missing.dib", "{\"ok\":false,\"error\":\"the file cannot be found\"}"},
     };

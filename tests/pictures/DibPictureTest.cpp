@@ -142,7 +142,9 @@ TEST_F(PictureFiles, DialogPictureReportsEachFailure) {
         picture.SetFatalHandler([&] { ++fatal; });
         picture.Load("Items\\x.dib");
         auto control = Surface::Create(4, 4);
-        picture.Paint(*control);
+        if (!picture.Paint(*control)) {
+            picture.ReportPaintFailure();
+        }
         ASSERT_EQ(messages.Shown().size(), 1u);
         EXPECT_EQ(messages.Shown()[0].text, c.message);
         EXPECT_EQ(messages.Shown()[0].ShownCaption(), "Inkwarden");

@@ -171,11 +171,36 @@ TEST_F(FileLookupTest, BackslashPathsMatchWhateverTheirCase) {
 }
 
 TEST_F(FileLookupTest, AbsolutePathsAreMatchedToo) {
-    FileLookup files("/nonexistent-program-folder");
+    FileLookup files("/nonexistent-program-folder", FileLookup::Reach::AnyPath);
     std::string name = root.string() + "/ITEMS/Data/rule3.htf";
     const auto found = files.Find(name);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(*found, root / "Items" / "data" / "Rule3.htf");
+}
+
+// Names come from content: they reach the program folder and nothing else.
+TEST_F(FileLookupTest, ContentNamesStayInsideTheProgramFolder) {
+    const auto program = root / "prog";
+    std::filesystem::create_directories(program / "Items" / "data");
+    std::ofstream(program / "Items" / "data" / "K1.htf") << "T\n";
+    std::ofstream(root / "secret.htf") << "secret\n";
+    FileLookup files(program);
+    const std::string base = program.string();
+    for (const std::string& name :
+         {std::string("..\\secret.htf"), std::string("Items\\..\\..\\secret.htf"),
+          std::string("../secret.htf"), (root / "secret.htf").string(), std::string("/etc/passwd"),
+          std::string("\\etc\\passwd"), base + "\\..\\secret.htf", base + "x\\Items",
+          std::string("Items\\data\\K1.htf\0", 15),
+          std::string("Items\\data\\K1.htf\0/../../secret.htf", 35)}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.Find(name).has_value());
+    }
+    for (const std::string& name :
+         {std::string("Items\\data\\K1.htf"), base + "\\Items\\data\\K1.htf",
+          base + "/items/DATA/k1.htf", std::string("Items\\.\\data\\K1.htf")}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(files.Find(name), std::optional(program / "Items" / "data" / "K1.htf"));
+    }
 }
 
 TEST_F(FileLookupTest, WritingKeepsExistingFoldersAndTheRestAsSpelled) {

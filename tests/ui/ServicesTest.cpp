@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -356,6 +358,41 @@ TEST(Help, OpensAtTheContentsOrATopicAndReportsAMissingFile) {
     help.ShowContents("Items\\missing.hlp");
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].icon, MessageIcon::Exclamation);
+}
+
+// The help window shows the help file and nothing else: its links to other
+// files and addresses lead nowhere, its own anchors still work, and it goes
+// when the program ends.
+TEST(Help, FollowsOnlyLinksInsideTheHelpFile) {
+    const auto dir = test::FreshFolder("help-links");
+    std::filesystem::create_directories(dir / "prog" / "Items");
+    std::ofstream(dir / "secret.txt") << "SECRET";
+    const std::string secret = (dir / "secret.txt").string();
+    std::ofstream(dir / "prog" / "Items" / "IKW.hlp")
+        << "<html><body><a href=\"file://" << secret << "\">a</a> <a href=\"" << secret
+        << "\">b</a> <a href=\"../../secret.txt\">c</a> <img src=\"" << secret
+        << "\"><a href=\"#topic2\">d</a><p>x</p><a name=\"topic2\"></a>End</body></html>";
+    FileLookup files(dir / "prog");
+    ScriptedMessages messages;
+    HelpViewer help(files, messages);
+    help.ShowContents("Items\\IKW.hlp");
+    QTextBrowser* browser = help.Browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_FALSE(browser->openLinks());
+    EXPECT_FALSE(browser->openExternalLinks());
+    const QString shown = browser->toHtml();
+    for (const QString& link : {QString("file://") + QString::fromStdString(secret),
+                                QString::fromStdString(secret), QString("../../secret.txt")}) {
+        emit browser->anchorClicked(QUrl(link));
+        EXPECT_EQ(browser->toHtml(), shown);
+        EXPECT_FALSE(browser->loadResource(QTextDocument::HtmlResource, QUrl(link)).isValid());
+        EXPECT_FALSE(browser->loadResource(QTextDocument::ImageResource, QUrl(link)).isValid());
+    }
+    EXPECT_FALSE(browser->toPlainText().contains("SECRET"));
+    emit browser->anchorClicked(QUrl("#topic2"));
+    EXPECT_EQ(browser->toHtml(), shown);
+    help.Close();
+    EXPECT_FALSE(browser->isVisible());
 }
 
 TEST(SnapshotTest, SavesAWindowAsPng) {

@@ -200,14 +200,13 @@ private:
             return info;
         }
         Palette palette;
+        const std::string problem = ShowProblem(*read.block);
         if (!BuildPalette(read.block.get(), palette)) {
-            info.problem =
-                "it has no colour table, and the game shows \"Error creating palette from DIB.\"";
+            info.problem = problem + ", and the game shows \"Error creating palette from DIB.\"";
             return info;
         }
-        const std::string draw = DrawProblem(*read.block);
-        if (!draw.empty()) {
-            info.problem = draw;
+        if (!problem.empty()) {
+            info.problem = problem;
             return info;
         }
         info.ok = true;
