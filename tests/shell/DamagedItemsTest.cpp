@@ -157,9 +157,15 @@ protected:
                 break;
             }
             GuidePage& guide = frame.guideWindow->Guide();
+            const RuleChartModel& chart = frame.ruleChart->Chart();
             if (guide.blinking && guide.blinkButton >= 0) {
                 if (QPushButton* b =
                         frame.guideWindow->AnswerButtonWidget(size_t(guide.blinkButton))) {
+                    b->click();
+                }
+            } else if (frame.ruleChart->IsShown() && chart.flashing) {
+                // A rule of a chart blinks on the chart.
+                if (QPushButton* b = frame.ruleChart->ButtonWidget(size_t(chart.flashIndex))) {
                     b->click();
                 }
             }
