@@ -368,12 +368,14 @@ int CMainFrame::StartGame() {
                 continue;
             }
             state.rewardAvailable = 0;
-            state.storyName = stem;
             illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + stem + "dib",
                                             true);
             if (gone()) {
                 return 0;
             }
+            // Named only now: a picture that ends the program offers to save
+            // the game in progress, which is still the one before.
+            state.storyName = stem;
             if (state.playSounds) {
                 PlayCue("items\\data\\129.wav");
             }
@@ -584,8 +586,10 @@ void CMainFrame::EndAfterFatalError() {
     if (ended_) {
         return;
     }
-    // Once saved games exist, the game in progress is offered for saving
-    // here (OfferSave), before anything closes.
+    // The game in progress is offered for saving before anything closes.
+    if (StoryLoaded()) {
+        OfferSave();
+    }
     ended_ = true;
     services_.help.Close();
     // The windows are only hidden: the error may have come from inside one of

@@ -168,6 +168,36 @@ TEST_F(BrokenContentTest, AMissingGuidePictureEndsTheProgramToo) {
     EXPECT_EQ(services.messages.Shown().size(), 1u);
 }
 
+TEST_F(BrokenContentTest, AFatalPictureErrorOffersToSaveTheGameInProgressFirst) {
+    ASSERT_EQ(Start({0}), 1);
+    // One correction, so that there is something worth saving.
+    GuidePage& guide = frame->guideWindow->Guide();
+    for (int step = 0; step < 6 && frame->state.errorsRemaining == frame->state.totalErrors;
+         ++step) {
+        frame->IssueCommand(cmd::kSeeErrorRule);
+        if (guide.blinking) {
+            frame->guideWindow->AnswerButtonWidget(size_t(guide.blinkButton))->click();
+        }
+    }
+    ASSERT_LT(frame->state.errorsRemaining, frame->state.totalErrors);
+    ASSERT_GT(frame->state.errorsRemaining, 0);
+
+    const fs::path saved = root / "Saved" / "before.ikw";
+    fs::create_directories(saved.parent_path());
+    services.messages.Clear();
+    services.messages.QueueAnswer(kResultOk);   // the picture's error
+    services.messages.QueueAnswer(kResultYes);  // "Save your current game?"
+    services.fileDialogs.QueueAnswer(saved);
+    HtfLink link;
+    link.target = "nothing.dib";
+    link.opensPicture = 1;
+    guide.OnLinkClick(link);
+    EXPECT_TRUE(frame->Ended());
+    EXPECT_TRUE(Shown("Save your current game?"));
+    EXPECT_TRUE(fs::exists(saved));
+    ExpectShownOrEnded();
+}
+
 TEST_F(BrokenContentTest, TheGuideOutOfMemoryOnlyHidesTheGuide) {
     ASSERT_EQ(Start({0}), 1);
     frame->IssueCommand(cmd::kGrammar);
