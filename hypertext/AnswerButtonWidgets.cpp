@@ -1,5 +1,7 @@
 #include "hypertext/AnswerButtonWidgets.h"
 
+#include "platform/ui/DialogColours.h"
+
 namespace ink {
 namespace {
 
@@ -23,6 +25,9 @@ void AnswerButtonWidgets::Sync(const std::vector<AnswerButtonRecord>& records,
     }
     while (buttons_.size() < records.size()) {
         auto* button = new QPushButton(parent_);
+        // The classic button face, not the page's: the buttons stand out of
+        // the white page as they do in the dialogs.
+        button->setPalette(DialogPalette());
         button->setFocusPolicy(Qt::NoFocus);
         button->resize(size_);
         button->hide();

@@ -36,7 +36,7 @@ bool WordFlight::Clashes(int candidate) const {
 
 void WordFlight::Respawn() {
     wasHit = false;
-    SetFace(kButtonFace);
+    SetFace(kWordFace);
     const int32_t w = Wrap32(wordRect.Width());
     if (Rnd(*random_, 10) < 5) {
         wordRect = {Wrap32(int64_t{0} - w), wordRect.top, 0, wordRect.bottom};

@@ -12,7 +12,7 @@ namespace ink {
 inline constexpr int kFlyingWordCount = 5;
 
 // Face colours of a word window.
-inline constexpr Rgb kButtonFace{192, 192, 192};
+inline constexpr Rgb kWordFace{192, 192, 192};
 inline constexpr Rgb kCorrectedFace{0, 255, 0};
 inline constexpr Rgb kWrongShotFace{255, 0, 0};
 
@@ -62,7 +62,7 @@ public:
     std::string misspelledText;
     bool wasHit = false;
     bool shown = false;
-    Rgb faceColor = kButtonFace;
+    Rgb faceColor = kWordFace;
 
 private:
     bool Clashes(int candidate) const;

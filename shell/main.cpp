@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
     // as -reverse) is refused like any other.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    // The classic style draws buttons, scroll bars and bars flat from the
-    // game's own colours, the look the game is drawn for; the default style
-    // under X paints dialog buttons black.
+    // The classic style draws buttons, scroll bars and group frames with flat
+    // faces and plain bevels in the game's own colours, the look its dialogs
+    // and bars are drawn for; the default style shades and rounds them.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
     }

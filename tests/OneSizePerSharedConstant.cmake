@@ -1,0 +1,41 @@
+# Run as: cmake -DNM=<nm> -P OneSizePerSharedConstant.cmake <archive>...
+#
+# An inline variable is one symbol for the whole program: the linker keeps
+# one definition for every file that names it, whatever type each file gave
+# it. Two constants of one name and different types in different libraries
+# therefore read each other's bytes. Every such symbol must have one size.
+if(NOT NM)
+  message(FATAL_ERROR "NM is not set")
+endif()
+set(names "")
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 0 ${last})
+  if(NOT CMAKE_ARGV${i} MATCHES "\\.a$")
+    continue()
+  endif()
+  set(archive "${CMAKE_ARGV${i}}")
+  execute_process(COMMAND ${NM} -S --defined-only "${archive}"
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed)
+    message(FATAL_ERROR "${NM} could not read ${archive}")
+  endif()
+  string(REGEX MATCHALL "[0-9a-f]+ [0-9a-f]+ [uV] [^\n]+" symbols "${listing}")
+  foreach(line IN LISTS symbols)
+    string(REGEX REPLACE "^[0-9a-f]+ ([0-9a-f]+) [uV] (.+)$" "\\1;\\2" fields "${line}")
+    list(GET fields 0 size)
+    list(GET fields 1 name)
+    if(DEFINED size_${name})
+      if(NOT size_${name} STREQUAL size)
+        list(APPEND clashes "${name}: size 0x${size_${name}} in ${where_${name}}, 0x${size} in ${archive}")
+      endif()
+    else()
+      set(size_${name} "${size}")
+      set(where_${name} "${archive}")
+    endif()
+  endforeach()
+endforeach()
+if(clashes)
+  list(REMOVE_DUPLICATES clashes)
+  list(JOIN clashes "\n  " text)
+  message(FATAL_ERROR "Shared symbols defined with different sizes (rename one of each):\n  ${text}")
+endif()
