@@ -27,6 +27,7 @@
 
 #include "bench/BenchSupport.h"
 #include "game/CStorySelectDlg.h"
+#include "platform/ui/GameStyle.h"
 
 namespace fs = std::filesystem;
 
@@ -201,7 +202,13 @@ int main(int argc, char** argv) {
     // No window is ever put on a real screen.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    if (argc == 2 && std::strncmp(argv[1], "--probe=", 8) == 0) {
+    const bool probe = argc == 2 && std::strncmp(argv[1], "--probe=", 8) == 0;
+    // The game's own style, as the program sets it; a bare Qt window keeps
+    // Qt's default.
+    if (!probe || std::strcmp(argv[1], "--probe=bare") != 0) {
+        ink::UseGameStyle();
+    }
+    if (probe) {
         return ink::bench::RunProbe(argv[1] + 8);
     }
     benchmark::Initialize(&argc, argv);

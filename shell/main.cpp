@@ -1,7 +1,5 @@
 #include <QApplication>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -9,6 +7,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/ui/DialogColours.h"
+#include "platform/ui/GameStyle.h"
 #include "platform/ui/LiveServices.h"
 #include "shell/CInkwardenApp.h"
 #include "shell/CMainFrame.h"
@@ -62,12 +61,7 @@ int main(int argc, char** argv) {
     // as -reverse) is refused like any other.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    // The classic style draws buttons, scroll bars and bars flat from the
-    // game's own colours, the look the game is drawn for; the default style
-    // under X paints dialog buttons black.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        QApplication::setStyle(classic);
-    }
+    ink::UseGameStyle();
     if (const std::optional<std::string> failure = EnterProgramFolder()) {
         ink::FileLookup here(std::filesystem::current_path());
         ink::LiveServices early(here);
