@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -69,7 +70,16 @@ namespace {
 // When main began, for the cold start figures of the probes.
 std::chrono::steady_clock::time_point processStart;
 
+// The high-water mark of this process image alone. getrusage's maximum
+// would also hold the parent's size at the fork, which execve keeps.
 long PeakKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
