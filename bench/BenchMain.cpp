@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -27,6 +28,7 @@
 
 #include "bench/BenchSupport.h"
 #include "game/CStorySelectDlg.h"
+#include "platform/ui/GameStyle.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +53,14 @@ struct TemporaryFolder {
 
 }  // namespace
 
+// The folder the parent run prepared, handed to its probes, so that copying
+// the content is never part of a fresh start's figures.
+constexpr const char* kFolderVariable = "INKWARDEN_BENCH_FOLDER";
+
 fs::path ProgramFolder() {
+    if (const char* prepared = std::getenv(kFolderVariable); prepared && *prepared) {
+        return fs::path(prepared);
+    }
     static const TemporaryFolder folder;
     return folder.path;
 }
@@ -61,7 +70,16 @@ namespace {
 // When main began, for the cold start figures of the probes.
 std::chrono::steady_clock::time_point processStart;
 
+// The high-water mark of this process image alone. getrusage's maximum
+// would also hold the parent's size at the fork, which execve keeps.
 long PeakKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
@@ -88,13 +106,18 @@ int RunProbe(const std::string& what) {
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart)
             .count();
-    std::printf("%ld %.3f\n", PeakKiB(), ms);
+    // The moment on the shared monotonic clock, for the parent's own figure.
+    const long long shownNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count();
+    std::printf("%ld %.3f %lld\n", PeakKiB(), ms, shownNs);
     return 0;
 }
 
 struct ProbeResult {
     long peakKiB = -1;
-    double startMs = -1;
+    double startMs = -1;    // from the child's main()
+    double outsideMs = -1;  // from the parent's fork, so loading the libraries counts too
 };
 
 // Runs this program again with --probe, so that no figure mixes with another.
@@ -103,6 +126,9 @@ ProbeResult ProbeInChild(const char* self, const std::string& what) {
     if (pipe(pipeFds) != 0) {
         return {};
     }
+    const long long forkNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
@@ -123,25 +149,37 @@ ProbeResult ProbeInChild(const char* self, const std::string& what) {
     waitpid(child, &status, 0);
     ProbeResult result;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        std::sscanf(out.c_str(), "%ld %lf", &result.peakKiB, &result.startMs);
+        long long shownNs = 0;
+        if (std::sscanf(out.c_str(), "%ld %lf %lld", &result.peakKiB, &result.startMs, &shownNs) ==
+            3) {
+            result.outsideMs = double(shownNs - forkNs) / 1e6;
+        }
     }
     return result;
 }
 
-// The median of several fresh starts, for time; memory is the same each time.
+// The median of several fresh starts, for each time and for memory.
 ProbeResult MedianProbe(const char* self, const std::string& what, int runs) {
     std::vector<ProbeResult> all;
     for (int i = 0; i < runs; ++i) {
         all.push_back(ProbeInChild(self, what));
     }
-    std::sort(all.begin(), all.end(),
-              [](const ProbeResult& a, const ProbeResult& b) { return a.startMs < b.startMs; });
-    return all[all.size() / 2];
+    auto median = [&all](auto field) {
+        std::sort(all.begin(), all.end(), [field](const ProbeResult& a, const ProbeResult& b) {
+            return a.*field < b.*field;
+        });
+        return all[all.size() / 2].*field;
+    };
+    ProbeResult result;
+    result.startMs = median(&ProbeResult::startMs);
+    result.outsideMs = median(&ProbeResult::outsideMs);
+    result.peakKiB = median(&ProbeResult::peakKiB);
+    return result;
 }
 
 // Keeps each benchmark's real time per iteration for the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
@@ -174,7 +212,13 @@ int main(int argc, char** argv) {
     // No window is ever put on a real screen.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    if (argc == 2 && std::strncmp(argv[1], "--probe=", 8) == 0) {
+    const bool probe = argc == 2 && std::strncmp(argv[1], "--probe=", 8) == 0;
+    // The game's own style, as the program sets it; a bare Qt window keeps
+    // Qt's default.
+    if (!probe || std::strcmp(argv[1], "--probe=bare") != 0) {
+        ink::UseGameStyle();
+    }
+    if (probe) {
         return ink::bench::RunProbe(argv[1] + 8);
     }
     benchmark::Initialize(&argc, argv);
@@ -195,20 +239,28 @@ int main(int argc, char** argv) {
     PrintRatio(t, "BM_StartUp/manual_time", "BM_BareQtWindowStartUp/manual_time");
 
     using ink::bench::MedianProbe;
-    const auto bare = MedianProbe(argv[0], "bare", 5);
-    const auto selection = MedianProbe(argv[0], "selection", 5);
-    const auto story = MedianProbe(argv[0], "story", 5);
-    auto times = [&](double ours) { return bare.startMs > 0 ? ours / bare.startMs : 0.0; };
+    // Prepared once here and shared by every probe.
+    setenv(ink::bench::kFolderVariable, ink::bench::ProgramFolder().c_str(), 1);
+    constexpr int kRuns = 9;
+    const auto bare = MedianProbe(argv[0], "bare", kRuns);
+    const auto selection = MedianProbe(argv[0], "selection", kRuns);
+    const auto story = MedianProbe(argv[0], "story", kRuns);
     auto share = [&](long ours) { return bare.peakKiB > 0 ? double(ours) / bare.peakKiB : 0.0; };
-    std::printf("\nFresh processes, from main() to the scene on screen (median of 5):\n");
-    std::printf("  bare Qt window          %8.1f ms %8ld KiB peak\n", bare.startMs, bare.peakKiB);
-    std::printf("  game, story selection   %8.1f ms %8ld KiB peak  (%.2f times the time, %.2f "
-                "times the memory)\n",
-                selection.startMs, selection.peakKiB, times(selection.startMs),
-                share(selection.peakKiB));
-    std::printf("  game, first story shown %8.1f ms %8ld KiB peak  (%.2f times the time, %.2f "
-                "times the memory)\n",
-                story.startMs, story.peakKiB, times(story.startMs), share(story.peakKiB));
+    std::printf(
+        "\nFresh processes, to the scene on screen (median of %d): from main(), and from the "
+        "parent's fork\n(the program's start and its libraries' loading, common to both)\n",
+        kRuns);
+    std::printf("  bare Qt window          %8.1f ms %8.1f ms %8ld KiB peak\n", bare.startMs,
+                bare.outsideMs, bare.peakKiB);
+    for (const auto& [name, probe] : {std::pair{"game, story selection  ", selection},
+                                      std::pair{"game, first story shown", story}}) {
+        std::printf(
+            "  %s %8.1f ms %8.1f ms %8ld KiB peak  (%.2f / %.2f times the time, %.2f "
+            "times the memory)\n",
+            name, probe.startMs, probe.outsideMs, probe.peakKiB,
+            bare.startMs > 0 ? probe.startMs / bare.startMs : 0.0,
+            bare.outsideMs > 0 ? probe.outsideMs / bare.outsideMs : 0.0, share(probe.peakKiB));
+    }
     std::printf("  on %u cores\n", std::thread::hardware_concurrency());
     return 0;
 }

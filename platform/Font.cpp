@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <algorithm>
 #include <cctype>
 #include <mutex>
@@ -43,10 +44,18 @@ QString Font::SansSerifFamily() {
         // The face ships with the program, so a page breaks into the same rows
         // on every machine, whatever sans-serif faces the system has.
         QString bundled;
-        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                                 ":/fonts/LiberationSans-Italic.ttf",
-                                 ":/fonts/LiberationSans-BoldItalic.ttf"}) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        for (const char* file :
+             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+              ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf"}) {
+            // Stored uncompressed, the face is read where the program's image
+            // holds it, not from a copy on the heap.
+            const QResource resource(QString::fromLatin1(file));
+            const QByteArray data =
+                resource.compressionAlgorithm() == QResource::NoCompression
+                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                              static_cast<qsizetype>(resource.size()))
+                    : resource.uncompressedData();
+            const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
             const QStringList names = QFontDatabase::applicationFontFamilies(id);
             if (bundled.isEmpty() && !names.isEmpty()) {
                 bundled = names.front();
@@ -88,10 +97,15 @@ Font::Font(const FontRequest& request) : request_(request) {
     metrics_.averageCharWidth = std::max(1, m.averageCharWidth());
     // Spare pixels of the cell go above the ascent, as internal leading does.
     metrics_.ascent = cell - std::min(cell, m.descent());
-    for (int b = 0; b < 256; ++b) {
-        const QChar ch(Cp1252ToUnicode(static_cast<unsigned char>(b)));
-        advances_[b] = (b < 0x20) ? 0 : std::max(0, m.horizontalAdvance(ch));
-    }
+    // Advances are measured as text first needs them: most fonts only ever
+    // show a few dozen of their characters.
+    advances_.fill(-1);
+}
+
+int Font::MeasureAdvance(unsigned char byte) const {
+    const QChar ch(Cp1252ToUnicode(byte));
+    advances_[byte] = (byte < 0x20) ? 0 : std::max(0, QFontMetrics(qfont_).horizontalAdvance(ch));
+    return advances_[byte];
 }
 
 std::shared_ptr<const Font> Font::Get(const FontRequest& request) {
@@ -111,7 +125,7 @@ std::shared_ptr<const Font> Font::Get(const FontRequest& request) {
 const Glyph& Font::BuildGlyph(unsigned char byte) const {
     std::unique_ptr<Glyph>& slot = glyphs_[byte];
     auto glyph = std::make_unique<Glyph>();
-    glyph->advance = advances_[byte];
+    glyph->advance = Advance(byte);
     if (byte >= 0x20 && byte != 0x7F) {
         const int cell = metrics_.cellHeight;
         const int pad = cell;  // room for overhangs of italics and wide letters
@@ -180,7 +194,7 @@ TextExtent Font::MeasureTabbed(std::string_view text, int tabDistance) const {
         if (c == '\t') {
             pen = NextTabStop(pen, tab);
         } else {
-            pen += advances_[c];
+            pen += Advance(c);
         }
     }
     return {pen, metrics_.cellHeight};

@@ -64,7 +64,10 @@ public:
 
     const FontRequest& Request() const { return request_; }
     const FontMetrics& Metrics() const { return metrics_; }
-    int Advance(unsigned char byte) const { return advances_[byte]; }
+    int Advance(unsigned char byte) const {
+        const int advance = advances_[byte];
+        return advance >= 0 ? advance : MeasureAdvance(byte);
+    }
     const Glyph& GlyphFor(unsigned char byte) const {
         const std::unique_ptr<Glyph>& slot = glyphs_[byte];
         return slot ? *slot : BuildGlyph(byte);
@@ -79,11 +82,12 @@ public:
 
 private:
     const Glyph& BuildGlyph(unsigned char byte) const;
+    int MeasureAdvance(unsigned char byte) const;
 
     FontRequest request_;
     QFont qfont_;
     FontMetrics metrics_;
-    std::array<int, 256> advances_{};
+    mutable std::array<int, 256> advances_{};  // -1 until measured
     mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
 };
 

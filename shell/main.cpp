@@ -1,7 +1,5 @@
 #include <QApplication>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -9,6 +7,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/ui/DialogColours.h"
+#include "platform/ui/GameStyle.h"
 #include "platform/ui/LiveServices.h"
 #include "shell/CInkwardenApp.h"
 #include "shell/CMainFrame.h"
@@ -65,9 +64,7 @@ int main(int argc, char** argv) {
     // The classic style draws buttons, scroll bars and group frames with flat
     // faces and plain bevels in the game's own colours, the look its dialogs
     // and bars are drawn for; the default style shades and rounds them.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        QApplication::setStyle(classic);
-    }
+    ink::UseGameStyle();
     if (const std::optional<std::string> failure = EnterProgramFolder()) {
         ink::FileLookup here(std::filesystem::current_path());
         ink::LiveServices early(here);
