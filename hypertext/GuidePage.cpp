@@ -180,10 +180,10 @@ int GuidePage::ShowRule(const std::string& code) {
 }
 
 bool GuidePage::OnAnswerButton(int32_t commandId) {
-    if (commandId < kFirstAnswerButtonId || commandId > kFirstAnswerButtonId + 15) {
+    if (commandId < cmd::kFirstAnswer || commandId > cmd::kLastAnswer) {
         return false;
     }
-    const size_t k = static_cast<size_t>(commandId - kFirstAnswerButtonId);
+    const size_t k = static_cast<size_t>(commandId - cmd::kFirstAnswer);
     if (k >= answerButtons.size()) {
         return true;
     }

@@ -149,7 +149,7 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
     int32_t recordCount = 0;
     int32_t rowNumber = 0;
     int32_t rowFirst = 0;
-    int32_t nextButtonId = kFirstAnswerButtonId;
+    int32_t nextButtonId = cmd::kFirstAnswer;
     StoryField* pendingInner = nullptr;
     // A value that cannot be read keeps the value of the record before.
     int32_t code = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "resources/CommandIds.h"
 
 namespace ink {
 
@@ -126,7 +127,6 @@ struct AnswerButtonRecord {
     int32_t y = 1;
 };
 
-inline constexpr int32_t kFirstAnswerButtonId = 104;
 inline constexpr int32_t kAnswerButtonWidth = 30;
 inline constexpr int32_t kAnswerButtonHeight = 14;
 

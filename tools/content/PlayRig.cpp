@@ -138,7 +138,7 @@ HintResult PlayRig::FollowHint(StoryField& field) {
             const AnswerButtonRecord& button = guide.answerButtons[size_t(guide.blinkButton)];
             if (button.answerCode == code) {
                 result.buttonId = button.id;
-                if (button.id > kFirstAnswerButtonId + 15) {
+                if (button.id > cmd::kLastAnswer) {
                     result.failure = "its button on " + guide.pagePath +
                                      " is the 17th or later of the page, and the game ignores "
                                      "presses of those";
@@ -157,7 +157,7 @@ HintResult PlayRig::FollowHint(StoryField& field) {
             chart.buttons[size_t(chart.flashIndex)].answerCode == code) {
             result.onChart = true;
             result.buttonId = chart.buttons[size_t(chart.flashIndex)].id;
-            if (result.buttonId > kFirstAnswerButtonId + 15) {
+            if (result.buttonId > cmd::kLastAnswer) {
                 result.failure = "its button on the chart " + chart.picturePath +
                                  " is the 17th or later, and the game ignores presses of those";
             } else {
