@@ -42,7 +42,7 @@ bool GuidePage::Shows(std::string_view path) const {
     return !pagePath.empty() && PageIdentity(path) == PageIdentity(pagePath);
 }
 
-int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int quiet) {
+int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int reportFailure) {
     if (path == pagePath) {
         G().ShowNormal();
         G().TakeFocus();
@@ -56,7 +56,7 @@ int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int quiet
         }
         return result;
     }
-    const int result = LoadPage(path, scrollPosition, quiet, 0);
+    const int result = LoadPage(path, scrollPosition, reportFailure, 0);
     if (result) {
         caption = "Rules";
         G().SetCaption(caption);

@@ -60,16 +60,16 @@ void HtfPage::ClearPage() {
     Host().AnswerButtonsChanged();
 }
 
-int HtfPage::LoadPage(std::string_view path, int32_t scrollPosition, int quiet, int level) {
+int HtfPage::LoadPage(std::string_view path, int32_t scrollPosition, int reportFailure, int level) {
     std::optional<TextFileReader> reader = TextFileReader::Open(files_, path);
     if (!reader) {
-        if (quiet == 1) {
+        if (reportFailure == 1) {
             messages_.Show({"Unable to load " + std::string(path), "File Error",
                             MessageIcon::Exclamation, MessageButtons::Ok});
         }
         return 0;
     }
-    return LoadFromReader(*reader, path, scrollPosition, quiet, level);
+    return LoadFromReader(*reader, path, scrollPosition, reportFailure, level);
 }
 
 int HtfPage::ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const {
@@ -122,11 +122,11 @@ int HtfPage::ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pa
 }
 
 int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t scrollPosition,
-                            int quiet, int level) {
+                            int reportFailure, int level) {
     if (headingHeight == 0) {
         CreateFonts();
     }
-    if (quiet == 0) {
+    if (reportFailure == 0) {
         history.push_back({pagePath, scrollPos});
     }
     pageLoaded_ = true;
@@ -297,9 +297,9 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
 }
 
 int HtfPage::LoadWithoutLayout(TextFileReader& reader, std::string_view path,
-                               int32_t scrollPosition, int quiet, int level) {
+                               int32_t scrollPosition, int reportFailure, int level) {
     skipBuild_ = true;
-    const int result = LoadFromReader(reader, path, scrollPosition, quiet, level);
+    const int result = LoadFromReader(reader, path, scrollPosition, reportFailure, level);
     skipBuild_ = false;
     return result;
 }

@@ -29,16 +29,16 @@ public:
 
     void SetHost(PageHost* host) { host_ = host ? host : &noHost_; }
 
-    // 1 on success, 0 when the file cannot be opened. quiet 0 records the page
-    // being left in the history and stays silent on failure; quiet 1 leaves
-    // the history alone and reports a failure.
-    int LoadPage(std::string_view path, int32_t scrollPos, int quiet, int level);
+    // 1 on success, 0 when the file cannot be opened. reportFailure 1 shows
+    // the failure to the player and leaves the history alone; 0 stays silent
+    // and records the page being left in the history.
+    int LoadPage(std::string_view path, int32_t scrollPos, int reportFailure, int level);
     // The same load from bytes already read.
-    int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos, int quiet,
+    int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos, int reportFailure,
                        int level);
     // The load without its last step, the full build: the model as read.
     int LoadWithoutLayout(TextFileReader& reader, std::string_view path, int32_t scrollPos,
-                          int quiet, int level);
+                          int reportFailure, int level);
     void ClearPage();
     // Whether any page has been loaded; a window whose first load failed has
     // nothing to draw, which is not a lack of memory.
