@@ -8,7 +8,8 @@ StoryPage::StoryPage(MessageService& messages, const FileLookup& files) : HtfPag
     colorErrors = 0;
 }
 
-int StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int reportFailure, int level) {
+int StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int reportFailure,
+                         int level) {
     savePrompted = 0;
     return LoadPage(path, scrollPosition, reportFailure, level);
 }

@@ -22,7 +22,8 @@ CGuide::CGuide(FrameWindow& frame, const ChildStyle& style, Services& services,
     : CMuWnd(frame, style, services, std::make_unique<GuidePage>(messages, files)) {
     Guide().SetGuideHost(this);
     Commands().On(cmd::kBack, [this] { Guide().GoBack(); });
-    Commands().OnUpdate(cmd::kBack, [this](CommandState& s) { s.Enable(!Guide().pagePath.empty()); });
+    Commands().OnUpdate(cmd::kBack,
+                        [this](CommandState& s) { s.Enable(!Guide().pagePath.empty()); });
     Commands().On(cmd::kTop, [this] { Guide().GoTop(); });
     Commands().OnUpdate(cmd::kTop, [this](CommandState& s) { s.Enable(IsShown()); });
     Commands().On(cmd::kGeneralRule, [this] { Guide().ShowGeneralRule(); });

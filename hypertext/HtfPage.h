@@ -34,8 +34,8 @@ public:
     // and records the page being left in the history.
     int LoadPage(std::string_view path, int32_t scrollPos, int reportFailure, int level);
     // The same load from bytes already read.
-    int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos, int reportFailure,
-                       int level);
+    int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos,
+                       int reportFailure, int level);
     // The load without its last step, the full build: the model as read.
     int LoadWithoutLayout(TextFileReader& reader, std::string_view path, int32_t scrollPos,
                           int reportFailure, int level);
