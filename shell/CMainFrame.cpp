@@ -9,6 +9,7 @@
 #include "game/CProblem.h"
 #include "game/CRuleChart.h"
 #include "game/CStorySelectDlg.h"
+#include "game/Categories.h"
 #include "game/ErrorList.h"
 #include "game/StoryCatalogue.h"
 #include "hypertext/CGuide.h"
@@ -608,11 +609,13 @@ void CMainFrame::EndAfterFatalError() {
 
 void CMainFrame::RegisterCommands() {
     CommandMap& m = Commands();
-    const std::pair<int, const char*> topics[] = {
-        {cmd::kCapitalization, "1.htf"}, {cmd::kContent, "2.htf"},     {cmd::kGrammar, "3.htf"},
-        {cmd::kPunctuation, "5.htf"},    {cmd::kUsage, "4.htf"},       {cmd::kVocabulary, "6.htf"},
-        {cmd::kDefinitions, "7.htf"},    {cmd::kIndex, "ind.htf"},
+    std::vector<std::pair<int, const char*>> topics = {
+        {cmd::kDefinitions, "7.htf"},
+        {cmd::kIndex, "ind.htf"},
     };
+    for (const Category& c : kCategories) {
+        topics.emplace_back(c.command, c.rulePage);
+    }
     for (const auto& [command, file] : topics) {
         const std::string name = file;
         m.On(command, [this, name] {
