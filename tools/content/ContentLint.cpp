@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "game/Categories.h"
 #include "game/ErrorList.h"
 #include "game/RuleChart.h"
 #include "game/StoryCatalogue.h"
@@ -498,7 +499,7 @@ private:
                 "begin it with the prefix of game.dat's first line");
             return;
         }
-        if (digit < '0' || digit > '6') {
+        if (digit != kErrorlessDigit && !CategoryOfDigit(digit)) {
             Add(textName, line, "the code " + Quote(code) + " names no category",
                 "use the digits 1 to 6 after the prefix (0 for an errorless stretch)");
             return;
@@ -793,7 +794,7 @@ private:
             return;
         }
         const char digit = Digit(code);
-        if (code.rfind(prefix_, 0) != 0 || digit < '1' || digit > '6' ||
+        if (code.rfind(prefix_, 0) != 0 || !CategoryOfDigit(digit) ||
             code.find('.') == std::string::npos) {
             Add(name, line,
                 "the button's code " + Quote(code) +
