@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/Levels.h"
+
 namespace ink {
 namespace {
 
@@ -33,8 +35,8 @@ void HtfPage::CreateFonts() {
 }
 
 bool HtfPage::LevelDisables(const std::string& code, const std::string& prefix, int level) {
-    const bool content = code.substr(0, 3) == prefix + "2." && level == 0;
-    const bool errorless = code.substr(0, 2) == prefix + "0" && level != 2;
+    const bool content = code.substr(0, 3) == prefix + "2." && !LevelHasContentErrors(level);
+    const bool errorless = code.substr(0, 2) == prefix + "0" && !LevelHasErrorless(level);
     return content || errorless;
 }
 

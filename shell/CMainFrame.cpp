@@ -443,7 +443,7 @@ int CMainFrame::StartGame() {
     }
     session_->ShowCounters();
     if (state.level == kBeginning) {
-        state.storyFolder = "Items\\problem2\\";
+        state.storyFolder = kBeginningStoryFolder;
     }
     return result;
 }
@@ -783,7 +783,7 @@ void CMainFrame::OnSetup() {
         if (state.recordData) {
             AppendStatisticsRecord();
         }
-        state.errorlessFieldsOn = dialog.level == kAdvanced ? 1 : 0;
+        state.errorlessFieldsOn = LevelHasErrorless(dialog.level) ? 1 : 0;
         state.storyFolder = StoryFolderFor(dialog.level);
         state.level = dialog.level;
         ArrangeWindows(false);

@@ -12,6 +12,7 @@
 
 #include "game/Categories.h"
 #include "game/ErrorList.h"
+#include "game/Levels.h"
 #include "game/RuleChart.h"
 #include "game/StoryCatalogue.h"
 #include "pictures/DibBlock.h"
@@ -315,7 +316,7 @@ private:
             return;
         }
         bool present = true;
-        for (const char* folder : {"problems\\", "problem2\\"}) {
+        for (const char* folder : {kStorySubfolder, kBeginningStorySubfolder}) {
             for (const char* ext : {"htf", "dat"}) {
                 const std::string name = folder + stem + ext;
                 if (!Find(name)) {
@@ -323,7 +324,7 @@ private:
                         "the story " + Quote(stem) + " has no " +
                             (std::string(ext) == "htf" ? "text " : "error list ") + Shown(name),
                         std::string("compile its source into the Items folder") +
-                            (std::string(folder) == "problem2\\"
+                            (folder == std::string_view(kBeginningStorySubfolder)
                                  ? " (the Beginning level reads its text and error list from "
                                    "problem2)"
                                  : ""));
@@ -353,8 +354,8 @@ private:
         if (!present) {
             return;
         }
-        CheckStoryVersion(stem, "problems\\", {kIntermediate, kAdvanced});
-        CheckStoryVersion(stem, "problem2\\", {kBeginning});
+        CheckStoryVersion(stem, kStorySubfolder, {kIntermediate, kAdvanced});
+        CheckStoryVersion(stem, kBeginningStorySubfolder, {kBeginning});
         CheckBeginningIsEasier(stem);
     }
 
@@ -1122,10 +1123,10 @@ private:
             }
             return text::Collapse(out);
         };
-        const auto full = shownAtBeginning("problems\\");
-        const auto beginning = shownAtBeginning("problem2\\");
+        const auto full = shownAtBeginning(kStorySubfolder);
+        const auto beginning = shownAtBeginning(kBeginningStorySubfolder);
         if (full && beginning && *full == *beginning) {
-            Add("problem2\\" + stem + "htf", 0,
+            Add(kBeginningStorySubfolder + stem + "htf", 0,
                 "the Beginning version is the full story less its content errors, which the "
                 "Beginning level leaves out anyway, so it is no easier",
                 "leave the hardest errors out of it with \"not at Beginning\", or write it a "

@@ -57,8 +57,8 @@ void PlayRig::HideGuide(bool clearPage) {
 
 std::string PlayRig::StartStory(const std::string& stem, int level, bool makeErrorless) {
     state.level = level;
-    state.errorlessFieldsOn = level == kAdvanced ? 1 : 0;
-    state.storyFolder = level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
+    state.errorlessFieldsOn = LevelHasErrorless(level) ? 1 : 0;
+    state.storyFolder = StoryFolderFor(level);
     state.storyName = stem;
     state.errorlessFound = state.contentFixed = state.punctuationFixed = state.usageFixed = 0;
     state.grammarFixed = state.vocabularyFixed = state.capitalizationFixed = 0;
