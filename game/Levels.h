@@ -36,4 +36,18 @@ constexpr bool LevelHasErrorless(int32_t level) {
     return level == kAdvanced;
 }
 
+// "Beginning", "Intermediate", "Advanced"; empty for any other number.
+constexpr const char* LevelWord(int32_t level) {
+    switch (level) {
+        case kBeginning:
+            return "Beginning";
+        case kIntermediate:
+            return "Intermediate";
+        case kAdvanced:
+            return "Advanced";
+        default:
+            return "";
+    }
+}
+
 }  // namespace ink

@@ -19,16 +19,7 @@ std::string Fraction(std::string_view label, int32_t fixed, int32_t total) {
 }
 
 const char* LogLevelName(int32_t level) {
-    switch (level) {
-        case kBeginning:
-            return "Beginning";
-        case kIntermediate:
-            return "Intermediate";
-        case kAdvanced:
-            return "Advanced";
-        default:
-            return "";
-    }
+    return LevelWord(level);
 }
 
 }  // namespace

@@ -69,14 +69,7 @@ const Topic kTopics[] = {
 };
 
 const char* LevelTitle(int level) {
-    switch (level) {
-        case kBeginning:
-            return "Beginning";
-        case kIntermediate:
-            return "Intermediate";
-        default:
-            return "Advanced";
-    }
+    return *LevelWord(level) ? LevelWord(level) : LevelWord(kAdvanced);
 }
 
 char Digit(const std::string& code) {
