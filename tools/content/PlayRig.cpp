@@ -1,6 +1,7 @@
 #include "tools/content/PlayRig.h"
 
 #include "game/ErrorList.h"
+#include "game/StoryStart.h"
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
@@ -60,23 +61,14 @@ std::string PlayRig::StartStory(const std::string& stem, int level, bool makeErr
     state.errorlessFieldsOn = LevelHasErrorless(level) ? 1 : 0;
     state.storyFolder = StoryFolderFor(level);
     state.storyName = stem;
-    state.errorlessFound = state.contentFixed = state.punctuationFixed = state.usageFixed = 0;
-    state.grammarFixed = state.vocabularyFixed = state.capitalizationFixed = 0;
-    state.hintsTaken = state.incorrectButtons = state.errorsRemaining = state.totalErrors = 0;
-    state.errorlessFieldCount = 0;
     state.rewardAvailable = 0;
     state.lastCorrectionAvailable = 0;
     HideGuide(true);
     messages.Clear();
-    const std::string text = state.storyFolder + stem + "htf";
-    if (!story.LoadStory(text, 0, 1, level)) {
-        return "the story text " + text + " cannot be opened";
+    if (!BeginStoryText(state, story, {}, makeErrorless)) {
+        return "the story text " + StoryTextPath(state) + " cannot be opened";
     }
-    if (state.errorlessFieldsOn && makeErrorless) {
-        int32_t made = 0;
-        story.GenerateErrorlessFields(made);
-    }
-    const std::string list = state.storyFolder + stem + "dat";
+    const std::string list = StoryErrorListPath(state);
     if (!LoadErrorList(state, files, messages, list)) {
         return "the error list " + list + " cannot be opened";
     }
