@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,6 +128,22 @@ public:
     };
     const Fonts& PageFonts() const { return fonts_; }
 
+    // Display lines as the layout pass walks them, for tools that check where
+    // rows end. A row of the page file is one display line, or several when a
+    // field in it runs over more than one.
+    struct LineMeasure {
+        // The widths of a field's segments, each on a line of its own, in the
+        // field's font (set on dc).
+        std::function<std::vector<int32_t>(const StoryField&, Surface& dc)> segmentWidths;
+        // Where each display line ends: its row, the row's first element, the
+        // line within the row (0 first) and the x where it ends.
+        std::function<void(size_t row, size_t firstElement, size_t lineInRow, int32_t right)>
+            lineEnd;
+    };
+    // Walks the whole page with the layout pass, measuring only; the model is
+    // left exactly as it was.
+    void MeasureDisplayLines(const LineMeasure& measure) const;
+
 protected:
     PageHost& Host() const { return *host_; }
     MessageService& Messages() const { return messages_; }
@@ -143,7 +160,8 @@ private:
         bool resume = false;      // start at firstRow from its kept state
         bool recordRows = false;  // keep each row's starting state
     };
-    int32_t RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint);
+    int32_t RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint,
+                      const LineMeasure* lines = nullptr);
     void PaintRowsAbove(int64_t bottom);
     int ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const;
 
