@@ -19,9 +19,11 @@ namespace ink {
 inline constexpr int32_t kPageWidth = 300;
 inline constexpr size_t kHtfLineLimit = 2047;  // a 2048-byte buffer, read with a limit of 2047
 
-// The page model of a hypertext window: the loaded page file, its layout and
-// its off-screen picture. Windows, the tool and tests all drive this class.
-class HtfPage {
+// A hypertext window's page: the page model (PageContent, PageModel.h), its
+// loader (PageLoader.cpp), its layout pass (PageLayout.cpp, FieldDrawing.cpp)
+// with the off-screen picture, and the clicks and scrolling
+// (PageInteraction.cpp). Windows, the tool and tests all drive this class.
+class HtfPage : public PageContent {
 public:
     HtfPage(MessageService& messages, const FileLookup& files);
     virtual ~HtfPage() = default;
@@ -92,20 +94,10 @@ public:
     static void PlaceInner(StoryField& field, int32_t x, int32_t y);
     static bool LevelDisables(const std::string& code, const std::string& prefix, int level);
 
-    // The page model.
-    std::string caption;
-    std::string pagePath;
-    std::vector<HtfElement> elements;
-    std::vector<HtfRow> rows;
-    std::vector<HtfRow> scrollLines;
-    std::vector<AnswerButtonRecord> answerButtons;
-    std::vector<HtfLink> links;
-    std::vector<std::unique_ptr<StoryField>> fields;
+    // The view of the page: where it is scrolled, the pages left, the field
+    // selected. The page's content is PageContent's.
     std::vector<HistoryEntry> history;
     int32_t scrollPos = 0;
-    int32_t documentHeight = 0;
-    std::string fieldPrefixChar;
-    std::string codePrefix;
     StoryField* selectedField = nullptr;
 
     int32_t headingHeight = 0;
