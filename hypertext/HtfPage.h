@@ -48,6 +48,8 @@ public:
     bool PageLoaded() const { return pageLoaded_; }
 
     // Layout and drawing.
+    // The line height of a record type's style.
+    int32_t StyleHeight(int32_t type) const;
     int32_t SelectStyle(Surface& dc, int32_t type) const;
     void LayoutAndDraw(Surface& dc, const Rect& clip);
     int EnsurePageImage(int32_t height);

@@ -11,6 +11,30 @@ constexpr Rgb kWhite{255, 255, 255};
 
 }  // namespace
 
+int32_t HtfPage::StyleHeight(int32_t type) const {
+    switch (EffectiveType(type)) {
+        case kHeading:
+        case kHeadingLink:
+            return headingHeight;
+        case kSmallBold:
+        case kSmall:
+        case kSmall2:
+            return smallHeight;
+        case kLargeHeading:
+            return largeHeight;
+        case kMediumHeading:
+            return mediumHeight;
+        case kIndent:
+            return 0;
+        case kHalfSmallSpace:
+            return smallHeight / 2;
+        case kHalfSpace:
+            return bodyHeight / 2;
+        default:
+            return bodyHeight;
+    }
+}
+
 int32_t HtfPage::SelectStyle(Surface& dc, int32_t type) const {
     struct Style {
         bool setColor;
@@ -28,55 +52,54 @@ int32_t HtfPage::SelectStyle(Surface& dc, int32_t type) const {
     switch (EffectiveType(type)) {
         case kHeading:
             apply({true, kBlack, &Fonts::heading});
-            return headingHeight;
+            break;
         case kHeadingLink:
             apply({true, {0, 105, 0}, &Fonts::heading});
-            return headingHeight;
+            break;
         case kBold:
             apply({true, kBlack, &Fonts::bold});
-            return bodyHeight;
+            break;
         case kSmallBold:
             apply({true, {0, 0, 100}, &Fonts::smallBold});
-            return smallHeight;
+            break;
         case kBoldRed:
             apply({true, {155, 0, 0}, &Fonts::bold});
-            return bodyHeight;
+            break;
         case kItalic:
             apply({true, kBlack, &Fonts::italic});
-            return bodyHeight;
+            break;
         case kSmall:
         case kSmall2:
             apply({true, {0, 0, 100}, &Fonts::small});
-            return smallHeight;
+            break;
         case kRed:
             apply({true, {155, 0, 0}, &Fonts::body});
-            return bodyHeight;
+            break;
         case kLargeHeading:
             apply({true, kBlack, &Fonts::large});
-            return largeHeight;
+            break;
         case kMediumHeading:
             apply({true, kBlack, &Fonts::medium});
-            return mediumHeight;
+            break;
         case kLink:
             apply({true, {0, 155, 0}, &Fonts::body});
-            return bodyHeight;
+            break;
         case kField:
         case kInnerField:
             apply({false, {}, &Fonts::body});
-            return bodyHeight;
+            break;
         case kIndent:
-            return 0;
         case kHalfSmallSpace:
-            return smallHeight / 2;
         case kHalfSpace:
-            return bodyHeight / 2;
+            break;
         case kPictureLink:
             apply({true, {0, 205, 0}, &Fonts::body});
-            return bodyHeight;
+            break;
         default:  // AnswerButton, Text
             apply({true, kBlack, &Fonts::body});
-            return bodyHeight;
+            break;
     }
+    return StyleHeight(type);
 }
 
 void HtfPage::MeasureDisplayLines(const LineMeasure& measure) const {

@@ -116,29 +116,11 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
     int32_t rowEnd = 0;
 
     auto heightOf = [&](int32_t type, int32_t previous) -> int32_t {
-        switch (EffectiveType(type)) {
-            case kHeading:
-            case kHeadingLink:
-                return headingHeight;
-            case kSmallBold:
-            case kSmall:
-            case kSmall2:
-                return smallHeight;
-            case kRed:
-                return previous == smallHeight ? smallHeight : bodyHeight;
-            case kLargeHeading:
-                return largeHeight;
-            case kMediumHeading:
-                return mediumHeight;
-            case kIndent:
-                return 0;
-            case kHalfSmallSpace:
-                return smallHeight / 2;
-            case kHalfSpace:
-                return bodyHeight / 2;
-            default:
-                return bodyHeight;
+        // Red text beside small text is small itself.
+        if (EffectiveType(type) == kRed) {
+            return previous == smallHeight ? smallHeight : bodyHeight;
         }
+        return StyleHeight(type);
     };
 
     auto readField = [&](int32_t embedded) -> StoryField* {
