@@ -27,7 +27,7 @@ void CheckModel(const ink::HtfPage& page) {
     FUZZ_CHECK(page.answerButtons.size() <= page.elements.size());
     FUZZ_CHECK(page.fields.size() <= 2 * page.elements.size());
     for (size_t i = 0; i < page.answerButtons.size(); ++i) {
-        FUZZ_CHECK(page.answerButtons[i].id == ink::kFirstAnswerButtonId + static_cast<int32_t>(i));
+        FUZZ_CHECK(page.answerButtons[i].id == ink::cmd::kFirstAnswer + static_cast<int32_t>(i));
     }
     for (size_t i = 0; i < page.fields.size(); ++i) {
         const ink::StoryField& field = *page.fields[i];

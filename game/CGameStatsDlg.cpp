@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "game/Categories.h"
+
 namespace ink {
 namespace {
+
+const char* Label(char digit) { return CategoryOfDigit(digit)->dialogLabel; }
 
 DialogTemplate GameStatsTemplate() {
     using D = CGameStatsDlg;
@@ -15,17 +19,17 @@ DialogTemplate GameStatsTemplate() {
     t.controls = {
         {ControlKind::StaticText, kNoId, "Errors fixed", 28, 3, 67, 8, 0},
         {ControlKind::StaticText, D::kErrorsFixed, "?", 131, 3, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, "Capitalization", 55, 12, 65, 10, 0},
+        {ControlKind::StaticText, kNoId, Label('1'), 55, 12, 65, 10, 0},
         {ControlKind::StaticText, D::kCapitalization, "?", 131, 12, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, "Content", 55, 21, 65, 10, 0},
+        {ControlKind::StaticText, kNoId, Label('2'), 55, 21, 65, 10, 0},
         {ControlKind::StaticText, D::kContent, "?", 131, 21, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, "Grammar", 55, 31, 65, 10, 0},
+        {ControlKind::StaticText, kNoId, Label('3'), 55, 31, 65, 10, 0},
         {ControlKind::StaticText, D::kGrammar, "?", 131, 30, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, "Punctuation", 55, 40, 65, 10, 0},
+        {ControlKind::StaticText, kNoId, Label('5'), 55, 40, 65, 10, 0},
         {ControlKind::StaticText, D::kPunctuation, "?", 131, 40, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, "Usage ", 55, 49, 65, 10, 0},
+        {ControlKind::StaticText, kNoId, Label('4'), 55, 49, 65, 10, 0},
         {ControlKind::StaticText, D::kUsage, "?", 131, 50, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, "Vocabulary/Spelling", 55, 59, 72, 10, 0},
+        {ControlKind::StaticText, kNoId, Label('6'), 55, 59, 72, 10, 0},
         {ControlKind::StaticText, D::kVocabulary, "?", 131, 59, 9, 8, 0},
         {ControlKind::StaticText, kNoId, "Incorrect buttons selected", 28, 71, 98, 8, 0},
         {ControlKind::StaticText, D::kIncorrectButtons, "?", 131, 71, 15, 8, 0},

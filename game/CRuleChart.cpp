@@ -1,11 +1,8 @@
 #include "game/CRuleChart.h"
 
+#include "resources/CommandIds.h"
+
 namespace ink {
-namespace {
-
-constexpr int kBack = 32777;
-
-}  // namespace
 
 CRuleChart::CRuleChart(FrameWindow& frame, const ChildStyle& style, Services& services,
                        const FileLookup& files)
@@ -13,8 +10,8 @@ CRuleChart::CRuleChart(FrameWindow& frame, const ChildStyle& style, Services& se
       chart_(files),
       buttons_(Client(), QSize(kChartButtonWidth, kChartButtonHeight)) {
     chart_.SetHost(this);
-    Commands().On(kBack, [this] { CloseOrHide(); });
-    Commands().OnUpdate(kBack, [this](CommandState& s) { s.Enable(IsShown()); });
+    Commands().On(cmd::kBack, [this] { CloseOrHide(); });
+    Commands().OnUpdate(cmd::kBack, [this](CommandState& s) { s.Enable(IsShown()); });
 }
 
 QPushButton* CRuleChart::ButtonWidget(size_t i) const { return buttons_.At(i); }

@@ -28,12 +28,12 @@ void ReadErrorList(GameState& state, TextFileReader& reader) {
     into(state.punctuationTotal);
     into(state.vocabularyTotal);
     if (auto errorless = next()) {
-        state.errorlessFieldCount = state.level == kAdvanced ? *errorless : 0;
-    } else if (state.level != kAdvanced) {
+        state.errorlessFieldCount = LevelHasErrorless(state.level) ? *errorless : 0;
+    } else if (!LevelHasErrorless(state.level)) {
         state.errorlessFieldCount = 0;
     }
     const std::optional<int32_t> content = next();
-    if (state.level == kBeginning) {
+    if (!LevelHasContentErrors(state.level)) {
         const int32_t n = content.value_or(0);
         state.totalErrors = Wrap32(int64_t{state.totalErrors} - n);
         state.errorsRemaining = Wrap32(int64_t{state.errorsRemaining} - n);

@@ -1,5 +1,6 @@
 #include "game/GameSession.h"
 
+#include "game/Categories.h"
 #include "game/ErrorList.h"
 
 namespace ink {
@@ -21,24 +22,12 @@ int64_t AfterFirstDot(const std::string& s) {
 }  // namespace
 
 int32_t* ScoredCounter(GameState& state, const std::string& code) {
-    switch (At(code, 1)) {
-        case '0':
-            return &state.errorlessFound;
-        case '1':
-            return &state.capitalizationFixed;
-        case '2':
-            return &state.contentFixed;
-        case '3':
-            return &state.grammarFixed;
-        case '4':
-            return &state.usageFixed;
-        case '5':
-            return &state.punctuationFixed;
-        case '6':
-            return &state.vocabularyFixed;
-        default:
-            return nullptr;
+    const char digit = At(code, 1);
+    if (digit == kErrorlessDigit) {
+        return &state.errorlessFound;
     }
+    const Category* category = CategoryOfDigit(digit);
+    return category ? &(state.*(category->fixed)) : nullptr;
 }
 
 GameSession::GameSession(GameState& gameState, StoryPage& storyPage, GuidePage& guidePage,

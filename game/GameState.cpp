@@ -13,16 +13,10 @@ void ClearGameCounters(GameState& state) {
 }
 
 const char* LevelName(int32_t level) {
-    switch (level) {
-        case kBeginning:
-            return "Beginning Level";
-        case kIntermediate:
-            return "Intermediate Level";
-        case kAdvanced:
-            return "Advanced Level";
-        default:
-            return "";
-    }
+    static const std::string names[] = {std::string(LevelWord(kBeginning)) + " Level",
+                                        std::string(LevelWord(kIntermediate)) + " Level",
+                                        std::string(LevelWord(kAdvanced)) + " Level"};
+    return *LevelWord(level) ? names[level].c_str() : "";
 }
 
 }  // namespace ink

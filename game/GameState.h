@@ -3,18 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Levels.h"
 #include "platform/LocalTime.h"
 
 namespace ink {
-
-enum Level : int32_t { kBeginning = 0, kIntermediate = 1, kAdvanced = 2 };
 
 // The game in progress, with the settings and the user ID that live beside it.
 struct GameState {
     // Folders, built with backslashes.
     std::string basePath;
     std::string dataFolder = "Items\\data\\";
-    std::string storyFolder = "Items\\problems\\";
+    std::string storyFolder = kStoryFolder;
     std::string pictureFolder = "Items\\problems\\";
 
     std::string storyName;

@@ -7,7 +7,7 @@ std::vector<AnswerButtonRecord> ReadChartButtons(TextFileReader& reader) {
     std::vector<AnswerButtonRecord> buttons;
     while (auto codeLine = reader.ReadLine(kLineBuffer)) {
         AnswerButtonRecord b;
-        b.id = Wrap32(kFirstAnswerButtonId + int64_t(buttons.size()));
+        b.id = Wrap32(cmd::kFirstAnswer + int64_t(buttons.size()));
         b.answerCode = DropLastChar(*codeLine);
         b.scrollLine = 0;
         b.visible = true;
@@ -85,10 +85,10 @@ void RuleChartModel::OnTimer() {
 }
 
 bool RuleChartModel::OnAnswerButton(int32_t commandId) {
-    if (commandId < kFirstAnswerButtonId || commandId > kFirstAnswerButtonId + 15) {
+    if (commandId < cmd::kFirstAnswer || commandId > cmd::kLastAnswer) {
         return false;
     }
-    const size_t n = static_cast<size_t>(commandId - kFirstAnswerButtonId);
+    const size_t n = static_cast<size_t>(commandId - cmd::kFirstAnswer);
     if (n >= buttons.size()) {
         return true;
     }

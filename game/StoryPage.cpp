@@ -8,9 +8,10 @@ StoryPage::StoryPage(MessageService& messages, const FileLookup& files) : HtfPag
     colorErrors = 0;
 }
 
-int StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int quiet, int level) {
+int StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int reportFailure,
+                         int level) {
     savePrompted = 0;
-    return LoadPage(path, scrollPosition, quiet, level);
+    return LoadPage(path, scrollPosition, reportFailure, level);
 }
 
 void StoryPage::SelectField(StoryField& field) {

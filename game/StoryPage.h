@@ -11,7 +11,7 @@ public:
     StoryPage(MessageService& messages, const FileLookup& files);
 
     // Clears savePrompted, then loads as every page does.
-    int LoadStory(std::string_view path, int32_t scrollPos, int quiet, int level);
+    int LoadStory(std::string_view path, int32_t scrollPos, int reportFailure, int level);
 
     void OnFieldClick(StoryField& field) override { SelectField(field); }
     void SelectField(StoryField& field);

@@ -1,13 +1,10 @@
 #include "hypertext/CGuide.h"
 
 #include "platform/ui/FrameWindow.h"
+#include "resources/CommandIds.h"
 
 namespace ink {
 namespace {
-
-constexpr int kBack = 32777;
-constexpr int kTop = 32776;
-constexpr int kGeneralRule = 32811;
 
 template <typename F, typename... A>
 auto Call(const F& f, A&&... args) {
@@ -24,12 +21,13 @@ CGuide::CGuide(FrameWindow& frame, const ChildStyle& style, Services& services,
                MessageService& messages, const FileLookup& files)
     : CMuWnd(frame, style, services, std::make_unique<GuidePage>(messages, files)) {
     Guide().SetGuideHost(this);
-    Commands().On(kBack, [this] { Guide().GoBack(); });
-    Commands().OnUpdate(kBack, [this](CommandState& s) { s.Enable(!Guide().pagePath.empty()); });
-    Commands().On(kTop, [this] { Guide().GoTop(); });
-    Commands().OnUpdate(kTop, [this](CommandState& s) { s.Enable(IsShown()); });
-    Commands().On(kGeneralRule, [this] { Guide().ShowGeneralRule(); });
-    Commands().OnUpdate(kGeneralRule, [this](CommandState& s) { s.Enable(IsShown()); });
+    Commands().On(cmd::kBack, [this] { Guide().GoBack(); });
+    Commands().OnUpdate(cmd::kBack,
+                        [this](CommandState& s) { s.Enable(!Guide().pagePath.empty()); });
+    Commands().On(cmd::kTop, [this] { Guide().GoTop(); });
+    Commands().OnUpdate(cmd::kTop, [this](CommandState& s) { s.Enable(IsShown()); });
+    Commands().On(cmd::kGeneralRule, [this] { Guide().ShowGeneralRule(); });
+    Commands().OnUpdate(cmd::kGeneralRule, [this](CommandState& s) { s.Enable(IsShown()); });
 }
 
 void CGuide::ShowNormal() {

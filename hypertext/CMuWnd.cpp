@@ -3,6 +3,7 @@
 #include "hypertext/PrintPlacement.h"
 #include "platform/TextCodec.h"
 #include "platform/ui/FrameWindow.h"
+#include "resources/CommandIds.h"
 
 namespace ink {
 namespace {
@@ -32,8 +33,6 @@ HtfPage::ScrollRequest ToPageRequest(ScrollRequest r) {
     return P::EndScroll;
 }
 
-constexpr int kPrintCommand = 57607;
-
 }  // namespace
 
 CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
@@ -45,7 +44,7 @@ CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
     page_->SetHost(this);
     SetBackground(Qt::white);
     SetTrackingLimits(QSize(0, 0), QSize(kMaxWidth, kMaxHeight));
-    Commands().On(kPrintCommand, [this] { Print(); });
+    Commands().On(cmd::kPrint, [this] { Print(); });
 }
 
 CMuWnd::~CMuWnd() { page_->SetHost(nullptr); }

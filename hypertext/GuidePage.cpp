@@ -42,7 +42,7 @@ bool GuidePage::Shows(std::string_view path) const {
     return !pagePath.empty() && PageIdentity(path) == PageIdentity(pagePath);
 }
 
-int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int quiet) {
+int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int reportFailure) {
     if (path == pagePath) {
         G().ShowNormal();
         G().TakeFocus();
@@ -56,7 +56,7 @@ int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int quiet
         }
         return result;
     }
-    const int result = LoadPage(path, scrollPosition, quiet, 0);
+    const int result = LoadPage(path, scrollPosition, reportFailure, 0);
     if (result) {
         caption = "Rules";
         G().SetCaption(caption);
@@ -180,10 +180,10 @@ int GuidePage::ShowRule(const std::string& code) {
 }
 
 bool GuidePage::OnAnswerButton(int32_t commandId) {
-    if (commandId < kFirstAnswerButtonId || commandId > kFirstAnswerButtonId + 15) {
+    if (commandId < cmd::kFirstAnswer || commandId > cmd::kLastAnswer) {
         return false;
     }
-    const size_t k = static_cast<size_t>(commandId - kFirstAnswerButtonId);
+    const size_t k = static_cast<size_t>(commandId - cmd::kFirstAnswer);
     if (k >= answerButtons.size()) {
         return true;
     }

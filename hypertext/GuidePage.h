@@ -50,7 +50,7 @@ public:
 
     void SetGuideHost(GuideHost* host);
 
-    int OpenPage(std::string_view path, int32_t scrollPos, int quiet);
+    int OpenPage(std::string_view path, int32_t scrollPos, int reportFailure);
     // Whether the page shown is the one the path names. Pages are named
     // relative to the program folder or with it in front, with either
     // separator and in any letter case; all of these name one page.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +19,11 @@ namespace ink {
 inline constexpr int32_t kPageWidth = 300;
 inline constexpr size_t kHtfLineLimit = 2047;  // a 2048-byte buffer, read with a limit of 2047
 
-// The page model of a hypertext window: the loaded page file, its layout and
-// its off-screen picture. Windows, the tool and tests all drive this class.
-class HtfPage {
+// A hypertext window's page: the page model (PageContent, PageModel.h), its
+// loader (PageLoader.cpp), its layout pass (PageLayout.cpp, FieldDrawing.cpp)
+// with the off-screen picture, and the clicks and scrolling
+// (PageInteraction.cpp). Windows, the tool and tests all drive this class.
+class HtfPage : public PageContent {
 public:
     HtfPage(MessageService& messages, const FileLookup& files);
     virtual ~HtfPage() = default;
@@ -29,22 +32,24 @@ public:
 
     void SetHost(PageHost* host) { host_ = host ? host : &noHost_; }
 
-    // 1 on success, 0 when the file cannot be opened. quiet 0 records the page
-    // being left in the history and stays silent on failure; quiet 1 leaves
-    // the history alone and reports a failure.
-    int LoadPage(std::string_view path, int32_t scrollPos, int quiet, int level);
+    // 1 on success, 0 when the file cannot be opened. reportFailure 1 shows
+    // the failure to the player and leaves the history alone; 0 stays silent
+    // and records the page being left in the history.
+    int LoadPage(std::string_view path, int32_t scrollPos, int reportFailure, int level);
     // The same load from bytes already read.
-    int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos, int quiet,
-                       int level);
+    int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos,
+                       int reportFailure, int level);
     // The load without its last step, the full build: the model as read.
     int LoadWithoutLayout(TextFileReader& reader, std::string_view path, int32_t scrollPos,
-                          int quiet, int level);
+                          int reportFailure, int level);
     void ClearPage();
     // Whether any page has been loaded; a window whose first load failed has
     // nothing to draw, which is not a lack of memory.
     bool PageLoaded() const { return pageLoaded_; }
 
     // Layout and drawing.
+    // The line height of a record type's style.
+    int32_t StyleHeight(int32_t type) const;
     int32_t SelectStyle(Surface& dc, int32_t type) const;
     void LayoutAndDraw(Surface& dc, const Rect& clip);
     int EnsurePageImage(int32_t height);
@@ -91,20 +96,10 @@ public:
     static void PlaceInner(StoryField& field, int32_t x, int32_t y);
     static bool LevelDisables(const std::string& code, const std::string& prefix, int level);
 
-    // The page model.
-    std::string caption;
-    std::string pagePath;
-    std::vector<HtfElement> elements;
-    std::vector<HtfRow> rows;
-    std::vector<HtfRow> scrollLines;
-    std::vector<AnswerButtonRecord> answerButtons;
-    std::vector<HtfLink> links;
-    std::vector<std::unique_ptr<StoryField>> fields;
+    // The view of the page: where it is scrolled, the pages left, the field
+    // selected. The page's content is PageContent's.
     std::vector<HistoryEntry> history;
     int32_t scrollPos = 0;
-    int32_t documentHeight = 0;
-    std::string fieldPrefixChar;
-    std::string codePrefix;
     StoryField* selectedField = nullptr;
 
     int32_t headingHeight = 0;
@@ -127,6 +122,22 @@ public:
     };
     const Fonts& PageFonts() const { return fonts_; }
 
+    // Display lines as the layout pass walks them, for tools that check where
+    // rows end. A row of the page file is one display line, or several when a
+    // field in it runs over more than one.
+    struct LineMeasure {
+        // The widths of a field's segments, each on a line of its own, in the
+        // field's font (set on dc).
+        std::function<std::vector<int32_t>(const StoryField&, Surface& dc)> segmentWidths;
+        // Where each display line ends: its row, the row's first element, the
+        // line within the row (0 first) and the x where it ends.
+        std::function<void(size_t row, size_t firstElement, size_t lineInRow, int32_t right)>
+            lineEnd;
+    };
+    // Walks the whole page with the layout pass, measuring only; the model is
+    // left exactly as it was.
+    void MeasureDisplayLines(const LineMeasure& measure) const;
+
 protected:
     PageHost& Host() const { return *host_; }
     MessageService& Messages() const { return messages_; }
@@ -143,7 +154,8 @@ private:
         bool resume = false;      // start at firstRow from its kept state
         bool recordRows = false;  // keep each row's starting state
     };
-    int32_t RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint);
+    int32_t RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint,
+                      const LineMeasure* lines = nullptr);
     void PaintRowsAbove(int64_t bottom);
     int ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const;
 

@@ -11,6 +11,30 @@ constexpr Rgb kWhite{255, 255, 255};
 
 }  // namespace
 
+int32_t HtfPage::StyleHeight(int32_t type) const {
+    switch (EffectiveType(type)) {
+        case kHeading:
+        case kHeadingLink:
+            return headingHeight;
+        case kSmallBold:
+        case kSmall:
+        case kSmall2:
+            return smallHeight;
+        case kLargeHeading:
+            return largeHeight;
+        case kMediumHeading:
+            return mediumHeight;
+        case kIndent:
+            return 0;
+        case kHalfSmallSpace:
+            return smallHeight / 2;
+        case kHalfSpace:
+            return bodyHeight / 2;
+        default:
+            return bodyHeight;
+    }
+}
+
 int32_t HtfPage::SelectStyle(Surface& dc, int32_t type) const {
     struct Style {
         bool setColor;
@@ -28,58 +52,73 @@ int32_t HtfPage::SelectStyle(Surface& dc, int32_t type) const {
     switch (EffectiveType(type)) {
         case kHeading:
             apply({true, kBlack, &Fonts::heading});
-            return headingHeight;
+            break;
         case kHeadingLink:
             apply({true, {0, 105, 0}, &Fonts::heading});
-            return headingHeight;
+            break;
         case kBold:
             apply({true, kBlack, &Fonts::bold});
-            return bodyHeight;
+            break;
         case kSmallBold:
             apply({true, {0, 0, 100}, &Fonts::smallBold});
-            return smallHeight;
+            break;
         case kBoldRed:
             apply({true, {155, 0, 0}, &Fonts::bold});
-            return bodyHeight;
+            break;
         case kItalic:
             apply({true, kBlack, &Fonts::italic});
-            return bodyHeight;
+            break;
         case kSmall:
         case kSmall2:
             apply({true, {0, 0, 100}, &Fonts::small});
-            return smallHeight;
+            break;
         case kRed:
             apply({true, {155, 0, 0}, &Fonts::body});
-            return bodyHeight;
+            break;
         case kLargeHeading:
             apply({true, kBlack, &Fonts::large});
-            return largeHeight;
+            break;
         case kMediumHeading:
             apply({true, kBlack, &Fonts::medium});
-            return mediumHeight;
+            break;
         case kLink:
             apply({true, {0, 155, 0}, &Fonts::body});
-            return bodyHeight;
+            break;
         case kField:
         case kInnerField:
             apply({false, {}, &Fonts::body});
-            return bodyHeight;
+            break;
         case kIndent:
-            return 0;
         case kHalfSmallSpace:
-            return smallHeight / 2;
         case kHalfSpace:
-            return bodyHeight / 2;
+            break;
         case kPictureLink:
             apply({true, {0, 205, 0}, &Fonts::body});
-            return bodyHeight;
+            break;
         default:  // AnswerButton, Text
             apply({true, kBlack, &Fonts::body});
-            return bodyHeight;
+            break;
     }
+    return StyleHeight(type);
 }
 
-int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint) {
+void HtfPage::MeasureDisplayLines(const LineMeasure& measure) const {
+    auto dc = Surface::Create(1, 1);
+    if (!dc || !measure.segmentWidths || !measure.lineEnd) {
+        return;
+    }
+    // A measuring pass with lines given writes neither rows nor fields, and
+    // the walk's own members are put back: the model stays as it was.
+    HtfPage& self = const_cast<HtfPage&>(*this);
+    const int32_t savedIndent = indentOn;
+    const int32_t savedMargin = leftMargin;
+    self.RunLayout(*dc, {}, false, PaintRange{}, &measure);
+    self.indentOn = savedIndent;
+    self.leftMargin = savedMargin;
+}
+
+int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint,
+                           const LineMeasure* lines) {
     if (elements.empty()) {
         return 0;
     }
@@ -125,7 +164,17 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
     if (takeRowTops) {
         rowTops_.assign(rows.size(), -1);
     }
+    size_t rowFirst = 0;
+    size_t lineInRow = 0;
+    auto endLine = [&] {
+        if (lines) {
+            lines->lineEnd(rowIndex, rowFirst, lineInRow, x);
+            ++lineInRow;
+        }
+    };
     while (i < count) {
+        rowFirst = i;
+        lineInRow = 0;
         if (takeRowTops && rowIndex < rowTops_.size()) {
             rowTops_[rowIndex] = rowIndex == 0 ? 0 : y;
         }
@@ -175,7 +224,18 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
                     }
                     [[fallthrough]];
                 case kField:
-                    if (fieldIndex < fields.size()) {
+                    if (fieldIndex < fields.size() && lines) {
+                        const std::vector<int32_t> widths =
+                            lines->segmentWidths(*fields[fieldIndex], dc);
+                        for (size_t k = 0; k < widths.size(); ++k) {
+                            if (k > 0) {
+                                endLine();
+                                x = leftMargin;
+                            }
+                            advance(widths[k]);
+                        }
+                        ++fieldIndex;
+                    } else if (fieldIndex < fields.size()) {
                         DrawField(*fields[fieldIndex], dc, x, y, leftMargin, tabWidth, painting,
                                   colorErrors);
                         ++fieldIndex;
@@ -206,11 +266,12 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
             }
             break;
         }
+        endLine();
         y = Wrap32(int64_t{y} + rowMax);
         widest = std::max(widest, x);
         x = leftMargin;
         ++i;
-        if (rowIndex < rows.size()) {
+        if (rowIndex < rows.size() && !lines) {
             rows[rowIndex].height = rowMax;
         }
         ++rowIndex;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "resources/CommandIds.h"
 
 namespace ink {
 
@@ -126,7 +127,22 @@ struct AnswerButtonRecord {
     int32_t y = 1;
 };
 
-inline constexpr int32_t kFirstAnswerButtonId = 104;
+// The content of a loaded page: what the loader reads from a page file, and
+// where the layout pass placed it.
+struct PageContent {
+    std::string caption;
+    std::string pagePath;
+    std::vector<HtfElement> elements;
+    std::vector<HtfRow> rows;
+    std::vector<HtfRow> scrollLines;
+    std::vector<AnswerButtonRecord> answerButtons;
+    std::vector<HtfLink> links;
+    std::vector<std::unique_ptr<StoryField>> fields;
+    int32_t documentHeight = 0;
+    std::string fieldPrefixChar;
+    std::string codePrefix;
+};
+
 inline constexpr int32_t kAnswerButtonWidth = 30;
 inline constexpr int32_t kAnswerButtonHeight = 14;
 

@@ -6,13 +6,9 @@
 #include "pictures/PictureErrors.h"
 #include "platform/TextFile.h"
 #include "platform/ui/FrameWindow.h"
+#include "resources/CommandIds.h"
 
 namespace ink {
-namespace {
-
-constexpr int kBackCommand = 32777;
-
-}  // namespace
 
 CContent::CContent(FrameWindow& frame, const ChildStyle& style, Services& services,
                    const FileLookup& files)
@@ -152,8 +148,8 @@ void CContent::OnScroll(ScrollRequest request, int thumbPosition) {
 CRulePicture::CRulePicture(FrameWindow& frame, const ChildStyle& style, Services& services,
                            const FileLookup& files)
     : CContent(frame, style, services, files) {
-    Commands().On(kBackCommand, [this] { CloseOrHide(); });
-    Commands().OnUpdate(kBackCommand, [this](CommandState& s) { s.Enable(IsShown()); });
+    Commands().On(cmd::kBack, [this] { CloseOrHide(); });
+    Commands().OnUpdate(cmd::kBack, [this](CommandState& s) { s.Enable(IsShown()); });
 }
 
 void CRulePicture::ApplySizingLimits() {

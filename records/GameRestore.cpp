@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "game/ErrorList.h"
+#include "game/StoryStart.h"
 
 namespace ink {
 
@@ -44,24 +45,18 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
         steps.hideGuide();
     }
     if (steps.loadPicture) {
-        steps.loadPicture(state.basePath + state.pictureFolder + state.storyName + "dib");
+        steps.loadPicture(StoryPicturePath(state));
     }
-    ClearGameCounters(state);
     state.level = saved.level.value_or(state.level);
     state.errorlessFieldsOn = saved.errorlessFieldsOn.value_or(state.errorlessFieldsOn);
 
-    const std::string stem = state.basePath + state.storyFolder + state.storyName;
     story.pagePath.clear();
-    story.LoadStory(stem + "htf", 0, 1, state.level);
-    if (state.errorlessFieldsOn) {
-        // The field list must be as long as when the game was saved.
-        int32_t made = 0;
-        story.GenerateErrorlessFields(made);
-    }
+    // The errorless fields make the field list as long as when it was saved.
+    BeginStoryText(state, story);
     if (steps.showStory) {
         steps.showStory();
     }
-    LoadErrorList(state, files, messages, stem + "dat");
+    LoadErrorList(state, files, messages, StoryErrorListPath(state));
     for (size_t i = 0; i < kSavedCounters.size(); ++i) {
         if (saved.counters[i]) {
             state.*kSavedCounters[i].member = *saved.counters[i];

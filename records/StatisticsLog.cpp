@@ -1,5 +1,6 @@
 #include "records/StatisticsLog.h"
 
+#include "game/Categories.h"
 #include "shell/Settings.h"
 
 namespace ink {
@@ -18,16 +19,7 @@ std::string Fraction(std::string_view label, int32_t fixed, int32_t total) {
 }
 
 const char* LogLevelName(int32_t level) {
-    switch (level) {
-        case kBeginning:
-            return "Beginning";
-        case kIntermediate:
-            return "Intermediate";
-        case kAdvanced:
-            return "Advanced";
-        default:
-            return "";
-    }
+    return LevelWord(level);
 }
 
 }  // namespace
@@ -49,12 +41,9 @@ std::string StatisticsRecordText(const GameState& state, std::string_view storyC
     text += std::string("Difficulty level: ") + LogLevelName(state.level) + "\r\n";
     text += Line("Errors: ", state.totalErrors);
     text += Line("Errors corrected: ", int64_t{state.totalErrors} - state.errorsRemaining);
-    text += Fraction("Capitalization: ", state.capitalizationFixed, state.capitalizationTotal);
-    text += Fraction("Fix Content: ", state.contentFixed, state.contentTotal);
-    text += Fraction("Grammar: ", state.grammarFixed, state.grammarTotal);
-    text += Fraction("Punctuation: ", state.punctuationFixed, state.punctuationTotal);
-    text += Fraction("Usage: ", state.usageFixed, state.usageTotal);
-    text += Fraction("Vocab/Spell: ", state.vocabularyFixed, state.vocabularyTotal);
+    for (const Category& c : kCategories) {
+        text += Fraction(std::string(c.logLabel) + ": ", state.*(c.fixed), state.*(c.total));
+    }
     text += Line("Hints taken: ", state.hintsTaken);
     text += Line("Incorrect buttons selected: ", state.incorrectButtons);
     text += "Ended at " + Clock(ended) + "\r\n\r\n";

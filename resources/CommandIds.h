@@ -40,7 +40,8 @@ inline constexpr int kQuickInstructions = 32814;
 inline constexpr int kInstructions = 32813;
 inline constexpr int kAbout = 57664;
 
-// Answer buttons take the identifiers from 104 on; presses count up to 119.
+// Answer buttons take the identifiers from 104 on; presses count up to 119
+// (the first sixteen buttons of a page or chart).
 inline constexpr int kFirstAnswer = 104;
 inline constexpr int kLastAnswer = 119;
 

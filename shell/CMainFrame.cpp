@@ -5,30 +5,32 @@
 #include <QThread>
 #include <filesystem>
 
+#include "game/CGameStatsDlg.h"
 #include "game/CLastCorrectionDlg.h"
 #include "game/CProblem.h"
 #include "game/CRuleChart.h"
 #include "game/CStorySelectDlg.h"
+#include "game/Categories.h"
 #include "game/ErrorList.h"
 #include "game/StoryCatalogue.h"
+#include "game/StoryStart.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
 #include "platform/TextFile.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
-#include "resources/CommandIds.h"
 #include "records/GameRestore.h"
 #include "records/StatisticsLog.h"
+#include "resources/CommandIds.h"
 #include "resources/Resources.h"
+#include "reward/CRewardGameDlg.h"
+#include "reward/WordList.h"
 #include "shell/CAboutBox.h"
 #include "shell/CSetupDialog.h"
 #include "shell/CUserIdDialog.h"
-#include "reward/CRewardGameDlg.h"
-#include "reward/WordList.h"
 #include "shell/FrameCommandRules.h"
 #include "shell/Settings.h"
-#include "game/CGameStatsDlg.h"
 
 namespace ink {
 namespace {
@@ -379,23 +381,12 @@ int CMainFrame::StartGame() {
             if (state.playSounds) {
                 PlayCue("items\\data\\129.wav");
             }
-            for (int32_t* counter :
-                 {&state.errorlessFound, &state.contentFixed, &state.punctuationFixed,
-                  &state.usageFixed, &state.grammarFixed, &state.vocabularyFixed, &state.hintsTaken,
-                  &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
-                  &state.totalErrors, &state.errorlessFieldCount}) {
-                *counter = 0;
-            }
             StoryPage& story = storyWindow->Story();
-            story.LoadStory(state.basePath + state.storyFolder + stem + "htf", 0, 1, state.level);
+            BeginStoryText(state, story, gone);
             if (gone()) {
                 return 0;
             }
-            if (state.errorlessFieldsOn) {
-                int32_t made = 0;
-                story.GenerateErrorlessFields(made);
-            }
-            if (LoadErrorList(state.basePath + state.storyFolder + stem + "dat")) {
+            if (LoadErrorList(StoryErrorListPath(state))) {
                 CheckErrorCount(stem);
             }
             state.lastCorrectionAvailable = 0;
@@ -442,7 +433,7 @@ int CMainFrame::StartGame() {
     }
     session_->ShowCounters();
     if (state.level == kBeginning) {
-        state.storyFolder = "Items\\problem2\\";
+        state.storyFolder = kBeginningStoryFolder;
     }
     return result;
 }
@@ -516,26 +507,16 @@ void CMainFrame::RestartStory() {
     if (!storyWindow || !illustrationWindow || !session_) {
         return;
     }
-    for (int32_t* counter :
-         {&state.hintsTaken, &state.vocabularyFixed, &state.grammarFixed, &state.usageFixed,
-          &state.punctuationFixed, &state.contentFixed, &state.errorlessFound,
-          &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
-          &state.totalErrors, &state.errorlessFieldCount}) {
-        *counter = 0;
-    }
-    const std::string stem = state.basePath + state.storyFolder + state.storyName;
-    illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + state.storyName + "dib",
-                                    true);
+    // Cleared before the picture too: a picture that ends the program offers
+    // to save the story as begun again.
+    ClearGameCounters(state);
+    illustrationWindow->LoadPicture(StoryPicturePath(state), true);
     StoryPage& story = storyWindow->Story();
-    story.LoadStory(stem + "htf", 0, 1, state.level);
-    if (state.errorlessFieldsOn) {
-        int32_t made = 0;
-        story.GenerateErrorlessFields(made);
-    }
+    BeginStoryText(state, story);
     story.Redraw();
     storyWindow->ShowWindow();
     storyWindow->TakeFocus();
-    LoadErrorList(stem + "dat");
+    LoadErrorList(StoryErrorListPath(state));
     session_->ShowCounters();
 }
 
@@ -608,11 +589,13 @@ void CMainFrame::EndAfterFatalError() {
 
 void CMainFrame::RegisterCommands() {
     CommandMap& m = Commands();
-    const std::pair<int, const char*> topics[] = {
-        {cmd::kCapitalization, "1.htf"}, {cmd::kContent, "2.htf"},     {cmd::kGrammar, "3.htf"},
-        {cmd::kPunctuation, "5.htf"},    {cmd::kUsage, "4.htf"},       {cmd::kVocabulary, "6.htf"},
-        {cmd::kDefinitions, "7.htf"},    {cmd::kIndex, "ind.htf"},
+    std::vector<std::pair<int, const char*>> topics = {
+        {cmd::kDefinitions, "7.htf"},
+        {cmd::kIndex, "ind.htf"},
     };
+    for (const Category& c : kCategories) {
+        topics.emplace_back(c.command, c.rulePage);
+    }
     for (const auto& [command, file] : topics) {
         const std::string name = file;
         m.On(command, [this, name] {
@@ -780,7 +763,7 @@ void CMainFrame::OnSetup() {
         if (state.recordData) {
             AppendStatisticsRecord();
         }
-        state.errorlessFieldsOn = dialog.level == kAdvanced ? 1 : 0;
+        state.errorlessFieldsOn = LevelHasErrorless(dialog.level) ? 1 : 0;
         state.storyFolder = StoryFolderFor(dialog.level);
         state.level = dialog.level;
         ArrangeWindows(false);
@@ -788,21 +771,15 @@ void CMainFrame::OnSetup() {
         if (storyWindow && !state.storyName.empty()) {
             StoryPage& story = storyWindow->Story();
             story.colorErrors = dialog.colorErrors;
-            const std::string stem = state.basePath + state.storyFolder + state.storyName;
-            story.LoadStory(stem + "htf", 0, 1, state.level);
-            if (state.errorlessFieldsOn) {
-                int32_t made = 0;
-                story.GenerateErrorlessFields(made);
-            }
+            BeginStoryText(state, story);
             state.gameStartTime = services_.clock.Now();
             state.gameStartTimeSet = true;
             storyWindow->ShowWindow();
             storyWindow->TakeFocus();
-            illustrationWindow->LoadPicture(
-                state.basePath + state.pictureFolder + state.storyName + "dib", true);
+            illustrationWindow->LoadPicture(StoryPicturePath(state), true);
             // The new picture does not take the story's focus.
             storyWindow->TakeFocus();
-            LoadErrorList(stem + "dat");
+            LoadErrorList(StoryErrorListPath(state));
         }
         ShowPanes();
     }

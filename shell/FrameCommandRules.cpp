@@ -1,5 +1,6 @@
 #include "shell/FrameCommandRules.h"
 
+#include "game/Levels.h"
 #include "resources/CommandIds.h"
 
 namespace ink {
@@ -7,10 +8,10 @@ namespace ink {
 bool UpdateFrameCommand(int command, const FrameFacts& f, CommandState& state) {
     switch (command) {
         case cmd::kContent:
-            state.Enable(f.level > 0);
+            state.Enable(LevelHasContentButton(f.level));
             return true;
         case cmd::kErrorless:
-            state.Enable(f.level == 2);
+            state.Enable(LevelHasErrorless(f.level));
             return true;
         case cmd::kSeeErrorRule:
             state.Enable(f.storyExists && f.storyVisible &&

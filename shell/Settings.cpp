@@ -42,10 +42,6 @@ std::string SettingsText(const GameState& state) {
     return text;
 }
 
-const char* StoryFolderFor(int32_t level) {
-    return level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
-}
-
 UserIdProblem CheckUserId(std::string_view id) {
     if (id.size() != 3) {
         return {"Three letters are needed.", kUserIdCaption};

@@ -21,9 +21,6 @@ void ReadSettings(GameState& state, TextFileReader& reader);
 // The file's text, with CR LF line ends.
 std::string SettingsText(const GameState& state);
 
-// The folder of story texts and error lists for a level.
-const char* StoryFolderFor(int32_t level);
-
 // The message to show when an ID typed in the User ID dialog cannot be
 // used, or an empty text when it can. The ID becomes a file name, so it has
 // three characters, no blank and nothing a file name cannot hold here or on

@@ -171,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"Title: T\n\nThe [stares -> stairs] up.\n", "no rule code", 3, 5},
         Mistake{"Title: T\n\nThe [stares | 6.2] up.\n", "no correction", 3, 5},
         Mistake{"Title: T\n\nA\n[cat -> Cat | 9.1].\n", "names no category", 4, 1},
+        Mistake{"Title: T\n\n[cat -> Cat | 7.1].\n",
+                "its first digit is 1 capitalization, 2 content, 3 grammar, 4 usage, 5 "
+                "punctuation or 6 vocabulary/spelling (0 marks",
+                3, 1},
         Mistake{"Title: T\n\n[cat -> Cat | 1] sat.\n", "needs a rule part", 3, 1},
         Mistake{"Title: T\n\n[cat -> Cat | Q1.1] sat.\n", "must begin with", 3, 1},
         Mistake{"Title: T\n\n[A fact. -> B fact. | 21.1]\n", "full stop right after the 2", 3, 1},

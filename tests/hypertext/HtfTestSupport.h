@@ -110,10 +110,10 @@ protected:
     }
 
     // The whole load, layout and drawing included.
-    int Load(const std::string& bytes, int level = 0, int32_t scroll = 0, int quiet = 1,
+    int Load(const std::string& bytes, int level = 0, int32_t scroll = 0, int reportFailure = 1,
              std::string_view path = "x.htf") {
         TextFileReader reader(bytes);
-        return page.LoadFromReader(reader, path, scroll, quiet, level);
+        return page.LoadFromReader(reader, path, scroll, reportFailure, level);
     }
     // The values the loader leaves before the first layout.
     int Read(const std::string& bytes, int level = 0, int32_t scroll = 0) {

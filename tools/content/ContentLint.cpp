@@ -10,7 +10,9 @@
 #include <optional>
 #include <set>
 
+#include "game/Categories.h"
 #include "game/ErrorList.h"
+#include "game/Levels.h"
 #include "game/RuleChart.h"
 #include "game/StoryCatalogue.h"
 #include "pictures/DibBlock.h"
@@ -67,14 +69,7 @@ const Topic kTopics[] = {
 };
 
 const char* LevelTitle(int level) {
-    switch (level) {
-        case kBeginning:
-            return "Beginning";
-        case kIntermediate:
-            return "Intermediate";
-        default:
-            return "Advanced";
-    }
+    return *LevelWord(level) ? LevelWord(level) : LevelWord(kAdvanced);
 }
 
 char Digit(const std::string& code) {
@@ -314,7 +309,7 @@ private:
             return;
         }
         bool present = true;
-        for (const char* folder : {"problems\\", "problem2\\"}) {
+        for (const char* folder : {kStorySubfolder, kBeginningStorySubfolder}) {
             for (const char* ext : {"htf", "dat"}) {
                 const std::string name = folder + stem + ext;
                 if (!Find(name)) {
@@ -322,7 +317,7 @@ private:
                         "the story " + Quote(stem) + " has no " +
                             (std::string(ext) == "htf" ? "text " : "error list ") + Shown(name),
                         std::string("compile its source into the Items folder") +
-                            (std::string(folder) == "problem2\\"
+                            (folder == std::string_view(kBeginningStorySubfolder)
                                  ? " (the Beginning level reads its text and error list from "
                                    "problem2)"
                                  : ""));
@@ -352,8 +347,8 @@ private:
         if (!present) {
             return;
         }
-        CheckStoryVersion(stem, "problems\\", {kIntermediate, kAdvanced});
-        CheckStoryVersion(stem, "problem2\\", {kBeginning});
+        CheckStoryVersion(stem, kStorySubfolder, {kIntermediate, kAdvanced});
+        CheckStoryVersion(stem, kBeginningStorySubfolder, {kBeginning});
         CheckBeginningIsEasier(stem);
     }
 
@@ -498,7 +493,7 @@ private:
                 "begin it with the prefix of game.dat's first line");
             return;
         }
-        if (digit < '0' || digit > '6') {
+        if (digit != kErrorlessDigit && !CategoryOfDigit(digit)) {
             Add(textName, line, "the code " + Quote(code) + " names no category",
                 "use the digits 1 to 6 after the prefix (0 for an errorless stretch)");
             return;
@@ -793,7 +788,7 @@ private:
             return;
         }
         const char digit = Digit(code);
-        if (code.rfind(prefix_, 0) != 0 || digit < '1' || digit > '6' ||
+        if (code.rfind(prefix_, 0) != 0 || !CategoryOfDigit(digit) ||
             code.find('.') == std::string::npos) {
             Add(name, line,
                 "the button's code " + Quote(code) +
@@ -1121,10 +1116,10 @@ private:
             }
             return text::Collapse(out);
         };
-        const auto full = shownAtBeginning("problems\\");
-        const auto beginning = shownAtBeginning("problem2\\");
+        const auto full = shownAtBeginning(kStorySubfolder);
+        const auto beginning = shownAtBeginning(kBeginningStorySubfolder);
         if (full && beginning && *full == *beginning) {
-            Add("problem2\\" + stem + "htf", 0,
+            Add(kBeginningStorySubfolder + stem + "htf", 0,
                 "the Beginning version is the full story less its content errors, which the "
                 "Beginning level leaves out anyway, so it is no easier",
                 "leave the hardest errors out of it with \"not at Beginning\", or write it a "

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/Categories.h"
 #include "game/GameState.h"
 #include "game/RuleChart.h"
 #include "game/StoryCatalogue.h"
@@ -459,22 +460,8 @@ std::string Html(const std::string& gameText) {
 }
 
 const char* CategoryName(char digit) {
-    switch (digit) {
-        case '1':
-            return "Capitalization";
-        case '2':
-            return "Content";
-        case '3':
-            return "Grammar";
-        case '4':
-            return "Usage";
-        case '5':
-            return "Punctuation";
-        case '6':
-            return "Vocabulary/Spelling";
-        default:
-            return "";
-    }
+    const Category* category = CategoryOfDigit(digit);
+    return category ? category->title : "";
 }
 
 struct KeyEntry {

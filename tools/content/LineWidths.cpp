@@ -33,26 +33,11 @@ GameMetrics::GameMetrics() : files_(std::filesystem::path()), page_(messages_, f
 
 std::vector<LineWidth> MeasureLines(const HtfPage& page, FieldStates states) {
     std::vector<LineWidth> lines;
-    auto dc = Surface::Create(1, 1);
-    if (!dc || page.elements.empty()) {
-        return lines;
-    }
-    const auto& elements = page.elements;
-    const size_t count = elements.size();
-    int64_t x = 5;
-    int64_t leftMargin = 5;
-    bool indentOn = false;
-    size_t fieldIndex = 0;
-    size_t row = 0;
-    size_t lineInRow = 0;
-    size_t rowFirst = 0;
-    auto endLine = [&] {
-        lines.push_back({row, rowFirst, lineInRow, Wrap32(x)});
-        ++lineInRow;
-    };
-    auto text = [&](std::string_view s) { return dc->MeasureTabbed(s, page.tabWidth).width; };
-
-    auto measureField = [&](const StoryField& field) {
+    // The page's own layout pass walks the rows; only a field's widths are
+    // measured here, as it stands or at its widest in any play.
+    HtfPage::LineMeasure measure;
+    measure.segmentWidths = [&](const StoryField& field, Surface& dc) {
+        auto text = [&](const std::string& s) { return dc.MeasureTabbed(s, page.tabWidth).width; };
         int32_t innerWidth[2] = {0, 0};
         if (field.inner) {
             const StoryField& inner = *field.inner;
@@ -67,91 +52,25 @@ std::vector<LineWidth> MeasureLines(const HtfPage& page, FieldStates states) {
             }
         }
         bool caretUsed[2] = {false, false};
-        for (size_t k = 0; k < field.segments.size(); ++k) {
-            if (k > 0) {
-                endLine();
-                x = leftMargin;
-            }
-            const FieldSegment& seg = field.segments[k];
-            int32_t width = 0;
+        std::vector<int32_t> widths;
+        for (const FieldSegment& seg : field.segments) {
             if (states == FieldStates::AsLoaded) {
-                width = SegmentWidth(*dc, page, field, field.TextInForce(seg), caretUsed[0],
-                                     innerWidth[0]);
+                widths.push_back(SegmentWidth(dc, page, field, field.TextInForce(seg), caretUsed[0],
+                                              innerWidth[0]));
             } else {
                 const int32_t fixed =
-                    SegmentWidth(*dc, page, field, seg.correctedText, caretUsed[1], innerWidth[1]);
-                const int32_t shown = SegmentWidth(*dc, page, field, seg.uncorrectedText,
-                                                   caretUsed[0], innerWidth[0]);
-                width = field.active ? std::max(shown, fixed) : fixed;
+                    SegmentWidth(dc, page, field, seg.correctedText, caretUsed[1], innerWidth[1]);
+                const int32_t shown =
+                    SegmentWidth(dc, page, field, seg.uncorrectedText, caretUsed[0], innerWidth[0]);
+                widths.push_back(field.active ? std::max(shown, fixed) : fixed);
             }
-            x += width;
         }
+        return widths;
     };
-
-    size_t i = 0;
-    while (i < count) {
-        rowFirst = i;
-        lineInRow = 0;
-        while (true) {
-            const HtfElement& e = elements[i];
-            if (e.text.empty() && e.rowEnd == 1 && i > 0) {
-                page.SelectStyle(*dc, elements[i - 1].type);
-            } else {
-                page.SelectStyle(*dc, e.type);
-            }
-            switch (EffectiveType(e.type)) {
-                case kRed: {
-                    const bool besideSmall = (i > 0 && elements[i - 1].type == kSmall) ||
-                                             (i + 1 < count && elements[i + 1].type == kSmall);
-                    if (besideSmall) {
-                        dc->SetFont(page.PageFonts().small);
-                    }
-                    x += text(e.text);
-                    break;
-                }
-                case kAnswerButton:
-                    x += 40;
-                    break;
-                case kInnerField:
-                    if (fieldIndex < page.fields.size()) {
-                        ++fieldIndex;
-                    }
-                    [[fallthrough]];
-                case kField:
-                    if (fieldIndex < page.fields.size()) {
-                        measureField(*page.fields[fieldIndex]);
-                        ++fieldIndex;
-                    }
-                    break;
-                case kIndent:
-                    indentOn = !indentOn;
-                    if (indentOn) {
-                        leftMargin = x;
-                    } else {
-                        leftMargin = 5;
-                        x = 5;
-                    }
-                    break;
-                default:
-                    if (!e.text.empty()) {
-                        x += text(e.text);
-                    }
-                    break;
-            }
-            if (e.rowEnd == 0) {
-                ++i;
-                if (i >= count) {
-                    break;
-                }
-                continue;
-            }
-            break;
-        }
-        endLine();
-        x = leftMargin;
-        ++i;
-        ++row;
-    }
+    measure.lineEnd = [&](size_t row, size_t firstElement, size_t lineInRow, int32_t right) {
+        lines.push_back({row, firstElement, lineInRow, right});
+    };
+    page.MeasureDisplayLines(measure);
     return lines;
 }
 

@@ -50,9 +50,10 @@ enum class FieldStates {
     Widest,
 };
 
-// Follows the layout of the page file (styles, indents, answer buttons, the
-// fonts beside small text, fields and the inner field drawn into its outer
-// one) and measures where every display line ends.
+// Measures where every display line of the page ends, through the page's own
+// layout pass (styles, indents, answer buttons, the fonts beside small text);
+// fields, with the inner field drawn into its outer one, are measured in the
+// given states.
 std::vector<LineWidth> MeasureLines(const HtfPage& page, FieldStates states);
 
 }  // namespace ink::content

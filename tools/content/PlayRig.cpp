@@ -1,6 +1,7 @@
 #include "tools/content/PlayRig.h"
 
 #include "game/ErrorList.h"
+#include "game/StoryStart.h"
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
@@ -57,26 +58,17 @@ void PlayRig::HideGuide(bool clearPage) {
 
 std::string PlayRig::StartStory(const std::string& stem, int level, bool makeErrorless) {
     state.level = level;
-    state.errorlessFieldsOn = level == kAdvanced ? 1 : 0;
-    state.storyFolder = level == kBeginning ? "Items\\problem2\\" : "Items\\problems\\";
+    state.errorlessFieldsOn = LevelHasErrorless(level) ? 1 : 0;
+    state.storyFolder = StoryFolderFor(level);
     state.storyName = stem;
-    state.errorlessFound = state.contentFixed = state.punctuationFixed = state.usageFixed = 0;
-    state.grammarFixed = state.vocabularyFixed = state.capitalizationFixed = 0;
-    state.hintsTaken = state.incorrectButtons = state.errorsRemaining = state.totalErrors = 0;
-    state.errorlessFieldCount = 0;
     state.rewardAvailable = 0;
     state.lastCorrectionAvailable = 0;
     HideGuide(true);
     messages.Clear();
-    const std::string text = state.storyFolder + stem + "htf";
-    if (!story.LoadStory(text, 0, 1, level)) {
-        return "the story text " + text + " cannot be opened";
+    if (!BeginStoryText(state, story, {}, makeErrorless)) {
+        return "the story text " + StoryTextPath(state) + " cannot be opened";
     }
-    if (state.errorlessFieldsOn && makeErrorless) {
-        int32_t made = 0;
-        story.GenerateErrorlessFields(made);
-    }
-    const std::string list = state.storyFolder + stem + "dat";
+    const std::string list = StoryErrorListPath(state);
     if (!LoadErrorList(state, files, messages, list)) {
         return "the error list " + list + " cannot be opened";
     }
@@ -138,7 +130,7 @@ HintResult PlayRig::FollowHint(StoryField& field) {
             const AnswerButtonRecord& button = guide.answerButtons[size_t(guide.blinkButton)];
             if (button.answerCode == code) {
                 result.buttonId = button.id;
-                if (button.id > kFirstAnswerButtonId + 15) {
+                if (button.id > cmd::kLastAnswer) {
                     result.failure = "its button on " + guide.pagePath +
                                      " is the 17th or later of the page, and the game ignores "
                                      "presses of those";
@@ -157,7 +149,7 @@ HintResult PlayRig::FollowHint(StoryField& field) {
             chart.buttons[size_t(chart.flashIndex)].answerCode == code) {
             result.onChart = true;
             result.buttonId = chart.buttons[size_t(chart.flashIndex)].id;
-            if (result.buttonId > kFirstAnswerButtonId + 15) {
+            if (result.buttonId > cmd::kLastAnswer) {
                 result.failure = "its button on the chart " + chart.picturePath +
                                  " is the 17th or later, and the game ignores presses of those";
             } else {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/Levels.h"
 #include "game/StoryCatalogue.h"
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
@@ -167,11 +168,12 @@ CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& 
                 continue;
             }
             const bool ok =
-                Write(folder, "problems\\" + out->stem + "htf", out->main.htf, run, s) &&
-                Write(folder, "problems\\" + out->stem + "dat", ErrorListText(out->main.errorList),
-                      run, s) &&
-                Write(folder, "problem2\\" + out->stem + "htf", out->beginning.htf, run, s) &&
-                Write(folder, "problem2\\" + out->stem + "dat",
+                Write(folder, kStorySubfolder + out->stem + "htf", out->main.htf, run, s) &&
+                Write(folder, kStorySubfolder + out->stem + "dat",
+                      ErrorListText(out->main.errorList), run, s) &&
+                Write(folder, kBeginningStorySubfolder + out->stem + "htf", out->beginning.htf, run,
+                      s) &&
+                Write(folder, kBeginningStorySubfolder + out->stem + "dat",
                       ErrorListText(out->beginning.errorList), run, s);
             run.failedSources +=
                 ok && WriteStoryWords(folder, out->stem, story->words, run, s) ? 0 : 1;

@@ -632,36 +632,26 @@ std::optional<StoryVersionOut> CompileVersion(const StorySource& story, const St
 }  // namespace
 
 std::optional<size_t> ErrorListLineOf(char digit) {
-    switch (digit) {
-        case '0':
-            return kErrorlessLine;
-        case '1':
-            return kCapitalizationLine;
-        case '2':
-            return kContentLine;
-        case '3':
-            return kGrammarLine;
-        case '4':
-            return kUsageLine;
-        case '5':
-            return kPunctuationLine;
-        case '6':
-            return kVocabularyLine;
-        default:
-            return std::nullopt;
+    if (digit == kErrorlessDigit) {
+        return kErrorlessLine;
     }
+    if (const Category* category = CategoryOfDigit(digit)) {
+        return category->errorListLine;
+    }
+    return std::nullopt;
 }
 
 const char* ErrorListLineName(size_t line) {
-    static const char* const kNames[] = {"all errors",
-                                         "usage errors",
-                                         "grammar errors",
-                                         "punctuation errors",
-                                         "vocabulary/spelling errors",
-                                         "errorless fields",
-                                         "content errors",
-                                         "capitalization errors"};
-    return line < 8 ? kNames[line] : "";
+    static const std::array<std::string, kErrorListLines> kNames = [] {
+        std::array<std::string, kErrorListLines> names;
+        names[kTotalLine] = "all errors";
+        names[kErrorlessLine] = "errorless fields";
+        for (const Category& c : kCategories) {
+            names[c.errorListLine] = std::string(c.name) + " errors";
+        }
+        return names;
+    }();
+    return line < kErrorListLines ? kNames[line].c_str() : "";
 }
 
 std::string ErrorListText(const ErrorListCounts& counts) {

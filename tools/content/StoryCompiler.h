@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/Categories.h"
 #include "hypertext/HtfPage.h"
 #include "tools/content/Diagnostics.h"
 #include "tools/content/LineWidths.h"
@@ -21,18 +22,8 @@ inline constexpr int32_t kDefaultRightEdge = 262;
 // The counts of an error list in the file's own line order: all errors,
 // usage, grammar, punctuation, vocabulary/spelling, errorless fields,
 // content, capitalization.
-using ErrorListCounts = std::array<int32_t, 8>;
+using ErrorListCounts = std::array<int32_t, kErrorListLines>;
 
-enum ErrorListLine : size_t {
-    kTotalLine = 0,
-    kUsageLine,
-    kGrammarLine,
-    kPunctuationLine,
-    kVocabularyLine,
-    kErrorlessLine,
-    kContentLine,
-    kCapitalizationLine,
-};
 
 // The error-list line that counts a category digit, or none.
 std::optional<size_t> ErrorListLineOf(char digit);

@@ -3,10 +3,28 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/Categories.h"
 #include "tools/content/TextHelpers.h"
 
 namespace ink::content {
 namespace {
+
+// "1 capitalization, 2 content, ... or 6 vocabulary/spelling", by digit.
+std::string DigitList() {
+    std::string out;
+    int listed = 0;
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (const Category* c = CategoryOfDigit(digit)) {
+            if (listed > 0) {
+                out += ++listed == int(kCategories.size()) ? " or " : ", ";
+            } else {
+                ++listed;
+            }
+            out += std::string(1, digit) + " " + c->name;
+        }
+    }
+    return out;
+}
 
 // Stands for the inner error's place while a correction is read; a caret the
 // author escaped stays a caret.
@@ -533,15 +551,13 @@ std::string CompleteCode(const std::string& written, const std::string& prefix, 
         return {};
     }
     const char digit = code.size() > 1 ? code[1] : '\0';
-    if (digit < '0' || digit > '6') {
+    if (digit != kErrorlessDigit && !CategoryOfDigit(digit)) {
         d.Add(file, pos,
-              "the code " + Quote(written) +
-                  " names no category: its first digit is 1 capitalization, 2 content, 3 "
-                  "grammar, 4 usage, 5 punctuation or 6 vocabulary/spelling (0 marks an "
-                  "errorless stretch)");
+              "the code " + Quote(written) + " names no category: its first digit is " +
+                  DigitList() + " (0 marks an errorless stretch)");
         return {};
     }
-    if (digit == '0') {
+    if (digit == kErrorlessDigit) {
         if (forButton) {
             d.Add(file, pos,
                   "errorless stretches are answered with the Errorless button, not with an "

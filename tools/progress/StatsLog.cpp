@@ -144,8 +144,9 @@ constexpr std::string_view kStarted = "Started: ";
 // The lines after "Started:", in their order; one blank after the colon
 // belongs to the line's form.
 struct Field {
-    std::string_view prefix;
+    std::string prefix;
     bool (*parse)(std::string_view, StatsRecord*);
+    int category = -1;  // a category's count, parsed without parse
 };
 
 template <int StatsRecord::*member>
@@ -157,12 +158,9 @@ bool NumberInto(std::string_view s, StatsRecord* r) {
     return value.has_value();
 }
 
-template <int category>
-bool CountInto(std::string_view s, StatsRecord* r) {
-    return ParseCount(s, &r->categories[category]);
-}
-
-constexpr Field kFields[] = {
+const std::vector<Field>& Fields() {
+    static const std::vector<Field> fields = [] {
+        std::vector<Field> v = {
     {"Story:",
      [](std::string_view s, StatsRecord* r) {
          r->story = Cp1252ToUtf8(s);
@@ -172,17 +170,21 @@ constexpr Field kFields[] = {
      [](std::string_view s, StatsRecord* r) { return ParseLevel(s, &r->level); }},
     {"Errors:", NumberInto<&StatsRecord::errors>},
     {"Errors corrected:", NumberInto<&StatsRecord::corrected>},
-    {"Capitalization:", CountInto<0>},
-    {"Fix Content:", CountInto<1>},
-    {"Grammar:", CountInto<2>},
-    {"Punctuation:", CountInto<3>},
-    {"Usage:", CountInto<4>},
-    {"Vocab/Spell:", CountInto<5>},
+        };
+        for (int c = 0; c < kCategories; ++c) {
+            v.push_back({std::string(kCategoryLabels[c]) + ":", nullptr, c});
+        }
+        const std::vector<Field> rest = {
     {"Hints taken:", NumberInto<&StatsRecord::hints>},
     {"Incorrect buttons selected:", NumberInto<&StatsRecord::incorrectButtons>},
     {"Ended at",
      [](std::string_view s, StatsRecord* r) { return ParseTime(s, &r->endHour, &r->endMinute); }},
-};
+        };
+        v.insert(v.end(), rest.begin(), rest.end());
+        return v;
+    }();
+    return fields;
+}
 
 std::string Quoted(std::string_view prefix) {
     return "\"" + std::string(prefix) + "\"";
@@ -246,7 +248,7 @@ StatsLogContents ReadStatsLog(std::string_view bytes) {
         }
         size_t next = i + 1;
         bool complete = true;
-        for (const Field& field : kFields) {
+        for (const Field& field : Fields()) {
             if (next >= lines.size()) {
                 contents.problems.push_back(
                     {number, "record cut short at the end of the file (no " + Quoted(field.prefix) +
@@ -266,7 +268,8 @@ StatsLogContents ReadStatsLog(std::string_view bytes) {
                 value.remove_prefix(1);
             }
             if (text.substr(0, field.prefix.size()) != field.prefix ||
-                !field.parse(value, &record)) {
+                !(field.category >= 0 ? ParseCount(value, &record.categories[field.category])
+                                      : field.parse(value, &record))) {
                 complete = false;
                 if (next + 1 == lines.size() && lastLineOpen) {
                     contents.problems.push_back(

@@ -5,12 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "game/Categories.h"
+
 namespace ink::progress {
 
-// The error categories in the order the log lists them.
-inline constexpr int kCategories = 6;
-inline constexpr std::array<const char*, kCategories> kCategoryLabels = {
-    "Capitalization", "Fix Content", "Grammar", "Punctuation", "Usage", "Vocab/Spell"};
+// The error categories in the order the log lists them, by their log labels.
+inline constexpr int kCategories = static_cast<int>(::ink::kCategories.size());
+inline constexpr std::array<const char*, kCategories> kCategoryLabels = [] {
+    std::array<const char*, kCategories> labels{};
+    for (int c = 0; c < kCategories; ++c) {
+        labels[size_t(c)] = ::ink::kCategories[size_t(c)].logLabel;
+    }
+    return labels;
+}();
 
 struct CategoryCount {
     int fixed = 0;
