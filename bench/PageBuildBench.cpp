@@ -34,7 +34,7 @@ constexpr int kClientHeight = 398;
 
 // A window of the story window's size, for paging through a page.
 class ScrollHost : public ink::PageHost {
-  public:
+public:
     int32_t ClientHeight() const override { return kClientHeight; }
 };
 
@@ -45,7 +45,7 @@ struct MixedPage {
 
 // Writes one page twice, as a page file and as HTML, row by row.
 class PageWriter {
-  public:
+public:
     explicit PageWriter(int rows) : wanted_(rows) {
         htf_ = "Capitalization and Punctuation Rules\n";
         html_ = "<html><body>";
@@ -80,7 +80,7 @@ class PageWriter {
     }
     void Html(const std::string& markup) { html_ += markup; }
 
-  private:
+private:
     int wanted_;
     int rows_ = 0;
     std::string htf_;
@@ -279,8 +279,12 @@ void QTextDocumentBuild(benchmark::State& state, bool wholePage) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-void BM_QTextDocumentBuild(benchmark::State& state) { QTextDocumentBuild(state, true); }
-void BM_QTextDocumentVisible(benchmark::State& state) { QTextDocumentBuild(state, false); }
+void BM_QTextDocumentBuild(benchmark::State& state) {
+    QTextDocumentBuild(state, true);
+}
+void BM_QTextDocumentVisible(benchmark::State& state) {
+    QTextDocumentBuild(state, false);
+}
 
 // Scrolling a loaded page from its top to its bottom a window at a time,
 // each step painted; the page is loaded afresh, untimed, for every pass.
@@ -309,8 +313,8 @@ void BM_PageScroll(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(std::as_const(*client).Image().constBits());
     }
-    state.counters["pages"] = benchmark::Counter(static_cast<double>(steps),
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["pages"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_PageBuild)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,9 @@
 namespace ink {
 namespace {
 
-const char* Label(char digit) { return CategoryOfDigit(digit)->dialogLabel; }
+const char* Label(char digit) {
+    return CategoryOfDigit(digit)->dialogLabel;
+}
 
 DialogTemplate GameStatsTemplate() {
     using D = CGameStatsDlg;

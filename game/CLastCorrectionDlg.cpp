@@ -22,8 +22,8 @@ DialogTemplate LastCorrectionTemplate() {
 
 }  // namespace
 
-CLastCorrectionDlg::CLastCorrectionDlg(const std::string& uncorrected,
-                                       const std::string& corrected, const std::string& code,
+CLastCorrectionDlg::CLastCorrectionDlg(const std::string& uncorrected, const std::string& corrected,
+                                       const std::string& code,
                                        std::function<int(const std::string&)> showRule,
                                        MessageService& messages, QWidget* owner)
     : Dialog(LastCorrectionTemplate(), owner),
@@ -53,8 +53,8 @@ void CLastCorrectionDlg::OnControl(int id, ControlEvent event) {
         return;
     }
     if (code_.size() > 1 && code_[1] == '0') {
-        messages_.Show({"This area was errorless.", "Last Answer", MessageIcon::None,
-                        MessageButtons::Ok});
+        messages_.Show(
+            {"This area was errorless.", "Last Answer", MessageIcon::None, MessageButtons::Ok});
         End(1);
         return;
     }

@@ -14,7 +14,9 @@ CRuleChart::CRuleChart(FrameWindow& frame, const ChildStyle& style, Services& se
     Commands().OnUpdate(cmd::kBack, [this](CommandState& s) { s.Enable(IsShown()); });
 }
 
-QPushButton* CRuleChart::ButtonWidget(size_t i) const { return buttons_.At(i); }
+QPushButton* CRuleChart::ButtonWidget(size_t i) const {
+    return buttons_.At(i);
+}
 
 void CRuleChart::CloseOrHide() {
     if (closing) {

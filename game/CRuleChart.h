@@ -34,7 +34,9 @@ public:
     void OnTimer(int id) override;
 
     // RuleChartHost.
-    bool LoadPicture(const std::string& path) override { return CContent::LoadPicture(path, false); }
+    bool LoadPicture(const std::string& path) override {
+        return CContent::LoadPicture(path, false);
+    }
     void ShowNormal() override;
     void TakeFocus() override { ChildWindow::TakeFocus(); }
     void Repaint() override { UpdateNow(); }

@@ -10,9 +10,13 @@ char At(const std::string& s, int64_t i) {
     return (i >= 0 && i < int64_t(s.size())) ? s[static_cast<size_t>(i)] : '\0';
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 int64_t AfterFirstDot(const std::string& s) {
     const size_t dot = s.find('.');
@@ -45,7 +49,8 @@ void GameSession::ShowHintsTaken() {
 }
 
 void GameSession::ShowIncorrectButtons() {
-    frame_.SetStatusPane(1, "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
+    frame_.SetStatusPane(1,
+                         "Incorrect Buttons Selected : " + std::to_string(state.incorrectButtons));
 }
 
 void GameSession::ShowCounters() {

@@ -37,23 +37,51 @@ void CGuide::ShowNormal() {
     ShowWindow();
 }
 
-void CGuide::FocusMainWindow() { Call(companions_.focusMainWindow); }
-void CGuide::PlaySound(const std::string& cue) { Call(companions_.playSound, cue); }
-void CGuide::StopTimer() { services_.timers.Stop(*this, kTimerId); }
-int CGuide::LoadChart(const std::string& path) { return Call(companions_.loadChart, path); }
+void CGuide::FocusMainWindow() {
+    Call(companions_.focusMainWindow);
+}
+void CGuide::PlaySound(const std::string& cue) {
+    Call(companions_.playSound, cue);
+}
+void CGuide::StopTimer() {
+    services_.timers.Stop(*this, kTimerId);
+}
+int CGuide::LoadChart(const std::string& path) {
+    return Call(companions_.loadChart, path);
+}
 int CGuide::FlashChartButton(const std::string& code) {
     return Call(companions_.flashChartButton, code);
 }
-void CGuide::ChartOpened() { Call(companions_.chartOpened); }
-void CGuide::ShowChart() { Call(companions_.showChart); }
-void CGuide::HideChart() { Call(companions_.hideChart); }
-void CGuide::CloseChart() { Call(companions_.closeChart); }
-void CGuide::ShowPicture(const std::string& path) { Call(companions_.showPicture, path); }
-void CGuide::HidePicture() { Call(companions_.hidePicture); }
-void CGuide::ClosePicture() { Call(companions_.closePicture); }
-int CGuide::CheckAnswer(const std::string& code) { return Call(companions_.checkAnswer, code); }
-void CGuide::CountCorrection() { Call(companions_.countCorrection); }
-void CGuide::ScoreAnswer(const std::string& code) { Call(companions_.scoreAnswer, code); }
+void CGuide::ChartOpened() {
+    Call(companions_.chartOpened);
+}
+void CGuide::ShowChart() {
+    Call(companions_.showChart);
+}
+void CGuide::HideChart() {
+    Call(companions_.hideChart);
+}
+void CGuide::CloseChart() {
+    Call(companions_.closeChart);
+}
+void CGuide::ShowPicture(const std::string& path) {
+    Call(companions_.showPicture, path);
+}
+void CGuide::HidePicture() {
+    Call(companions_.hidePicture);
+}
+void CGuide::ClosePicture() {
+    Call(companions_.closePicture);
+}
+int CGuide::CheckAnswer(const std::string& code) {
+    return Call(companions_.checkAnswer, code);
+}
+void CGuide::CountCorrection() {
+    Call(companions_.countCorrection);
+}
+void CGuide::ScoreAnswer(const std::string& code) {
+    Call(companions_.scoreAnswer, code);
+}
 
 void CGuide::OnTimer(int id) {
     if (id == kTimerId) {

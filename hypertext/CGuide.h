@@ -34,8 +34,8 @@ public:
 
     static constexpr int kTimerId = 1;
 
-    CGuide(FrameWindow& frame, const ChildStyle& style, Services& services, MessageService& messages,
-           const FileLookup& files);
+    CGuide(FrameWindow& frame, const ChildStyle& style, Services& services,
+           MessageService& messages, const FileLookup& files);
 
     GuidePage& Guide() const { return static_cast<GuidePage&>(Page()); }
     void SetCompanions(Companions c) { companions_ = std::move(c); }

@@ -47,11 +47,17 @@ CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
     Commands().On(cmd::kPrint, [this] { Print(); });
 }
 
-CMuWnd::~CMuWnd() { page_->SetHost(nullptr); }
+CMuWnd::~CMuWnd() {
+    page_->SetHost(nullptr);
+}
 
-QPushButton* CMuWnd::AnswerButtonWidget(size_t i) const { return buttons_.At(i); }
+QPushButton* CMuWnd::AnswerButtonWidget(size_t i) const {
+    return buttons_.At(i);
+}
 
-void CMuWnd::SetCaption(const std::string& caption) { ChildWindow::SetCaption(caption); }
+void CMuWnd::SetCaption(const std::string& caption) {
+    ChildWindow::SetCaption(caption);
+}
 
 void CMuWnd::SetScrollRange(int32_t first, int32_t last) {
     // A page always shows its scroll bar; an empty range only has no room.
@@ -59,16 +65,22 @@ void CMuWnd::SetScrollRange(int32_t first, int32_t last) {
     ShowScrollBar(true);
 }
 
-void CMuWnd::SetScrollPosition(int32_t pos) { ChildWindow::SetScrollPosition(pos); }
+void CMuWnd::SetScrollPosition(int32_t pos) {
+    ChildWindow::SetScrollPosition(pos);
+}
 
 int32_t CMuWnd::BorderWidth() const {
     // The system's thin window border, as the widening rule counts it.
     return 1;
 }
 
-void CMuWnd::ResizeWidth(int32_t width) { ResizeOuter(width, OuterRect().height()); }
+void CMuWnd::ResizeWidth(int32_t width) {
+    ResizeOuter(width, OuterRect().height());
+}
 
-void CMuWnd::RequestCloseMainWindow() { Frame().RequestClose(); }
+void CMuWnd::RequestCloseMainWindow() {
+    Frame().RequestClose();
+}
 
 void CMuWnd::AnswerButtonsChanged() {
     buttons_.Sync(
@@ -80,7 +92,9 @@ void CMuWnd::AnswerButtonsChanged() {
         });
 }
 
-void CMuWnd::OnPaintSurface(Surface& surface) { page_->Paint(surface); }
+void CMuWnd::OnPaintSurface(Surface& surface) {
+    page_->Paint(surface);
+}
 
 void CMuWnd::OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {
     if (button == Qt::LeftButton) {

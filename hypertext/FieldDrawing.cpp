@@ -50,9 +50,9 @@ TextExtent HtfPage::DrawField(StoryField& field, Surface& dc, int32_t& x, int32_
                 const TextExtent before = dc.MeasureTabbed(text.substr(0, caret), tabs);
                 const TextExtent innerSize = dc.MeasureTabbed(innerText, tabs);
                 const int64_t left = int64_t{x} + before.width;
-                inner.RectInForce(inner.segments.front()) = {
-                    Wrap32(left - 1), y, Wrap32(left + innerSize.width),
-                    Wrap32(int64_t{y} + innerSize.height)};
+                inner.RectInForce(inner.segments.front()) = {Wrap32(left - 1), y,
+                                                             Wrap32(left + innerSize.width),
+                                                             Wrap32(int64_t{y} + innerSize.height)};
                 text.replace(caret, 1, innerText);
                 innerWritten = true;
             }

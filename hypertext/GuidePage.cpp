@@ -5,18 +5,23 @@
 namespace ink {
 namespace {
 
-std::string_view UpToFirstDot(std::string_view s) { return s.substr(0, s.find('.')); }
+std::string_view UpToFirstDot(std::string_view s) {
+    return s.substr(0, s.find('.'));
+}
 
 std::string_view FileNamePart(std::string_view path) {
     const size_t slash = path.rfind('\\');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-GuidePage::GuidePage(MessageService& messages, const FileLookup& files) : HtfPage(messages, files) {}
+GuidePage::GuidePage(MessageService& messages, const FileLookup& files)
+    : HtfPage(messages, files) {}
 
 void GuidePage::SetGuideHost(GuideHost* host) {
     guideHost_ = host ? host : &noGuideHost_;

@@ -460,8 +460,7 @@ void HtfPage::Paint(Surface& client) {
     client.Fill({0, 0, client.Width(), client.Height()}, kWhite);
     const int32_t top = VisibleTop();
     PaintRowsAbove(int64_t{top} + client.Height());
-    client.CopyFrom(*pageImage, {0, top, kPageWidth, Wrap32(int64_t{top} + client.Height())}, 0,
-                    0);
+    client.CopyFrom(*pageImage, {0, top, kPageWidth, Wrap32(int64_t{top} + client.Height())}, 0, 0);
     if (selectedField) {
         for (const FieldSegment& s : selectedField->segments) {
             Rect r = s.uncorrectedRect;

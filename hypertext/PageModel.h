@@ -34,7 +34,9 @@ enum HtfType : int32_t {
     kPictureLink = 19,
 };
 
-constexpr int32_t EffectiveType(int32_t code) { return (code < 0 || code > 19) ? kText : code; }
+constexpr int32_t EffectiveType(int32_t code) {
+    return (code < 0 || code > 19) ? kText : code;
+}
 constexpr bool IsLinkType(int32_t code) {
     const int32_t t = EffectiveType(code);
     return t == kHeadingLink || t == kLink || t == kPictureLink;

@@ -18,9 +18,8 @@ int32_t Truncated(double v) {
 
 }  // namespace
 
-PrintPlacement ComputePrintPlacement(int32_t displayDpiX, int32_t displayDpiY,
-                                     int32_t printerDpiX, int32_t printerDpiY,
-                                     int32_t sheetWidth, int32_t sheetHeight,
+PrintPlacement ComputePrintPlacement(int32_t displayDpiX, int32_t displayDpiY, int32_t printerDpiX,
+                                     int32_t printerDpiY, int32_t sheetWidth, int32_t sheetHeight,
                                      int32_t pageWidth, int32_t documentHeight) {
     PrintPlacement p;
     p.scaleX = Enlargement(displayDpiX, printerDpiX);

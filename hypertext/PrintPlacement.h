@@ -15,9 +15,8 @@ struct PrintPlacement {
     int32_t height = 0;
 };
 
-PrintPlacement ComputePrintPlacement(int32_t displayDpiX, int32_t displayDpiY,
-                                     int32_t printerDpiX, int32_t printerDpiY,
-                                     int32_t sheetWidth, int32_t sheetHeight,
+PrintPlacement ComputePrintPlacement(int32_t displayDpiX, int32_t displayDpiY, int32_t printerDpiX,
+                                     int32_t printerDpiY, int32_t sheetWidth, int32_t sheetHeight,
                                      int32_t pageWidth, int32_t documentHeight);
 
 }  // namespace ink

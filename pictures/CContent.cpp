@@ -166,7 +166,8 @@ bool CRulePicture::ShowPicture(const std::string& path) {
         return false;
     }
     const size_t dot = path.find('.');
-    const std::string captionFile = (dot == std::string::npos ? std::string() : path.substr(0, dot)) + ".dat";
+    const std::string captionFile =
+        (dot == std::string::npos ? std::string() : path.substr(0, dot)) + ".dat";
     std::optional<TextFileReader> reader = TextFileReader::Open(files_, captionFile);
     if (!reader) {
         return false;

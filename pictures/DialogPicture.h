@@ -16,7 +16,7 @@ namespace ink {
 // picture, its palette, loading with the fatal error messages, and painting at
 // natural size into the control's top left corner.
 class DialogPicture {
-  public:
+public:
     DialogPicture(MessageService& messages, const FileLookup& files)
         : messages_(messages), files_(files) {}
     DialogPicture(const DialogPicture&) = delete;
@@ -39,7 +39,7 @@ class DialogPicture {
     std::unique_ptr<DibBlock> dib;
     std::unique_ptr<Palette> palette;
 
-  private:
+private:
     MessageService& messages_;
     const FileLookup& files_;
     FatalPictureHandler fatal_;

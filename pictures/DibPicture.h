@@ -13,7 +13,7 @@ namespace ink {
 // The picture an illustration window shows: the file's block and its bounds
 // (0, 0, width, height; all zero while no picture is held).
 class DibPicture {
-  public:
+public:
     explicit DibPicture(const FileLookup& files) : files_(files) {}
     DibPicture(const DibPicture&) = delete;
     DibPicture& operator=(const DibPicture&) = delete;
@@ -29,7 +29,7 @@ class DibPicture {
     std::unique_ptr<DibBlock> dib;
     Rect bounds;
 
-  private:
+private:
     const FileLookup& files_;
     std::string error_;
 };

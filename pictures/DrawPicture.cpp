@@ -11,7 +11,7 @@ namespace {
 // Reads pixels straight from the block. Every byte beyond the block reads as
 // zero, so a picture whose pixels are cut short is still drawn in full.
 class PixelReader {
-  public:
+public:
     explicit PixelReader(const DibBlock& block)
         : block_(block),
           bits_(BitsPerPixel(block)),
@@ -63,7 +63,7 @@ class PixelReader {
         }
     }
 
-  private:
+private:
     const DibBlock& block_;
     uint16_t bits_;
     uint64_t pixels_;

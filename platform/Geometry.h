@@ -22,7 +22,9 @@ struct Rect {
 };
 
 // Narrows a wide intermediate result the way 32-bit registers would.
-constexpr int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+constexpr int32_t Wrap32(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
 
 struct Rgb {
     uint8_t r = 0;

@@ -113,8 +113,8 @@ std::optional<std::string> TextFileReader::ReadLine(size_t bufferSize) {
     const char* start = data_.data() + pos_;
     const void* lineEnd = std::memchr(start, '\n', available);
     const size_t end =
-        pos_ + (lineEnd ? static_cast<size_t>(static_cast<const char*>(lineEnd) - start) + 1
-                        : available);
+        pos_ +
+        (lineEnd ? static_cast<size_t>(static_cast<const char*>(lineEnd) - start) + 1 : available);
     std::string line = data_.substr(pos_, end - pos_);
     pos_ = end;
     return line;

@@ -51,7 +51,8 @@ const std::vector<AcceleratorEntry>& Accelerators() {
 }
 
 const std::vector<CommandText>& CommandStrings() {
-    static const std::string rules = "Access rules for correcting story\nAccess rules for correcting story";
+    static const std::string rules =
+        "Access rules for correcting story\nAccess rules for correcting story";
     static const std::vector<CommandText> texts = {
         {kCapitalization, rules},
         {kContent, rules},
@@ -91,21 +92,21 @@ const std::vector<CommandText>& CommandStrings() {
 }
 
 const ToolBarLayout& CategoryBarLayout() {
-    static const ToolBarLayout bar = {128,
-                                     {kCapitalization, kContent, kGrammar, kPunctuation, kUsage,
-                                      kVocabulary, kSeparator, kErrorless, kSeeErrorRule,
-                                      kStatistics},
-                                     QSize(56, 15),
-                                     QSize(63, 22)};
+    static const ToolBarLayout bar = {
+        128,
+        {kCapitalization, kContent, kGrammar, kPunctuation, kUsage, kVocabulary, kSeparator,
+         kErrorless, kSeeErrorRule, kStatistics},
+        QSize(56, 15),
+        QSize(63, 22)};
     return bar;
 }
 
 const ToolBarLayout& GuideBarLayout() {
     static const ToolBarLayout bar = {103,
-                                     {kBack, kGeneralRule, kIndex, kDefinitions, kSeparator,
-                                      kLastCorrection, kSeparator, kReward},
-                                     QSize(75, 15),
-                                     QSize(85, 21)};
+                                      {kBack, kGeneralRule, kIndex, kDefinitions, kSeparator,
+                                       kLastCorrection, kSeparator, kReward},
+                                      QSize(75, 15),
+                                      QSize(85, 21)};
     return bar;
 }
 
@@ -178,9 +179,8 @@ QImage GuideBarFaces() {
 }
 
 const std::vector<std::string>& StatusPaneTexts() {
-    static const std::vector<std::string> panes = {"Hints Taken : 0     ",
-                                                   "Incorrect Buttons Selected : 0     ",
-                                                   "Intermediate Level"};
+    static const std::vector<std::string> panes = {
+        "Hints Taken : 0     ", "Incorrect Buttons Selected : 0     ", "Intermediate Level"};
     return panes;
 }
 

@@ -139,8 +139,8 @@ void CMainFrame::ArrangeWindows(bool create) {
         services_.timers.Start(*guideWindow, CGuide::kTimerId, 500);
         services_.timers.Start(*ruleChart, CRuleChart::kTimerId, 500);
 
-        session_ = std::make_unique<GameSession>(state, storyWindow->Story(),
-                                                 guideWindow->Guide(), messages, *this);
+        session_ = std::make_unique<GameSession>(state, storyWindow->Story(), guideWindow->Guide(),
+                                                 messages, *this);
 
         ContentOwner owner;
         owner.guideVisible = [this] { return GuideVisible(); };
@@ -226,7 +226,9 @@ void CMainFrame::ArrangeWindows(bool create) {
     busy = 0;
 }
 
-void CMainFrame::PlayCue(const std::string& cue) { services_.sound.Play(cue, SoundMode::Asynchronous); }
+void CMainFrame::PlayCue(const std::string& cue) {
+    services_.sound.Play(cue, SoundMode::Asynchronous);
+}
 
 void CMainFrame::SetStatusPane(int pane, const std::string& text) {
     if (statusBar) {
@@ -234,9 +236,13 @@ void CMainFrame::SetStatusPane(int pane, const std::string& text) {
     }
 }
 
-bool CMainFrame::GuideVisible() const { return guideWindow && guideWindow->IsShown(); }
+bool CMainFrame::GuideVisible() const {
+    return guideWindow && guideWindow->IsShown();
+}
 
-bool CMainFrame::ChartVisible() const { return ruleChart && ruleChart->IsShown(); }
+bool CMainFrame::ChartVisible() const {
+    return ruleChart && ruleChart->IsShown();
+}
 
 void CMainFrame::HideGuide(bool clearPage) {
     if (!guideWindow) {
@@ -438,7 +444,9 @@ int CMainFrame::StartGame() {
     return result;
 }
 
-void CMainFrame::OnQuickInstructions() { services_.help.ShowTopic(kHelpFile, state.level + 1); }
+void CMainFrame::OnQuickInstructions() {
+    services_.help.ShowTopic(kHelpFile, state.level + 1);
+}
 
 void CMainFrame::OnNewGame() {
     // The statistics record and the save offer come before the new choice.
@@ -525,9 +533,9 @@ void CMainFrame::ConfirmQuit() {
     if (storyLoaded) {
         OfferSave();
     }
-    const int answer = services_.messages.Show({"Are you sure you want to quit?",
-                                                "Quitting Inkwarden", MessageIcon::Question,
-                                                MessageButtons::YesNo});
+    const int answer =
+        services_.messages.Show({"Are you sure you want to quit?", "Quitting Inkwarden",
+                                 MessageIcon::Question, MessageButtons::YesNo});
     if (answer != kResultYes) {
         return;
     }
@@ -675,13 +683,12 @@ void CMainFrame::RegisterCommands() {
         f.guideBarVisible = guideBar && !guideBar->isHidden();
         return f;
     };
-    for (int command : {cmd::kContent, cmd::kErrorless, cmd::kSeeErrorRule, cmd::kBack,
-                        cmd::kLastCorrection, cmd::kReward,
-                        cmd::kToggleStoryWindow, cmd::kToggleIllustration, cmd::kToggleStatusBar,
-                        cmd::kShowCategoryBar, cmd::kShowGuideBar}) {
-        m.OnUpdate(command, [command, facts](CommandState& s) {
-            UpdateFrameCommand(command, facts(), s);
-        });
+    for (int command :
+         {cmd::kContent, cmd::kErrorless, cmd::kSeeErrorRule, cmd::kBack, cmd::kLastCorrection,
+          cmd::kReward, cmd::kToggleStoryWindow, cmd::kToggleIllustration, cmd::kToggleStatusBar,
+          cmd::kShowCategoryBar, cmd::kShowGuideBar}) {
+        m.OnUpdate(command,
+                   [command, facts](CommandState& s) { UpdateFrameCommand(command, facts(), s); });
     }
 }
 
@@ -804,8 +811,8 @@ FileDialogRequest CMainFrame::SavedGameDialog(QWidget* owner) const {
     // The dialogs start in "Saved", or in the program folder without it; the
     // program's own current folder never changes.
     const auto saved = files_.Find("Saved");
-    request.startFolder = saved && std::filesystem::is_directory(*saved) ? *saved
-                                                                         : files_.ProgramFolder();
+    request.startFolder =
+        saved && std::filesystem::is_directory(*saved) ? *saved : files_.ProgramFolder();
     request.owner = owner;
     return request;
 }
@@ -835,8 +842,8 @@ void CMainFrame::OfferSave() {
         return;
     }
     if (state.errorsRemaining != state.totalErrors && state.errorsRemaining != 0) {
-        const int answer = services_.messages.Show({"Save your current game?", "Save Game",
-                                                    MessageIcon::Question, MessageButtons::YesNo});
+        const int answer = services_.messages.Show(
+            {"Save your current game?", "Save Game", MessageIcon::Question, MessageButtons::YesNo});
         if (answer == kResultYes) {
             SaveGame();
         }
@@ -894,8 +901,8 @@ void CMainFrame::OpenGame() {
 
 void CMainFrame::AppendStatisticsRecord() {
     const std::string caption = storyWindow ? storyWindow->Story().caption : std::string();
-    ink::AppendStatisticsRecord(state, caption, services_.clock.Now(), files_,
-                                services_.fileStore, services_.messages);
+    ink::AppendStatisticsRecord(state, caption, services_.clock.Now(), files_, services_.fileStore,
+                                services_.messages);
 }
 
 void CMainFrame::RecordStoryLeft() {

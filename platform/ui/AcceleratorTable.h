@@ -16,7 +16,7 @@ namespace ink {
 // while a modal dialog runs.
 class AcceleratorTable : public QObject {
     Q_OBJECT
-  public:
+public:
     using Issue = std::function<void(int command)>;
 
     AcceleratorTable(QWidget* window, Issue issue);
@@ -27,10 +27,10 @@ class AcceleratorTable : public QObject {
     // The command of a key, or 0.
     int CommandFor(int key, Qt::KeyboardModifiers modifiers) const;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     bool Applies(QObject* watched) const;
 
     QWidget* window_;

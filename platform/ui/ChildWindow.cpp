@@ -18,13 +18,13 @@ namespace ink {
 
 // The drawing area: forwards its events to the window's hooks.
 class ChildWindow::ClientView : public QWidget {
-  public:
+public:
     ClientView(ChildWindow& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         owner_.OnPaint(painter);
@@ -35,16 +35,16 @@ class ChildWindow::ClientView : public QWidget {
     void resizeEvent(QResizeEvent*) override { owner_.NoteGeometry(); }
     void wheelEvent(QWheelEvent* event) override { owner_.Wheel(event); }
 
-  private:
+private:
     ChildWindow& owner_;
 };
 
 // The sub-window's widget: the drawing area and the scroll bar beside it.
 class ChildWindow::Container : public QWidget {
-  public:
+public:
     Container(ChildWindow& owner) : owner_(owner) {}
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override {
         // The window's own code decides: hide, minimise or destroy.
         event->ignore();
@@ -52,7 +52,7 @@ class ChildWindow::Container : public QWidget {
     }
     void resizeEvent(QResizeEvent*) override { owner_.LayOut(); }
 
-  private:
+private:
     ChildWindow& owner_;
 };
 

@@ -54,7 +54,7 @@ enum class ScrollRequest {
 // only mean the whole window. Client() is the widget to put child controls on.
 class ChildWindow : public QObject, public CommandTarget, public TimerClient {
     Q_OBJECT
-  public:
+public:
     static constexpr int kScrollBarWidth = 16;
 
     ChildWindow(FrameWindow& frame, const ChildStyle& style);
@@ -125,7 +125,7 @@ class ChildWindow : public QObject, public CommandTarget, public TimerClient {
     void SetBackground(const QColor& color);
     QColor Background() const { return background_; }
 
-  protected:
+protected:
     // Paints the client area. The default fills a client-sized surface with
     // the background, lets OnPaintSurface draw on it and shows it.
     virtual void OnPaint(QPainter& painter);
@@ -138,7 +138,7 @@ class ChildWindow : public QObject, public CommandTarget, public TimerClient {
     virtual void OnMoved() {}
     virtual void OnActivated(bool active) {}
 
-  private:
+private:
     friend class FrameWindow;
     class ClientView;
     class Container;

@@ -7,7 +7,7 @@
 namespace ink {
 
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     virtual LocalTime Now() const = 0;
     // Milliseconds on a 32-bit counter that wraps; only differences matter.

@@ -11,7 +11,7 @@ namespace ink {
 // command may have a handler, a rule, or both; ranges serve families of
 // numbered commands.
 class CommandMap {
-  public:
+public:
     using Handler = std::function<void(int command)>;
     using Rule = std::function<void(int command, CommandState& state)>;
 
@@ -26,7 +26,7 @@ class CommandMap {
     // Applies the rule; false when there is none.
     bool Update(int command, CommandState& state) const;
 
-  private:
+private:
     struct HandlerEntry {
         int first;
         int last;

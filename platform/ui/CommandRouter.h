@@ -12,7 +12,7 @@ namespace ink {
 // Sends a command along a route of targets (the active child window, the
 // frame, the application) and asks the same route whether it is enabled.
 class CommandRouter {
-  public:
+public:
     // The route is asked for afresh each time, since the active child changes.
     using RouteSource = std::function<std::vector<CommandTarget*>()>;
 
@@ -27,7 +27,7 @@ class CommandRouter {
     // it is enabled: disabled commands cannot be invoked by keys either.
     bool Issue(int command);
 
-  private:
+private:
     RouteSource route_;
 };
 

@@ -9,7 +9,7 @@ namespace ink {
 // decision to the route: enabled exactly when someone handles the command.
 // A rule that never calls Check leaves the mark as it was.
 class CommandState {
-  public:
+public:
     void Enable(bool on = true) {
         enabled_ = on;
         enableDecided_ = true;
@@ -20,7 +20,7 @@ class CommandState {
     bool EnableDecided() const { return enableDecided_; }
     const std::optional<bool>& Checked() const { return checked_; }
 
-  private:
+private:
     bool enabled_ = false;
     bool enableDecided_ = false;
     std::optional<bool> checked_;

@@ -9,7 +9,7 @@ namespace ink {
 // The defaults answer from the target's command map; a target may override
 // them to decide at run time.
 class CommandTarget {
-  public:
+public:
     virtual ~CommandTarget() = default;
 
     virtual bool HandlesCommand(int command) const { return commands_.Handles(command); }
@@ -21,7 +21,7 @@ class CommandTarget {
 
     CommandMap& Commands() { return commands_; }
 
-  private:
+private:
     CommandMap commands_;
 };
 

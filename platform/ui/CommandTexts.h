@@ -11,7 +11,7 @@ namespace ink {
 
 // Prompt and tool tip of every command, from its string "prompt\ntip".
 class CommandTexts {
-  public:
+public:
     CommandTexts() = default;
     explicit CommandTexts(const std::vector<CommandText>& table);
 
@@ -23,7 +23,7 @@ class CommandTexts {
     static std::string PromptOf(std::string_view text);
     static std::string ToolTipOf(std::string_view text);
 
-  private:
+private:
     std::map<int, std::string> texts_;
 };
 

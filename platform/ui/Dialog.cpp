@@ -24,7 +24,7 @@ namespace {
 
 // Typed letters become capitals as they are typed.
 class UpperCaseValidator : public QValidator {
-  public:
+public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
         input = input.toUpper();

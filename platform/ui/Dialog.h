@@ -34,7 +34,7 @@ enum class ControlEvent { Clicked, DoubleClicked, SelectionChanged, TextChanged 
 // close box OnCloseBox, which cancels unless overridden.
 class Dialog : public QDialog, public TimerClient {
     Q_OBJECT
-  public:
+public:
     Dialog(const DialogTemplate& dialogTemplate, QWidget* owner);
     ~Dialog() override;
 
@@ -81,7 +81,7 @@ class Dialog : public QDialog, public TimerClient {
     void CenterOnOwner();
     void SetTopmost(bool on);
 
-  protected:
+protected:
     virtual void OnInit() {}
     // The default sends a click on 1 to OnOk and on 2 to OnCancel.
     virtual void OnControl(int id, ControlEvent event);
@@ -100,7 +100,7 @@ class Dialog : public QDialog, public TimerClient {
     void mouseMoveEvent(QMouseEvent* event) override;
     void reject() override;
 
-  private:
+private:
     struct Entry {
         int id;
         ControlKind kind;

@@ -12,7 +12,7 @@ namespace ink {
 // font's average character width; down, an eighth of its cell height. Each
 // value is converted on its own and rounded to the nearest pixel.
 class DialogUnits {
-  public:
+public:
     DialogUnits(int averageCharWidth, int cellHeight)
         : baseX_(averageCharWidth), baseY_(cellHeight) {}
     static DialogUnits ForFont(const Font& font);
@@ -27,7 +27,7 @@ class DialogUnits {
     // a × b / c rounded to the nearest integer, halves away from zero.
     static int MulDiv(int a, int b, int c);
 
-  private:
+private:
     int baseX_;
     int baseY_;
 };

@@ -13,15 +13,15 @@ namespace ink {
 
 // Timers of the Qt event loop.
 class EventLoopTimers : public TimerService {
-  public:
+public:
     EventLoopTimers();
     ~EventLoopTimers() override;
 
-  protected:
+protected:
     void StartTimer(TimerClient& client, int id, int periodMs) override;
     void StopTimer(TimerClient& client, int id) override;
 
-  private:
+private:
     std::map<std::pair<TimerClient*, int>, QTimer*> timers_;
 };
 

@@ -9,7 +9,7 @@ namespace ink {
 
 // Qt's own file dialog, in the dialog colours.
 class FileChooser : public FileDialogService {
-  public:
+public:
     std::optional<std::filesystem::path> Open(const FileDialogRequest& request) override;
     std::optional<std::filesystem::path> Save(const FileDialogRequest& request) override;
 
@@ -17,7 +17,7 @@ class FileChooser : public FileDialogService {
     // does not show its patterns gets them added in brackets.
     static QString QtFilter(std::string_view filter);
 
-  private:
+private:
     std::optional<std::filesystem::path> Run(const FileDialogRequest& request, bool save);
 };
 

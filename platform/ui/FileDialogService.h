@@ -23,7 +23,7 @@ struct FileDialogRequest {
 
 // The standard open and save dialogs. Nothing when the player cancels.
 class FileDialogService {
-  public:
+public:
     virtual ~FileDialogService() = default;
     virtual std::optional<std::filesystem::path> Open(const FileDialogRequest& request) = 0;
     virtual std::optional<std::filesystem::path> Save(const FileDialogRequest& request) = 0;

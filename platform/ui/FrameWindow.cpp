@@ -309,8 +309,8 @@ void FrameWindow::OnCloseRequest() {
 
 bool FrameWindow::event(QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
-        wantedOuter_ && isVisible()) {
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && wantedOuter_ &&
+        isVisible()) {
         // The borders arrive after the window is shown.
         if (Decoration() != placedWith_) {
             QMetaObject::invokeMethod(

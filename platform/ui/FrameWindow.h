@@ -28,7 +28,7 @@ class ToolBar;
 // child window, frame, application object).
 class FrameWindow : public QMainWindow, public CommandTarget {
     Q_OBJECT
-  public:
+public:
     explicit FrameWindow(QWidget* parent = nullptr);
     ~FrameWindow() override;
 
@@ -78,7 +78,7 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     void RequestClose();
     void CloseForGood();
 
-  protected:
+protected:
     // The default closes the frame for good.
     virtual void OnCloseRequest();
     virtual void OnActiveChildChanged(ChildWindow* active) {}
@@ -91,7 +91,7 @@ class FrameWindow : public QMainWindow, public CommandTarget {
     // the shown window has been framed.
     virtual QMargins Decoration() const;
 
-  private:
+private:
     friend class ChildWindow;
     void ApplyOuterPlacement();
     void WatchForBorders();

@@ -7,7 +7,7 @@ namespace ink {
 // The help file, opened at its contents or at a numbered topic. The file is
 // named as the game names it ("Items\IKW.hlp").
 class HelpService {
-  public:
+public:
     virtual ~HelpService() = default;
     virtual void ShowContents(std::string_view helpFile) = 0;
     virtual void ShowTopic(std::string_view helpFile, int topic) = 0;

@@ -12,7 +12,7 @@ namespace {
 
 // The help file is one document: it loads nothing from anywhere else.
 class HelpBrowser : public QTextBrowser {
-  public:
+public:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
@@ -46,11 +46,12 @@ bool HelpViewer::Load(std::string_view helpFile) {
         browser_->setOpenExternalLinks(false);
         browser_->setSearchPaths({});
         QTextBrowser* browser = browser_;
-        QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [browser](const QUrl& url) {
-            if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
-                browser->scrollToAnchor(url.fragment());
-            }
-        });
+        QObject::connect(
+            browser, &QTextBrowser::anchorClicked, browser, [browser](const QUrl& url) {
+                if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+                    browser->scrollToAnchor(url.fragment());
+                }
+            });
         browser_->resize(520, 600);
     }
     browser_->setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromLatin1(kApplicationName)));

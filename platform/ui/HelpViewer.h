@@ -16,7 +16,7 @@ namespace ink {
 // Only links to anchors of the help file itself are followed; nothing else
 // (other files, images, addresses) is ever read.
 class HelpViewer : public HelpService {
-  public:
+public:
     HelpViewer(const FileLookup& files, MessageService& messages);
     ~HelpViewer() override;
 
@@ -27,7 +27,7 @@ class HelpViewer : public HelpService {
     static QString AnchorFor(int topic) { return QStringLiteral("topic%1").arg(topic); }
     QTextBrowser* Browser() const { return browser_; }
 
-  private:
+private:
     bool Load(std::string_view helpFile);
 
     const FileLookup& files_;

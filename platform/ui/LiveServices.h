@@ -15,7 +15,7 @@ namespace ink {
 
 // The services of the running program. `files` must outlive it.
 class LiveServices {
-  public:
+public:
     explicit LiveServices(const FileLookup& files, QWidget* owner = nullptr);
     LiveServices(const LiveServices&) = delete;
     LiveServices& operator=(const LiveServices&) = delete;
@@ -34,7 +34,7 @@ class LiveServices {
     ClassicRandom random;
     DiskFileStore fileStore;
 
-  private:
+private:
     Services services_;
 };
 

@@ -10,13 +10,13 @@ namespace ink {
 // Message boxes on the screen: white, modal over their owner. The owner is
 // the dialog running at the time, or else the window given here.
 class MessageBoxService : public MessageService {
-  public:
+public:
     explicit MessageBoxService(QWidget* defaultOwner = nullptr) : owner_(defaultOwner) {}
 
     void SetDefaultOwner(QWidget* owner) { owner_ = owner; }
     int Show(const MessageRequest& request) override;
 
-  private:
+private:
     QPointer<QWidget> owner_;
 };
 

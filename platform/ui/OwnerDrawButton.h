@@ -21,18 +21,18 @@ struct ButtonDrawState {
 // and without one nothing is drawn.
 class OwnerDrawButton : public QPushButton {
     Q_OBJECT
-  public:
+public:
     using Drawer = std::function<void(QPainter&, const ButtonDrawState&)>;
 
     explicit OwnerDrawButton(QWidget* parent = nullptr);
 
     void SetDrawer(Drawer drawer) { drawer_ = std::move(drawer); }
 
-  protected:
+protected:
     virtual void Draw(QPainter& painter, const ButtonDrawState& state);
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     Drawer drawer_;
 };
 

@@ -12,7 +12,7 @@ namespace ink {
 // unless told to take them.
 class PaintedControl : public QWidget {
     Q_OBJECT
-  public:
+public:
     using Painter = std::function<void(QPainter&)>;
 
     explicit PaintedControl(QWidget* parent = nullptr);
@@ -20,12 +20,12 @@ class PaintedControl : public QWidget {
     void SetPainter(Painter painter) { painter_ = std::move(painter); }
     void SetTakesMouse(bool on);
 
-  protected:
+protected:
     // The default runs the painter set by the owner.
     virtual void OnPaint(QPainter& painter);
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     Painter painter_;
 };
 

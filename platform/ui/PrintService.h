@@ -16,7 +16,7 @@ namespace ink {
 // each answers whether it worked. Coordinates are the printer's pixels from
 // the top left of the printable area.
 class PrintJob {
-  public:
+public:
     virtual ~PrintJob() = default;
     virtual QSize DotsPerInch() const = 0;
     virtual QSize PageSizePixels() const = 0;
@@ -30,7 +30,7 @@ class PrintJob {
 };
 
 class PrintService {
-  public:
+public:
     virtual ~PrintService() = default;
     // Shows the print dialog; nothing when the player does not confirm.
     virtual std::unique_ptr<PrintJob> ChoosePrinter(QWidget* owner) = 0;

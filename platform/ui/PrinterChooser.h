@@ -6,7 +6,7 @@ namespace ink {
 
 // Qt's print dialog: a real printer, or a PDF file where there is none.
 class PrinterChooser : public PrintService {
-  public:
+public:
     std::unique_ptr<PrintJob> ChoosePrinter(QWidget* owner) override;
     QSize ScreenDotsPerInch() const override;
 };

@@ -11,7 +11,7 @@ namespace ink {
 
 // A print job on a QPrinter.
 class PrinterJob : public PrintJob {
-  public:
+public:
     explicit PrinterJob(std::unique_ptr<QPrinter> printer);
     ~PrinterJob() override;
 
@@ -25,7 +25,7 @@ class PrinterJob : public PrintJob {
 
     QPrinter& Printer() { return *printer_; }
 
-  private:
+private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     int pagesStarted_ = 0;

@@ -6,7 +6,7 @@ namespace ink {
 
 // The C library's generator as the game knows it: values 0 to 32767.
 class RandomService {
-  public:
+public:
     static constexpr int kMax = 32767;
 
     virtual ~RandomService() = default;

@@ -10,7 +10,7 @@ namespace ink {
 
 // For tests: remembers every request; a topic of nothing is the contents.
 class RecordingHelp : public HelpService {
-  public:
+public:
     struct Request {
         std::string helpFile;
         std::optional<int> topic;
@@ -27,7 +27,7 @@ class RecordingHelp : public HelpService {
     const std::vector<Request>& Requests() const { return requests_; }
     int Closes() const { return closes_; }
 
-  private:
+private:
     std::vector<Request> requests_;
     int closes_ = 0;
 };

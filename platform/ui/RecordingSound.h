@@ -9,7 +9,7 @@ namespace ink {
 
 // For tests: remembers what was played and in which mode.
 class RecordingSound : public SoundService {
-  public:
+public:
     struct Played {
         std::string name;
         SoundMode mode;
@@ -28,7 +28,7 @@ class RecordingSound : public SoundService {
         stops_ = 0;
     }
 
-  private:
+private:
     std::vector<Played> played_;
     int stops_ = 0;
 };

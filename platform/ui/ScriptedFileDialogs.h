@@ -10,7 +10,7 @@ namespace ink {
 // For tests: answers from a queue (cancel when it is empty) and remembers
 // every request.
 class ScriptedFileDialogs : public FileDialogService {
-  public:
+public:
     struct Shown {
         bool save;
         FileDialogRequest request;
@@ -24,7 +24,7 @@ class ScriptedFileDialogs : public FileDialogService {
     }
     const std::vector<Shown>& ShownDialogs() const { return shown_; }
 
-  private:
+private:
     std::optional<std::filesystem::path> Answer(bool save, const FileDialogRequest& request);
 
     std::deque<std::optional<std::filesystem::path>> answers_;

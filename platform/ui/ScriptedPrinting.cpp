@@ -6,7 +6,7 @@
 namespace ink {
 
 class ScriptedPrinting::Job : public PrintJob {
-  public:
+public:
     explicit Job(ScriptedPrinting& owner) : owner_(owner) {}
 
     QSize DotsPerInch() const override { return owner_.printerDpi_; }
@@ -42,7 +42,7 @@ class ScriptedPrinting::Job : public PrintJob {
     bool EndPage() override { return Record(Step::EndPage, "EndPage"); }
     bool EndDocument() override { return Record(Step::EndDocument, "EndDocument"); }
 
-  private:
+private:
     bool Record(Step step, std::string call) {
         owner_.calls_.push_back(std::move(call));
         return owner_.failAt_ != step;

@@ -11,7 +11,7 @@ namespace ink {
 // For tests: a printer with chosen resolution and page size that records the
 // calls of its jobs and draws their pages into pictures.
 class ScriptedPrinting : public PrintService {
-  public:
+public:
     enum class Step { None, StartDocument, StartPage, Stretch, EndPage, EndDocument };
 
     std::unique_ptr<PrintJob> ChoosePrinter(QWidget* owner) override;
@@ -33,7 +33,7 @@ class ScriptedPrinting : public PrintService {
     // Pages as printed, white where nothing was drawn.
     const std::vector<QImage>& Pages() const { return pages_; }
 
-  private:
+private:
     class Job;
 
     bool confirm_ = true;

@@ -9,7 +9,7 @@ namespace ink {
 
 // For tests: hands out queued values first, then those of the real generator.
 class ScriptedRandom : public RandomService {
-  public:
+public:
     void Seed(uint32_t seed) override {
         seeds_.push_back(seed);
         generator_.Seed(seed);
@@ -26,7 +26,7 @@ class ScriptedRandom : public RandomService {
     void Queue(int value) { queued_.push_back(value); }
     const std::vector<uint32_t>& Seeds() const { return seeds_; }
 
-  private:
+private:
     ClassicRandom generator_;
     std::deque<int> queued_;
     std::vector<uint32_t> seeds_;

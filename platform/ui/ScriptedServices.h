@@ -15,7 +15,7 @@ namespace ink {
 // The services for tests: each one scripted or recording, reachable by its
 // own type to set answers and read what happened.
 class ScriptedServices {
-  public:
+public:
     ScriptedServices();
     ScriptedServices(const ScriptedServices&) = delete;
     ScriptedServices& operator=(const ScriptedServices&) = delete;
@@ -32,7 +32,7 @@ class ScriptedServices {
     ScriptedRandom random;
     ScriptedFileStore fileStore;
 
-  private:
+private:
     Services services_;
 };
 

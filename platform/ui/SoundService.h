@@ -13,7 +13,7 @@ enum class SoundMode {
 // new sound stops the one playing. A missing file or a missing audio device
 // plays nothing and reports nothing.
 class SoundService {
-  public:
+public:
     virtual ~SoundService() = default;
     virtual void Play(std::string_view name, SoundMode mode) = 0;
     virtual void Stop() = 0;

@@ -11,7 +11,7 @@ namespace {
 // A pane that asks for its width but gives it up when the frame is narrower
 // than all panes together, so that the panes never widen the frame.
 class PaneLabel : public QLabel {
-  public:
+public:
     using QLabel::QLabel;
     int wanted = 0;
     QSize sizeHint() const override { return QSize(wanted, QLabel::sizeHint().height()); }

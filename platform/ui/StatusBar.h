@@ -14,7 +14,7 @@ namespace ink {
 // a menu item or toolbar button is under the pointer, and "Ready" otherwise.
 class StatusBar : public QStatusBar {
     Q_OBJECT
-  public:
+public:
     static constexpr const char* kIdleText = "Ready";
 
     explicit StatusBar(QWidget* parent = nullptr);
@@ -33,7 +33,7 @@ class StatusBar : public QStatusBar {
     void ShowPrompt(std::string_view prompt);
     std::string Prompt() const;
 
-  private:
+private:
     struct Pane {
         int id;
         QLabel* label;

@@ -5,7 +5,7 @@
 namespace ink {
 
 class SystemClock : public Clock {
-  public:
+public:
     LocalTime Now() const override;
     uint32_t TickCount() const override;
     int64_t SecondsSinceEpoch() const override;

@@ -8,7 +8,7 @@ class TimerService;
 
 // A window that takes timer ticks. Its timers stop when it is destroyed.
 class TimerClient {
-  public:
+public:
     TimerClient() = default;
     TimerClient(const TimerClient&) = delete;
     TimerClient& operator=(const TimerClient&) = delete;
@@ -16,7 +16,7 @@ class TimerClient {
 
     virtual void OnTimer(int id) {}
 
-  private:
+private:
     friend class TimerService;
     std::vector<TimerService*> services_;
 };
@@ -24,7 +24,7 @@ class TimerClient {
 // Timers per window, each with an id and a period in milliseconds. Ticks come
 // on the user-interface thread between other work, never in the middle of it.
 class TimerService {
-  public:
+public:
     TimerService() = default;
     TimerService(const TimerService&) = delete;
     TimerService& operator=(const TimerService&) = delete;
@@ -38,7 +38,7 @@ class TimerService {
     // Period of a running timer, 0 when it does not run.
     int Period(const TimerClient& client, int id) const;
 
-  protected:
+protected:
     virtual void StartTimer(TimerClient& client, int id, int periodMs) = 0;
     virtual void StopTimer(TimerClient& client, int id) = 0;
     // Hands a tick to the client if its timer still runs.
@@ -51,7 +51,7 @@ class TimerService {
     };
     const std::vector<Running>& RunningTimers() const { return running_; }
 
-  private:
+private:
     void Detach(TimerClient& client);
 
     std::vector<Running> running_;

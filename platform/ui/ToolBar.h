@@ -15,7 +15,7 @@ namespace ink {
 // same state on every bar and in the menu.
 class ToolBar : public QToolBar {
     Q_OBJECT
-  public:
+public:
     using ActionSource = std::function<QAction*(int command)>;
 
     ToolBar(const ToolBarLayout& layout, const QImage& faces, const ActionSource& actionFor,
@@ -27,7 +27,7 @@ class ToolBar : public QToolBar {
     // The button of a slot; null for separators and slots out of range.
     QWidget* Button(int slot) const;
 
-  private:
+private:
     int id_;
     std::vector<int> commands_;
     std::vector<QWidget*> buttons_;

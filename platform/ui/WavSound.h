@@ -13,7 +13,7 @@ namespace ink {
 
 // Plays WAV files through Qt Multimedia.
 class WavSound : public SoundService {
-  public:
+public:
     explicit WavSound(const FileLookup& files);
     ~WavSound() override;
 
@@ -24,7 +24,7 @@ class WavSound : public SoundService {
     // that is not one.
     static std::optional<int> DurationMs(const std::filesystem::path& path);
 
-  private:
+private:
     const FileLookup& files_;
     std::unique_ptr<QSoundEffect> effect_;
 };

@@ -145,10 +145,10 @@ TEST(RetitledCaption, ReplacesCountAndDropsTextAfterColon) {
         int remaining;
         const char* expected;
     };
-    for (const Case& c : {Case{"The Lighthouse Cat", 12, "The Lighthouse Cat: 12 Errors"},
-                          Case{"The Lighthouse Cat: 12 Errors", 11, "The Lighthouse Cat: 11 Errors"},
-                          Case{"Part One: The Storm", 3, "Part One: 3 Errors"},
-                          Case{"", 0, ": 0 Errors"}}) {
+    for (const Case& c :
+         {Case{"The Lighthouse Cat", 12, "The Lighthouse Cat: 12 Errors"},
+          Case{"The Lighthouse Cat: 12 Errors", 11, "The Lighthouse Cat: 11 Errors"},
+          Case{"Part One: The Storm", 3, "Part One: 3 Errors"}, Case{"", 0, ": 0 Errors"}}) {
         EXPECT_EQ(RetitledCaption(c.caption, c.remaining), c.expected) << c.caption;
     }
 }

@@ -45,7 +45,9 @@ public:
     bool guideBarShown = false;
 };
 
-std::string Button(const std::string& code) { return Lines({"", "11", "0", code}); }
+std::string Button(const std::string& code) {
+    return Lines({"", "11", "0", code});
+}
 
 class GameSessionTest : public ::testing::Test {
 protected:
@@ -70,11 +72,10 @@ protected:
     }
     void LoadStory(int level, int errors) {
         state.level = level;
-        const std::string text = Lines({"Tale"}) + TextRecord("The cat ", 0) +
-                                 FieldRecord("K3.1", "run", "ran", 0) + TextRecord(" off.", 1) +
-                                 FieldRecord("K2.1", "Dogs fly.", "Dogs bark.", 1) +
-                                 FieldRecord("K0", "All good.", "All good.", 1) +
-                                 FieldRecord("K3x.2", "a", "an", 1);
+        const std::string text =
+            Lines({"Tale"}) + TextRecord("The cat ", 0) + FieldRecord("K3.1", "run", "ran", 0) +
+            TextRecord(" off.", 1) + FieldRecord("K2.1", "Dogs fly.", "Dogs bark.", 1) +
+            FieldRecord("K0", "All good.", "All good.", 1) + FieldRecord("K3x.2", "a", "an", 1);
         TextFileReader reader(text);
         ASSERT_EQ(story.LoadFromReader(reader, "tale.htf", 0, 1, level), 1);
         state.totalErrors = state.errorsRemaining = errors;
@@ -101,7 +102,8 @@ TEST_F(GameSessionTest, WrongOrMissingSelectionCountsAnIncorrectButton) {
     EXPECT_EQ(state.incorrectButtons, 2);
     EXPECT_EQ(frame.panes[1], "Incorrect Buttons Selected : 2");
     EXPECT_EQ(story.selectedField, &Field(0));  // a wrong answer keeps the selection
-    EXPECT_EQ(frame.cues, (std::vector<std::string>{"items\\data\\134.wav", "items\\data\\134.wav"}));
+    EXPECT_EQ(frame.cues,
+              (std::vector<std::string>{"items\\data\\134.wav", "items\\data\\134.wav"}));
 }
 
 TEST_F(GameSessionTest, RightAnswersCorrectCountAndFinish) {
@@ -226,7 +228,8 @@ TEST_F(GameSessionTest, TopicCommandsOpenFromTheProgramFolder) {
 
     session.OpenTopic("ind.htf");  // missing: reported, and Back has no page
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text, "Unable to load " + state.basePath + "Items\\data\\Kind.htf");
+    EXPECT_EQ(messages.Shown()[0].text,
+              "Unable to load " + state.basePath + "Items\\data\\Kind.htf");
     EXPECT_TRUE(guide.pagePath.empty());
     EXPECT_TRUE(guide.history.empty());
 }

@@ -75,8 +75,9 @@ TEST_F(StoryPageTest, ClickSelectsOnlyUncorrectedFields) {
 
 TEST_F(StoryPageTest, ClickOnCorrectedInnerFieldReachesOuterField) {
     const std::string nested =
-        Lines({"Tale", "", "18", "1", "K6.1", "start", "0", "0", "wint", "0", "0", "went", "end",
-               "K3.2", "start", "0", "0", "she ^ out", "0", "0", "she ^ outside", "end"});
+        Lines({"Tale", "",          "18", "1",    "K6.1",          "start", "0",     "0",
+               "wint", "0",         "0",  "went", "end",           "K3.2",  "start", "0",
+               "0",    "she ^ out", "0",  "0",    "she ^ outside", "end"});
     Load(nested, 1);
     ASSERT_EQ(page.fields.size(), 2u);
     StoryField& inner = *page.fields[0];

@@ -126,8 +126,8 @@ TEST(GoldenPicture, EveryCaseDrawsItsExpectedPicture) {
             ASSERT_TRUE(drawn.save(QString::fromStdString(expectedFile.string())));
             continue;
         }
-        const QImage expected =
-            QImage(QString::fromStdString(expectedFile.string())).convertToFormat(QImage::Format_RGB32);
+        const QImage expected = QImage(QString::fromStdString(expectedFile.string()))
+                                    .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(expected.isNull()) << "no " << expectedFile;
         if (drawn != expected) {
             drawn.save(QString::fromStdString(actualFile.string()));

@@ -49,10 +49,7 @@ std::string LinkRecord(const std::string& text, const std::string& target, int t
 
 class GuidePageTest : public ::testing::Test {
 protected:
-    GuidePageTest()
-        : root(temp.Path()),
-          files(root),
-          guide(messages, files) {
+    GuidePageTest() : root(temp.Path()), files(root), guide(messages, files) {
         std::filesystem::create_directories(root / "Items" / "data");
         Write("3.htf", Lines({"Grammar"}) + LinkRecord("Verbs", "31.htf") +
                            LinkRecord("Chart", "3x.htf") + LinkRecord("Map", "map.dib", 19) +

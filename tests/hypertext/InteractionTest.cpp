@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(InteractionTest, EarlierLinkWinsAndRightBottomEdgesMiss) {
-    Load(Lines({"Links", "Alpha", "12", "0", "0", "0", "a.htf", "Beta", "12", "1", "0", "0",
-                "b.htf"}));
+    Load(Lines(
+        {"Links", "Alpha", "12", "0", "0", "0", "a.htf", "Beta", "12", "1", "0", "0", "b.htf"}));
     ASSERT_EQ(page.links.size(), 2u);
     const Rect a = page.links[0].hotSpot;
     page.HitTest(a.left, a.top);
@@ -72,10 +72,9 @@ TEST_F(InteractionTest, ScrollRequestsFollowTheTable) {
         int32_t expected;
     };
     const Step steps[] = {
-        {R::LineUp, 0, 0},   {R::PageDown, 0, 9},       {R::LineDown, 0, 9},
-        {R::PageUp, 0, 0},   {R::ThumbPosition, 20, 20}, {R::PageUp, 0, 5},
-        {R::Bottom, 0, 9},   {R::Top, 0, 0},            {R::LineDown, 0, 1},
-        {R::EndScroll, 0, 1}, {R::ThumbTrack, 4, 4},
+        {R::LineUp, 0, 0},          {R::PageDown, 0, 9},  {R::LineDown, 0, 9},   {R::PageUp, 0, 0},
+        {R::ThumbPosition, 20, 20}, {R::PageUp, 0, 5},    {R::Bottom, 0, 9},     {R::Top, 0, 0},
+        {R::LineDown, 0, 1},        {R::EndScroll, 0, 1}, {R::ThumbTrack, 4, 4},
     };
     for (const Step& s : steps) {
         page.Scroll(s.request, s.thumb);

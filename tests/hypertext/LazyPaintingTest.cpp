@@ -18,7 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShippedItems() { return fs::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items"; }
+fs::path ShippedItems() {
+    return fs::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items";
+}
 
 std::vector<fs::path> ShippedPages() {
     std::vector<fs::path> out;
@@ -109,8 +111,7 @@ TEST(LazyPainting, EveryShippedPageEndsAsOneDrawingOfTheWholePage) {
             page.Redraw();
             const QImage corrected = WholeDrawing(page);
             ShowFromTheBottomUp(page, host, 398, corrected);
-            EXPECT_EQ(page.PagePicture()->Image().convertToFormat(QImage::Format_RGB32),
-                      corrected);
+            EXPECT_EQ(page.PagePicture()->Image().convertToFormat(QImage::Format_RGB32), corrected);
         }
     }
 }

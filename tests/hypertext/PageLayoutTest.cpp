@@ -164,7 +164,8 @@ TEST_F(PageLayout, RedBesideASmallRecordHasTheSmallHeightAndStaysDarkRed) {
     EXPECT_EQ(page.rows[4].height, b);
     const int top = 5 + b;
     EXPECT_GT(
-        InkOf(*page.PagePicture(), {6, top, 5 + Small("Red Words Here") - 1, top + s}, kDarkRedInk), 0);
+        InkOf(*page.PagePicture(), {6, top, 5 + Small("Red Words Here") - 1, top + s}, kDarkRedInk),
+        0);
 }
 
 TEST_F(PageLayout, OtherTypesDrawTheirTextInTheStyleInForce) {
@@ -266,7 +267,8 @@ TEST_F(PageLayout, LinkHotSpotsBecomeTheMeasuredBoxesOfTheirText) {
     EXPECT_EQ(page.links[2].hotSpot,
               (Rect{5, 5 + h + b + h, 5 + Body("picture"), 5 + h + b + h + cell}));
     // Link colours, each on a row of its own.
-    EXPECT_GT(InkOf(*page.PagePicture(), {x0, 5 + h, x0 + tabbed, 5 + h + cell}, Rgb{0, 155, 0}), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), {x0, 5 + h, x0 + tabbed, 5 + h + cell}, Rgb{0, 155, 0}),
+              0);
     EXPECT_GT(InkOf(*page.PagePicture(), page.links[1].hotSpot, Rgb{0, 105, 0}), 0);
     EXPECT_GT(InkOf(*page.PagePicture(), page.links[2].hotSpot, Rgb{0, 205, 0}), 0);
 }
@@ -307,12 +309,14 @@ TEST_F(PageLayout, FieldsAreDrawnInTheColourOfTheirState) {
 
     page.fields[2]->corrected = 1;
     page.Redraw();
-    EXPECT_GT(InkOf(*page.PagePicture(), page.fields[2]->segments[0].correctedRect, kMagentaInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), page.fields[2]->segments[0].correctedRect, kMagentaInk),
+              0);
 
     page.colorErrors = 0;
     page.Redraw();
     EXPECT_GT(InkOf(*page.PagePicture(), wrong0, kBlackInk), 0);
-    EXPECT_GT(InkOf(*page.PagePicture(), page.fields[2]->segments[0].correctedRect, kMagentaInk), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), page.fields[2]->segments[0].correctedRect, kMagentaInk),
+              0);
 }
 
 TEST_F(PageLayout, NestedPairDrawsTheInnerWordInsideTheOuterPhrase) {
@@ -343,8 +347,8 @@ TEST_F(PageLayout, NestedPairDrawsTheInnerWordInsideTheOuterPhrase) {
     EXPECT_EQ(in.segments[0].correctedRect,
               (Rect{innerLeft - 1, 5, innerLeft + Body("large"), 5 + cell}));
     // The inner text is part of the outer field's line and takes its colour.
-    EXPECT_GT(InkOf(*page.PagePicture(), {innerLeft + 1, 5, innerLeft + Body("large") - 1, 5 + cell},
-                    kRedInk),
+    EXPECT_GT(InkOf(*page.PagePicture(),
+                    {innerLeft + 1, 5, innerLeft + Body("large") - 1, 5 + cell}, kRedInk),
               0);
 }
 
@@ -426,8 +430,10 @@ TEST_F(PageLayout, PageImageIsAsHighAsTheDocumentAndWhiteBelowTheText) {
     ASSERT_NE(page.pageImage, nullptr);
     EXPECT_EQ(page.PagePicture()->Width(), 300);
     EXPECT_EQ(page.PagePicture()->Height(), page.documentHeight);
-    EXPECT_GT(InkOf(*page.PagePicture(), {5, 5, 5 + Body("Some text"), 5 + BodyCell()}, kBlackInk), 0);
-    EXPECT_TRUE(AllWhite(*page.PagePicture(), {0, 5 + 2 * page.bodyHeight, 300, page.documentHeight}));
+    EXPECT_GT(InkOf(*page.PagePicture(), {5, 5, 5 + Body("Some text"), 5 + BodyCell()}, kBlackInk),
+              0);
+    EXPECT_TRUE(
+        AllWhite(*page.PagePicture(), {0, 5 + 2 * page.bodyHeight, 300, page.documentHeight}));
     EXPECT_TRUE(AllWhite(*page.PagePicture(), {0, 0, 300, 5}));
 }
 

@@ -19,9 +19,8 @@ TEST(PrintPlacement, EnlargesByResolutionRatioAndCentres) {
         {96, 96, 301, 301, 11, 1.0, 300, 11, 150 - 150, 150 - 5},
     };
     for (const Case& c : cases) {
-        const PrintPlacement p =
-            ComputePrintPlacement(c.display, c.display, c.printer, c.printer, c.sheetW, c.sheetH,
-                                  300, c.docH);
+        const PrintPlacement p = ComputePrintPlacement(c.display, c.display, c.printer, c.printer,
+                                                       c.sheetW, c.sheetH, 300, c.docH);
         EXPECT_DOUBLE_EQ(p.scaleX, c.scale);
         EXPECT_DOUBLE_EQ(p.scaleY, c.scale);
         EXPECT_EQ(p.width, c.width);

@@ -10,7 +10,7 @@ namespace ink::test {
 
 // Little-endian bytes, appended field by field.
 class Bytes {
-  public:
+public:
     Bytes& U8(uint8_t v) {
         data.push_back(v);
         return *this;

@@ -154,14 +154,14 @@ TEST(DibBlock, PixelsStartAfterTheColourTableNotAtTheStoredOffset) {
 
 // Says it holds more than it delivers, like a file cut short under the reader.
 class ShortDevice : public QIODevice {
-  public:
+public:
     ShortDevice(std::vector<uint8_t> bytes, qint64 missing)
         : bytes_(std::move(bytes)), missing_(missing) {
         open(QIODevice::ReadOnly);
     }
     qint64 size() const override { return qint64(bytes_.size()) + missing_; }
 
-  protected:
+protected:
     qint64 readData(char* data, qint64 max) override {
         const qint64 n = std::min<qint64>(max, qint64(bytes_.size()) - pos());
         if (n <= 0) {
@@ -172,7 +172,7 @@ class ShortDevice : public QIODevice {
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
-  private:
+private:
     std::vector<uint8_t> bytes_;
     qint64 missing_;
 };

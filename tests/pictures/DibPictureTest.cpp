@@ -39,7 +39,7 @@ Bmp NoColourTable() {
 }
 
 class PictureFiles : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         root_ = fs::path(dir_.path().toStdString());

@@ -162,8 +162,7 @@ TEST(ProgressReport, ProblemsAreListedAndOutsideTextIsEscaped) {
     EXPECT_EQ(html.find("<i>"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; co"), std::string::npos);
     const std::string problems = Between(html, "id=\"problems\"", "</section>");
-    EXPECT_NE(problems.find("&lt;i&gt;Zed&amp;.TXT, line 18: record cut short"),
-              std::string::npos)
+    EXPECT_NE(problems.find("&lt;i&gt;Zed&amp;.TXT, line 18: record cut short"), std::string::npos)
         << problems;
     // The good record is still there, and the child is listed as needing help
     // with capitals (1 of 3).

@@ -1,19 +1,19 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "game/CProblem.h"
 #include "game/CRuleChart.h"
 #include "game/CStorySelectDlg.h"
+#include "game/ErrorList.h"
+#include "game/StoryCatalogue.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/StatusBar.h"
 #include "resources/CommandIds.h"
-#include "game/ErrorList.h"
-#include "game/StoryCatalogue.h"
 #include "shell/CMainFrame.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,13 +10,13 @@
 #include "game/CRuleChart.h"
 #include "game/CStorySelectDlg.h"
 #include "hypertext/CGuide.h"
-#include "reward/CHighScoreDlg.h"
-#include "reward/CRewardGameDlg.h"
-#include "reward/RewardSupport.h"
 #include "pictures/CContent.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/StatusBar.h"
 #include "resources/CommandIds.h"
+#include "reward/CHighScoreDlg.h"
+#include "reward/CRewardGameDlg.h"
+#include "reward/RewardSupport.h"
 #include "shell/CMainFrame.h"
 #include "support/HtfText.h"
 #include "support/TempDir.h"
@@ -44,10 +44,10 @@ protected:
             std::filesystem::create_directories(items / folder);
         }
         Write("game.dat", "T\r\nDesk\r\nA Short Tale\r\ntale.\r\n");
-        const std::string story =
-            Lines({"A Short Tale"}) + TextRecord("The dog ", 0) +
-            FieldRecord("T3.1", "run", "ran", 0) + TextRecord(" home", 0) +
-            FieldRecord("T5x.1", " and", ", and", 1) + FieldRecord("T2.1", "Cats bark.", "Dogs bark.", 1);
+        const std::string story = Lines({"A Short Tale"}) + TextRecord("The dog ", 0) +
+                                  FieldRecord("T3.1", "run", "ran", 0) + TextRecord(" home", 0) +
+                                  FieldRecord("T5x.1", " and", ", and", 1) +
+                                  FieldRecord("T2.1", "Cats bark.", "Dogs bark.", 1);
         Write("problems/tale.htf", story);
         Write("problems/tale.dat", "3\n0\n1\n1\n0\n0\n1\n0\n");
         std::filesystem::copy_file(shipped / "problems" / "lighthouse.dib",

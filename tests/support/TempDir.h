@@ -11,7 +11,8 @@ namespace ink::test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "inkwarden-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "inkwarden-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) {
             path_ = made;
         }

@@ -18,7 +18,7 @@ namespace {
 // holding the focus, with its text selected: the case where a widget would
 // take Ctrl+C, Ctrl+V and Ctrl+X as clipboard keys.
 class AcceleratorTest : public ::testing::Test {
-  protected:
+protected:
     AcceleratorTest() : child(frame, ChildStyle{}) {
         frame.SetAccelerators({{Qt::Key_C, Qt::ControlModifier, 32802},
                                {Qt::Key_F, Qt::ControlModifier, 1043},

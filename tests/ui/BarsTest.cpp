@@ -27,7 +27,7 @@ QImage Strip(QSize face, const std::vector<QColor>& colours) {
 }
 
 class BarsTest : public ::testing::Test {
-  protected:
+protected:
     BarsTest() {
         frame.SetCommandTexts({{32777, "Return to previous rule window\nBack"},
                                {32811, "See general rule class\nCategory"},

@@ -21,7 +21,7 @@ struct ScrollCall {
 
 // A child window that records what reaches its hooks.
 class ProbeWindow : public ChildWindow {
-  public:
+public:
     using ChildWindow::ChildWindow;
 
     std::vector<ScrollCall> scrolls;
@@ -31,7 +31,7 @@ class ProbeWindow : public ChildWindow {
     int closeRequests = 0;
     bool followRequests = false;  // set the bar to a line request's target
 
-  protected:
+protected:
     void OnScroll(ScrollRequest request, int position) override {
         scrolls.push_back({request, position});
         if (followRequests && request == ScrollRequest::LineDown) {
@@ -51,7 +51,7 @@ class ProbeWindow : public ChildWindow {
 };
 
 class ChildWindowTest : public ::testing::Test {
-  protected:
+protected:
     ChildWindowTest() {
         frame.resize(740, 580);
         frame.show();

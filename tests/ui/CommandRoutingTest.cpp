@@ -108,7 +108,7 @@ TEST(CommandRouter, RangesServeNumberedFamilies) {
 
 // A child window that handles one command, as the guide handles Top.
 class CommandWindow : public ChildWindow {
-  public:
+public:
     CommandWindow(FrameWindow& frame, int command, std::vector<std::string>* log)
         : ChildWindow(frame, ChildStyle{}) {
         Commands().On(command,

@@ -42,13 +42,13 @@ DialogTemplate SelectionTemplate() {
 }
 
 class SelectionDialog : public Dialog {
-  public:
+public:
     SelectionDialog() : Dialog(SelectionTemplate(), nullptr) {}
 
     std::vector<int> doubleClicks;
     int closeBoxes = 0;
 
-  protected:
+protected:
     void OnInit() override {
         AddListItem(1006, "The Lost Kite");
         AddListItem(1006, "A Day at the Fair");

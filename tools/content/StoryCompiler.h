@@ -24,7 +24,6 @@ inline constexpr int32_t kDefaultRightEdge = 262;
 // content, capitalization.
 using ErrorListCounts = std::array<int32_t, kErrorListLines>;
 
-
 // The error-list line that counts a category digit, or none.
 std::optional<size_t> ErrorListLineOf(char digit);
 const char* ErrorListLineName(size_t line);

@@ -161,24 +161,24 @@ bool NumberInto(std::string_view s, StatsRecord* r) {
 const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = [] {
         std::vector<Field> v = {
-    {"Story:",
-     [](std::string_view s, StatsRecord* r) {
-         r->story = Cp1252ToUtf8(s);
-         return true;
-     }},
-    {"Difficulty level:",
-     [](std::string_view s, StatsRecord* r) { return ParseLevel(s, &r->level); }},
-    {"Errors:", NumberInto<&StatsRecord::errors>},
-    {"Errors corrected:", NumberInto<&StatsRecord::corrected>},
+            {"Story:",
+             [](std::string_view s, StatsRecord* r) {
+                 r->story = Cp1252ToUtf8(s);
+                 return true;
+             }},
+            {"Difficulty level:",
+             [](std::string_view s, StatsRecord* r) { return ParseLevel(s, &r->level); }},
+            {"Errors:", NumberInto<&StatsRecord::errors>},
+            {"Errors corrected:", NumberInto<&StatsRecord::corrected>},
         };
         for (int c = 0; c < kCategories; ++c) {
             v.push_back({std::string(kCategoryLabels[c]) + ":", nullptr, c});
         }
         const std::vector<Field> rest = {
-    {"Hints taken:", NumberInto<&StatsRecord::hints>},
-    {"Incorrect buttons selected:", NumberInto<&StatsRecord::incorrectButtons>},
-    {"Ended at",
-     [](std::string_view s, StatsRecord* r) { return ParseTime(s, &r->endHour, &r->endMinute); }},
+            {"Hints taken:", NumberInto<&StatsRecord::hints>},
+            {"Incorrect buttons selected:", NumberInto<&StatsRecord::incorrectButtons>},
+            {"Ended at", [](std::string_view s,
+                            StatsRecord* r) { return ParseTime(s, &r->endHour, &r->endMinute); }},
         };
         v.insert(v.end(), rest.begin(), rest.end());
         return v;
