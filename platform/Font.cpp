@@ -45,8 +45,8 @@ QString Font::SansSerifFamily() {
         // on every machine, whatever sans-serif faces the system has.
         QString bundled;
         for (const char* file :
-             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-              ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf"}) {
+             {":/fonts/InkwardenSans-Regular.ttf", ":/fonts/InkwardenSans-Bold.ttf",
+              ":/fonts/InkwardenSans-Italic.ttf", ":/fonts/InkwardenSans-BoldItalic.ttf"}) {
             // Stored uncompressed, the face is read where the program's image
             // holds it, not from a copy on the heap.
             const QResource resource(QString::fromLatin1(file));

@@ -42,8 +42,8 @@ TEST(Font, ScreenAndDialogFacesAreOneSansSerifFace) {
 }
 
 TEST(Font, TheSansSerifFaceIsTheOneShippedWithTheProgram) {
-    ASSERT_TRUE(QFile::exists(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")));
-    EXPECT_EQ(Font::SansSerifFamily(), QStringLiteral("Liberation Sans"));
+    ASSERT_TRUE(QFile::exists(QStringLiteral(":/fonts/InkwardenSans-Regular.ttf")));
+    EXPECT_EQ(Font::SansSerifFamily(), QStringLiteral("Inkwarden Sans"));
 }
 
 TEST(Font, TabsMoveToTheNextMultipleOfTheDistance) {
