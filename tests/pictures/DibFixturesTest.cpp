@@ -13,6 +13,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Messages.h"
 #include "platform/Surface.h"
+#include "platform/ui/DialogUnits.h"
 
 namespace ink {
 namespace {
@@ -82,9 +83,11 @@ TEST(GamePictures, AreEightBitPalettePicturesOfTheirPlannedSize) {
         int maxWidth;
         int maxHeight;
     };
+    // The About box's picture slot: 290 x 161 dialog units at its 10-point font.
+    const DialogUnits aboutUnits = DialogUnits::ForFont(*DialogFont("MS Sans Serif", 10));
     const Case cases[] = {
         {"Items\\HeadLogo.dib", 123, 107},
-        {"Items\\about.dib", 493, 322},
+        {"Items\\about.dib", aboutUnits.ToPixelsX(290), aboutUnits.ToPixelsY(161)},
         {"Items\\problems\\lighthouse.dib", 300, 200},
     };
     for (const Case& c : cases) {

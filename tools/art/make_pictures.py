@@ -137,24 +137,27 @@ def open_book(c, x, y, w, h):
 
 
 def about(path):
-    c = Canvas(480, 300, PARCHMENT_TOP, scale=2)
+    # As wide as the About box's picture slot (290 dialog units at its font).
+    w, h = 580, 300
+    dx = (w - 480) / 2
+    c = Canvas(w, h, PARCHMENT_TOP, scale=2)
     parchment(c)
     border(c, 6, BROWN, 3)
     border(c, 13, BROWN, 1)
-    for x, y in ((13, 13), (467, 13), (13, 287), (467, 287)):
+    for x, y in ((13, 13), (w - 13, 13), (13, h - 13), (w - 13, h - 13)):
         c.ellipse(x, y, 6, 6, BROWN)
         c.ellipse(x, y, 3, 3, PARCHMENT_TOP)
     title = "INKWARDEN"
-    c.text((480 - Canvas.text_width(title, 5)) / 2 + 2, 34, title, 5, (0, 0, 0), 1)
-    c.text((480 - Canvas.text_width(title, 5)) / 2, 32, title, 5, INK, 1)
+    c.text((w - Canvas.text_width(title, 5)) / 2 + 2, 34, title, 5, (0, 0, 0), 1)
+    c.text((w - Canvas.text_width(title, 5)) / 2, 32, title, 5, INK, 1)
     sub = "A STORY EDITOR'S GAME"
-    c.text((480 - Canvas.text_width(sub, 2)) / 2, 80, sub, 2, BROWN)
-    c.rect(120, 100, 360, 101.5, BROWN)
-    open_book(c, 60, 130, 230, 110)
-    mouth = ink_pot(c, 370, 250, 72)
-    quill(c, (mouth[0] + 4, mouth[1] + 12), (440, 118), 16)
+    c.text((w - Canvas.text_width(sub, 2)) / 2, 80, sub, 2, BROWN)
+    c.rect(120 + dx, 100, 360 + dx, 101.5, BROWN)
+    open_book(c, 60 + dx, 130, 230, 110)
+    mouth = ink_pot(c, 370 + dx, 250, 72)
+    quill(c, (mouth[0] + 4, mouth[1] + 12), (440 + dx, 118), 16)
     motto = "FIND EVERY ERROR - MEND THE STORY."
-    c.text((480 - Canvas.text_width(motto, 2)) / 2, 268, motto, 2, INK)
+    c.text((w - Canvas.text_width(motto, 2)) / 2, 268, motto, 2, INK)
     c.save(path)
 
 
