@@ -1,8 +1,11 @@
 #include "platform/ui/GameStyle.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include "platform/ui/DialogColours.h"
 
 namespace ink {
 
@@ -26,10 +29,12 @@ QIcon IconCachingStyle::standardIcon(StandardPixmap icon, const QStyleOption* op
 }
 
 void UseGameStyle() {
-    // The default style under X paints dialog buttons black.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(new IconCachingStyle(classic));
     }
+    // Menus, bars and frames in the classic face colour; dialogs and the
+    // page windows set their own white.
+    QApplication::setPalette(QPalette(kButtonFace));
 }
 
 }  // namespace ink
