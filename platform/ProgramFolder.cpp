@@ -1,17 +1,12 @@
 #include "platform/ProgramFolder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/FileLookup.h"
+#include "platform/TextFile.h"
 
 namespace ink {
 namespace fs = std::filesystem;
@@ -30,75 +25,17 @@ bool IsWrittenByTheGame(const std::string& relative) {
     return name == "setup.dat" || name == "glf/score.dat";
 }
 
-std::optional<std::string> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 bool SameBytes(const fs::path& target, const std::string& bytes) {
     std::error_code ec;
     if (!fs::is_regular_file(target, ec) || fs::file_size(target, ec) != bytes.size() || ec) {
         return false;
     }
-    const std::optional<std::string> existing = ReadAll(target);
+    const std::optional<std::string> existing = ReadFileBytes(target);
     return existing && *existing == bytes;
 }
 
 std::string Describe(const fs::path& path, int error) {
     return path.string() + ": " + std::strerror(error);
-}
-
-// A temporary file of a name no one else uses, filled, flushed to the disk
-// and renamed over the target; on any failure the target stays as it was.
-std::optional<std::string> ReplaceFile(const fs::path& target, const std::string& bytes) {
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".new-XXXXXX")).string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        return Describe(target, errno);
-    }
-    int error = 0;
-    fchmod(fd, 0644);
-    size_t done = 0;
-    while (done < bytes.size() && error == 0) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno != EINTR) {
-                error = errno;
-            }
-        } else {
-            done += static_cast<size_t>(n);
-        }
-    }
-    if (error == 0 && fsync(fd) != 0) {
-        error = errno;
-    }
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && std::rename(pattern.c_str(), target.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        unlink(pattern.c_str());
-        return Describe(target, error);
-    }
-    return std::nullopt;
-}
-
-void SyncFolder(const fs::path& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
 }
 
 }  // namespace
@@ -174,7 +111,6 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
     std::sort(files.begin(), files.end());
 
     const FileLookup lookup(folder);
-    std::vector<fs::path> touchedFolders;
     for (const fs::path& source : files) {
         const std::string relative = source.lexically_relative(content).generic_string();
         const std::string name = "Items/" + relative;
@@ -183,9 +119,10 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
             ++result.kept;
             continue;
         }
-        const std::optional<std::string> bytes = ReadAll(source);
+        errno = 0;
+        const std::optional<std::string> bytes = ReadFileBytes(source);
         if (!bytes) {
-            result.errors.push_back(Describe(source, errno));
+            result.errors.push_back(Describe(source, errno != 0 ? errno : EIO));
             continue;
         }
         const fs::path target = existing ? *existing : lookup.ForWriting(name);
@@ -198,19 +135,14 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
             result.errors.push_back(target.parent_path().string() + ": " + ec.message());
             continue;
         }
-        if (std::optional<std::string> error = ReplaceFile(target, *bytes)) {
-            result.errors.push_back(*error);
+        // Under a temporary name renamed into place: an interrupted start
+        // never leaves a file cut short.
+        errno = 0;
+        if (!WriteFileAtomically(target, *bytes)) {
+            result.errors.push_back(Describe(target, errno != 0 ? errno : EIO));
             continue;
         }
         ++result.copied;
-        if (std::find(touchedFolders.begin(), touchedFolders.end(), target.parent_path()) ==
-            touchedFolders.end()) {
-            touchedFolders.push_back(target.parent_path());
-        }
-    }
-    // The renames themselves survive a power cut only once their folders are.
-    for (const fs::path& touched : touchedFolders) {
-        SyncFolder(touched);
     }
     return result;
 }

@@ -40,6 +40,19 @@ bool AnyAcceptable(const GameWords& words, int slot, uint32_t u) {
 
 }  // namespace
 
+WordListLine ParseWordListLine(std::string_view text) {
+    WordListLine line;
+    const size_t comma = text.find(',');
+    line.hasComma = comma != std::string_view::npos;
+    if (line.hasComma) {
+        line.correct = TrimRight(text.substr(0, comma));
+        line.misspelling = TrimRight(TrimLeft(text.substr(comma + 1)));
+    } else {
+        line.misspelling = TrimRight(TrimLeft(text));
+    }
+    return line;
+}
+
 WordList ReadWordList(TextFileReader& reader) {
     WordList list;
     while (auto raw = reader.ReadWholeLine()) {
@@ -50,14 +63,9 @@ WordList ReadWordList(TextFileReader& reader) {
         if (text.empty()) {
             break;
         }
-        const size_t comma = text.find(',');
-        if (comma == std::string_view::npos) {
-            list.wordList.emplace_back();
-            list.misspellings.push_back(TrimRight(TrimLeft(text)));
-        } else {
-            list.wordList.push_back(TrimRight(text.substr(0, comma)));
-            list.misspellings.push_back(TrimRight(TrimLeft(text.substr(comma + 1))));
-        }
+        WordListLine line = ParseWordListLine(text);
+        list.wordList.push_back(std::move(line.correct));
+        list.misspellings.push_back(std::move(line.misspelling));
     }
     return list;
 }

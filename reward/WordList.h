@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FileLookup.h"
@@ -26,10 +27,17 @@ struct WordList {
     size_t Size() const { return wordList.size(); }
 };
 
-// "correct, misspelling" lines, up to the end of the file or the first empty
-// line. Blanks before the comma go, blanks at the start of the line stay; the
-// misspelling is trimmed at both ends. A line without a comma is all
-// misspelling.
+// One "correct, misspelling" line, its break already gone. Blanks before the
+// comma go, blanks at the start of the line stay; the misspelling is trimmed
+// at both ends. A line without a comma is all misspelling.
+struct WordListLine {
+    std::string correct;
+    std::string misspelling;
+    bool hasComma = false;
+};
+WordListLine ParseWordListLine(std::string_view line);
+
+// Such lines, up to the end of the file or the first empty line.
 WordList ReadWordList(TextFileReader& reader);
 // Nothing when the file cannot be read.
 std::optional<WordList> LoadWordList(const FileLookup& files);

@@ -1,35 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "content/ContentTestSupport.h"
+#include "support/ToolRun.h"
 
 namespace ink::test {
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Tool(const QStringList& args, const fs::path& folder = {}) {
-    QProcess p;
-    if (!folder.empty()) {
-        p.setWorkingDirectory(QString::fromStdString(folder.string()));
-    }
-    p.start(INKWARDEN_TOOL, args);
-    p.waitForFinished(120000);
-    ToolRun run;
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput().toStdString();
-    run.err = p.readAllStandardError().toStdString();
-    return run;
-}
-
-QString Q(const fs::path& p) {
-    return QString::fromStdString(p.string());
-}
 
 TEST(ContentTool, CompileLintAndPreview) {
     TempDir folder;
@@ -42,14 +17,14 @@ TEST(ContentTool, CompileLintAndPreview) {
         compile << Q(s);
     }
     compile << "--items" << Q(items);
-    const ToolRun compiled = Tool(compile);
+    const ToolRun compiled = RunTool(compile);
     EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
     EXPECT_NE(compiled.out.find("problem2/kite.htf"), std::string::npos) << compiled.out;
     EXPECT_TRUE(fs::exists(items / "data" / "K31.htf"));
     EXPECT_TRUE(fs::exists(items / "problems" / "kite.dat"));
 
     // Lint lists what is still missing, one line each, and fails.
-    const ToolRun incomplete = Tool({"lint", Q(items)});
+    const ToolRun incomplete = RunTool({"lint", Q(items)});
     EXPECT_EQ(incomplete.exitCode, 1);
     EXPECT_NE(incomplete.out.find("/problems/kite.dib"), std::string::npos) << incomplete.out;
     EXPECT_NE(incomplete.out.find("GLF/reward.dat: the reward game's word list is missing; "),
@@ -59,7 +34,7 @@ TEST(ContentTool, CompileLintAndPreview) {
     // A source with a mistake names its line and column and writes nothing.
     const fs::path broken = folder.Path() / "broken.story";
     WriteBytes(broken, "Title: Broken\n\nThe [cat -> dog 3.1] sat.\n");
-    const ToolRun failed = Tool({"compile", Q(broken), "--items", Q(items)});
+    const ToolRun failed = RunTool({"compile", Q(broken), "--items", Q(items)});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_NE(failed.err.find("broken.story:3:5: this error has no rule code"), std::string::npos)
         << failed.err;
@@ -70,14 +45,14 @@ TEST(ContentTool, CompileLintAndPreview) {
     const fs::path story = folder.Path() / "kite.story";
     fs::copy_file(kGoodSources / "kite.story", story);
     const ToolRun rendered =
-        Tool({"render", Q(story), Q(folder.Path() / "kite.png"), "--level", "0"});
+        RunTool({"render", Q(story), Q(folder.Path() / "kite.png"), "--level", "0"});
     EXPECT_EQ(rendered.exitCode, 0) << rendered.err;
     EXPECT_GT(fs::file_size(folder.Path() / "kite.png"), 100u);
-    const ToolRun page = Tool({"page", Q(kGoodSources / "31.page"), "--prefix", "K"});
+    const ToolRun page = RunTool({"page", Q(kGoodSources / "31.page"), "--prefix", "K"});
     EXPECT_EQ(page.exitCode, 0) << page.err;
     EXPECT_NE(page.out.find("\"answerCode\":\"K31.2\""), std::string::npos) << page.out;
 
-    const ToolRun usage = Tool({"compile", Q(story)});
+    const ToolRun usage = RunTool({"compile", Q(story)});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_EQ(usage.err, "usage: inkwarden-tool compile SOURCE... --items DIR [--prefix C]\n");
 }
@@ -88,14 +63,14 @@ TEST(ContentTool, CompileTellsWhatItReplacesAndRefusesAStoryWithoutErrors) {
     WriteBytes(items / "game.dat", "K\r\nStory Desk\r\n");
     const fs::path story = folder.Path() / "frog.story";
     WriteBytes(story, "Title: Frog\n\nThe frog [sit -> sat | 3.1] on a log.\n");
-    const ToolRun first = Tool({"compile", Q(story), "--items", Q(items)});
+    const ToolRun first = RunTool({"compile", Q(story), "--items", Q(items)});
     EXPECT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.out.find("replaced"), std::string::npos) << first.out;
     // The same text again replaces nothing; another text says so.
-    EXPECT_EQ(Tool({"compile", Q(story), "--items", Q(items)}).out.find("replaced"),
+    EXPECT_EQ(RunTool({"compile", Q(story), "--items", Q(items)}).out.find("replaced"),
               std::string::npos);
     WriteBytes(story, "Title: Frog\n\nThe frog [sit -> sat | 3.2] on a log.\n");
-    const ToolRun again = Tool({"compile", Q(story), "--items", Q(items)});
+    const ToolRun again = RunTool({"compile", Q(story), "--items", Q(items)});
     EXPECT_NE(again.out.find("replaced " + (items / "problems" / "frog.htf").string()),
               std::string::npos)
         << again.out;
@@ -103,7 +78,7 @@ TEST(ContentTool, CompileTellsWhatItReplacesAndRefusesAStoryWithoutErrors) {
     // Plain text alone has nothing to correct at any level.
     const fs::path plain = folder.Path() / "plain.story";
     WriteBytes(plain, "Title: Plain\n\nThe frog sat on a log in the sun.\n");
-    const ToolRun refused = Tool({"compile", Q(plain), "--items", Q(items)});
+    const ToolRun refused = RunTool({"compile", Q(plain), "--items", Q(items)});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find("plain.story:3:1: the main version has no error"), std::string::npos)
         << refused.err;
@@ -112,7 +87,7 @@ TEST(ContentTool, CompileTellsWhatItReplacesAndRefusesAStoryWithoutErrors) {
     // A mistake is told once, though both versions of the story meet it.
     const fs::path broken = folder.Path() / "broken.story";
     WriteBytes(broken, "Title: Broken\n\nThe [cat -> dog | 3.1 | sometimes] sat.\n");
-    const ToolRun once = Tool({"compile", Q(broken), "--items", Q(items)});
+    const ToolRun once = RunTool({"compile", Q(broken), "--items", Q(items)});
     const size_t at = once.err.find("is not known");
     ASSERT_NE(at, std::string::npos) << once.err;
     EXPECT_EQ(once.err.find("is not known", at + 1), std::string::npos) << once.err;
@@ -124,7 +99,7 @@ TEST(ContentTool, LintLeavesOutKnownFindingsOnlyAndReportsAndKeysAreWritten) {
     const fs::path items = folder.Path() / "Items";
     BuildGoodItems(items, metrics);
     fs::remove(items / "data" / "K9.htf");
-    const ToolRun found = Tool({"lint", Q(items)});
+    const ToolRun found = RunTool({"lint", Q(items)});
     EXPECT_EQ(found.exitCode, 1);
     // Every finding, named relative to the Items folder, but the last.
     std::vector<std::string> relative;
@@ -142,31 +117,31 @@ TEST(ContentTool, LintLeavesOutKnownFindingsOnlyAndReportsAndKeysAreWritten) {
         list += relative[i] + "\n";
     }
     WriteBytes(folder.Path() / "known.txt", list);
-    const ToolRun some = Tool({"lint", Q(items), "--known", Q(folder.Path() / "known.txt")});
+    const ToolRun some = RunTool({"lint", Q(items), "--known", Q(folder.Path() / "known.txt")});
     EXPECT_EQ(some.exitCode, 1);
     EXPECT_EQ(some.out, items.generic_string() + "/" + relative.back() + "\n");
     WriteBytes(folder.Path() / "known.txt", list + relative.back() + "\n");
-    const ToolRun known = Tool({"lint", Q(items), "--known", Q(folder.Path() / "known.txt")});
+    const ToolRun known = RunTool({"lint", Q(items), "--known", Q(folder.Path() / "known.txt")});
     EXPECT_EQ(known.exitCode, 0) << known.out << known.err;
     EXPECT_EQ(known.out, "");
-    EXPECT_EQ(Tool({"lint", Q(items), "--known", Q(folder.Path() / "none.txt")}).exitCode, 1);
+    EXPECT_EQ(RunTool({"lint", Q(items), "--known", Q(folder.Path() / "none.txt")}).exitCode, 1);
 
-    const ToolRun report = Tool({"report", Q(items), "--json"});
+    const ToolRun report = RunTool({"report", Q(items), "--json"});
     EXPECT_EQ(report.exitCode, 0) << report.err;
     EXPECT_EQ(report.out.rfind("{\"stories\":[{\"title\":\"The Kite Contest\"", 0), 0u)
         << report.out;
-    const ToolRun key = Tool({"answer-key", Q(items), Q(folder.Path() / "key.html")});
+    const ToolRun key = RunTool({"answer-key", Q(items), Q(folder.Path() / "key.html")});
     EXPECT_EQ(key.exitCode, 0) << key.err;
     EXPECT_NE(ReadBytes(folder.Path() / "key.html").find("<del>ribons</del>"), std::string::npos);
-    EXPECT_EQ(Tool({"report"}).exitCode, 2);
-    EXPECT_EQ(Tool({"answer-key", Q(items)}).exitCode, 2);
+    EXPECT_EQ(RunTool({"report"}).exitCode, 2);
+    EXPECT_EQ(RunTool({"answer-key", Q(items)}).exitCode, 2);
 }
 
 TEST(ContentTool, LintOfAGoodFolderSaysNothing) {
     TempDir folder;
     const content::GameMetrics metrics;
     BuildGoodItems(folder.Path() / "Items", metrics);
-    const ToolRun run = Tool({"lint", "Items"}, folder.Path());
+    const ToolRun run = RunTool({"lint", "Items"}, folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "");
 }

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "hypertext/HtfTestSupport.h"
+#include "support/FileBytes.h"
 
 namespace ink {
 namespace {
@@ -59,12 +59,7 @@ GoldenCase ReadCase(const fs::path& file) {
     return c;
 }
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::ReadBytes;
 
 QImage Draw(const fs::path& folder, const GoldenCase& c) {
     ScriptedMessages messages;

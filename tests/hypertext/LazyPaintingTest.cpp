@@ -6,21 +6,19 @@
 
 #include <QImage>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "hypertext/HtfTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/ShippedItems.h"
 
 namespace ink {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShippedItems() {
-    return fs::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items";
-}
+using test::ShippedItems;
 
 std::vector<fs::path> ShippedPages() {
     std::vector<fs::path> out;
@@ -39,12 +37,7 @@ std::vector<fs::path> ShippedPages() {
     return out;
 }
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::ReadBytes;
 
 QImage WholeDrawing(HtfPage& page) {
     auto reference = Surface::CreateCompact(kPageWidth, page.documentHeight);

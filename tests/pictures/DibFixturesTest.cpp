@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/Surface.h"
 #include "platform/ui/DialogUnits.h"
+#include "support/ToolRun.h"
 
 namespace ink {
 namespace {
@@ -104,22 +104,8 @@ TEST(GamePictures, AreEightBitPalettePicturesOfTheirPlannedSize) {
     }
 }
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const QStringList& args) {
-    QProcess p;
-    p.start(INKWARDEN_TOOL, args);
-    p.waitForFinished(60000);
-    ToolRun run;
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput().toStdString();
-    run.err = p.readAllStandardError().toStdString();
-    return run;
-}
+using test::RunTool;
+using test::ToolRun;
 
 QString Fixture(const char* name) {
     return QString::fromStdString((kFolder / name).string());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QStringList>
 
 #include <filesystem>
@@ -9,42 +8,26 @@
 #include "support/FileBytes.h"
 #include "support/HtfText.h"
 #include "support/TempDir.h"
+#include "support/ToolRun.h"
 
 namespace ink {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Tool(const QStringList& args) {
-    QProcess p;
-    p.start(INKWARDEN_TOOL, args);
-    p.waitForFinished(120000);
-    ToolRun run;
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput().toStdString();
-    run.err = p.readAllStandardError().toStdString();
-    return run;
-}
-
-QString Q(const fs::path& p) {
-    return QString::fromStdString(p.string());
-}
+using test::Q;
+using test::RunTool;
+using test::ToolRun;
 
 TEST(RecordTool, SettingsAreReportedAsTheGameReadsThem) {
     test::TempDir dir;
     test::WriteBytes(dir.Path() / "setup.dat", "off\r\nOn\r\non\r\noff\r\n1\r\n");
-    const ToolRun run = Tool({"settings", Q(dir.Path() / "setup.dat")});
+    const ToolRun run = RunTool({"settings", Q(dir.Path() / "setup.dat")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "{\"playSounds\":0,\"recordData\":1,\"errorlessFieldsOn\":0,\"level\":1,"
               "\"storyFolder\":\"Items\\\\problems\\\\\"}\n");
-    const ToolRun missing = Tool({"settings", Q(dir.Path() / "none.dat")});
+    const ToolRun missing = RunTool({"settings", Q(dir.Path() / "none.dat")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("none.dat"), std::string::npos);
 }
@@ -64,7 +47,7 @@ TEST(RecordTool, RestoreRunsWithoutAWindow) {
         saved,
         "tale.\r\n2\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n3\r\n-4\r\n1\r\n1\r\n0\r\n");
 
-    const ToolRun run = Tool({"restore", Q(saved), "--home", Q(home.Path())});
+    const ToolRun run = RunTool({"restore", Q(saved), "--home", Q(home.Path())});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "{\"ok\":true,\"error\":null,\"storyName\":\"tale.\",\"level\":2,"
@@ -76,11 +59,11 @@ TEST(RecordTool, RestoreRunsWithoutAWindow) {
               "{\"code\":\"T0\",\"corrected\":0}],\"messages\":[]}\n");
 
     test::WriteBytes(saved, "../tale.\r\n");
-    const ToolRun refused = Tool({"restore", Q(saved), "--home", Q(home.Path())});
+    const ToolRun refused = RunTool({"restore", Q(saved), "--home", Q(home.Path())});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.out.find("\"ok\":false"), std::string::npos) << refused.out;
     EXPECT_NE(refused.err.find("does not name a story"), std::string::npos) << refused.err;
-    EXPECT_EQ(Tool({"restore"}).exitCode, 2);
+    EXPECT_EQ(RunTool({"restore"}).exitCode, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "reward/ScoreTable.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace ink {
@@ -23,10 +24,7 @@ std::vector<ScoreEntry> Table(std::initializer_list<int> scores) {
     return entries;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadBytes;
 
 TEST(RewardScoreFile, ReadsEntriesUntilAnEmptyInitialsLine) {
     ScoreTable t = Read("ABC  \r\n505\t\r\nDE\n 80 points\n\r\nXYZ\r\n10\r\n");
@@ -71,12 +69,12 @@ TEST(RewardScoreFile, UpdateRewritesTheEntriesReadSoFarPlusTheNewOne) {
     // The second entry's initials are empty: only the first is read and kept.
     std::ofstream(path, std::ios::binary) << "AAA\r\n300\r\n\r\n200\r\nCCC\r\n100\r\n";
     ASSERT_TRUE(UpdateScoreFile(path, "BOB", "250"));
-    EXPECT_EQ(ReadFile(path), "AAA\r\n300\r\nBOB\r\n250\r\n");
+    EXPECT_EQ(ReadBytes(path), "AAA\r\n300\r\nBOB\r\n250\r\n");
 
     // No file yet: it is made with the single entry.
     const auto fresh = temp.Path() / "fresh.dat";
     ASSERT_TRUE(UpdateScoreFile(fresh, "???", "505"));
-    EXPECT_EQ(ReadFile(fresh), "???\r\n505\r\n");
+    EXPECT_EQ(ReadBytes(fresh), "???\r\n505\r\n");
 
     // Nothing half-written is left beside the table.
     size_t files = 0;
@@ -93,7 +91,7 @@ TEST(RewardScoreFile, TheGameFindsItsTableWhateverTheLetterCase) {
     std::ofstream(temp.Path() / "items" / "glf" / "SCORE.DAT", std::ios::binary) << "OLD\r\n9\r\n";
     const FileLookup files(temp.Path());
     ASSERT_TRUE(UpdateScoreFile(files, "NEW", "10"));
-    EXPECT_EQ(ReadFile(temp.Path() / "items" / "glf" / "SCORE.DAT"), "NEW\r\n10\r\nOLD\r\n9\r\n");
+    EXPECT_EQ(ReadBytes(temp.Path() / "items" / "glf" / "SCORE.DAT"), "NEW\r\n10\r\nOLD\r\n9\r\n");
     ASSERT_TRUE(LoadScoreTable(files).has_value());
     EXPECT_EQ(LoadScoreTable(files)->entries.size(), 2u);
 }

@@ -23,6 +23,7 @@
 #include "shell/CMainFrame.h"
 #include "support/HtfText.h"
 #include "support/SelectionScript.h"
+#include "support/ShippedItems.h"
 #include "support/TempDir.h"
 
 namespace ink {
@@ -33,9 +34,7 @@ using test::FieldRecord;
 using test::Lines;
 using test::TextRecord;
 
-fs::path ShippedItems() {
-    return fs::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items";
-}
+using test::ShippedItems;
 
 std::string Button(const std::string& code, const std::string& rule) {
     return Lines({"", "11", "0", code}) + TextRecord(rule, 1);

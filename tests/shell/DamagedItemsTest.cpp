@@ -19,6 +19,7 @@
 #include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
 #include "support/SelectionScript.h"
+#include "support/ShippedItems.h"
 #include "support/TempDir.h"
 
 namespace ink {
@@ -26,9 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShippedItems() {
-    return fs::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items";
-}
+using test::ShippedItems;
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),

@@ -15,15 +15,14 @@
 #include "platform/ui/StatusBar.h"
 #include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
+#include "support/ShippedItems.h"
 #include "support/TempDir.h"
 
 namespace ink {
 namespace {
 
 // The shipped content, copied into a program folder of the test's own.
-std::filesystem::path ShippedItems() {
-    return std::filesystem::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items";
-}
+using test::ShippedItems;
 
 class MainFrameTest : public ::testing::Test {
 protected:

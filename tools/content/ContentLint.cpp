@@ -959,7 +959,7 @@ private:
                 "used",
                 "remove the empty line");
         }
-        if (usable < kRewardEntriesNeeded) {
+        if (usable < kWordsNeeded) {
             Add(name, 0,
                 "the list has " + std::to_string(usable) +
                     " usable entries, but a game needs at least 21 to choose its ten words",

@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
+#include "tools/Html.h"
 #include "tools/Json.h"
 #include "tools/content/HtfLineMap.h"
 #include "tools/content/PlayRig.h"
@@ -437,26 +438,7 @@ std::string ReportJson(const ContentReport& report) {
 namespace {
 
 std::string Html(const std::string& gameText) {
-    std::string out;
-    for (char c : Cp1252ToUtf8(gameText)) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return EscapeHtml(Cp1252ToUtf8(gameText));
 }
 
 const char* CategoryName(char digit) {

@@ -1,19 +1,9 @@
 #include "tools/content/RewardWordList.h"
 
 #include "platform/TextFile.h"
+#include "reward/WordList.h"
 
 namespace ink::content {
-namespace {
-
-std::string TrimLeft(std::string_view s) {
-    size_t a = 0;
-    while (a < s.size() && IsCSpace(s[a])) {
-        ++a;
-    }
-    return std::string(s.substr(a));
-}
-
-}  // namespace
 
 RewardWordList ReadRewardWordList(std::string_view bytes) {
     RewardWordList list;
@@ -21,25 +11,22 @@ RewardWordList ReadRewardWordList(std::string_view bytes) {
     int line = 0;
     while (auto raw = reader.ReadWholeLine()) {
         ++line;
-        std::string text = *raw;
+        std::string_view text = *raw;
         if (!text.empty() && text.back() == '\n') {
-            text.pop_back();
+            text.remove_suffix(1);
         }
         if (text.empty()) {
             list.endLine = line;
             list.linesAfterEnd = !reader.AtEnd();
             break;
         }
+        // Read as the game reads it; the checker also keeps where it stands.
+        WordListLine parsed = ParseWordListLine(text);
         RewardEntry entry;
+        entry.correct = std::move(parsed.correct);
+        entry.misspelling = std::move(parsed.misspelling);
+        entry.hasComma = parsed.hasComma;
         entry.line = line;
-        const size_t comma = text.find(',');
-        entry.hasComma = comma != std::string::npos;
-        if (entry.hasComma) {
-            entry.correct = TrimRight(text.substr(0, comma));
-            entry.misspelling = TrimRight(TrimLeft(text.substr(comma + 1)));
-        } else {
-            entry.misspelling = TrimRight(TrimLeft(text));
-        }
         list.entries.push_back(std::move(entry));
     }
     return list;

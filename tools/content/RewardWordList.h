@@ -1,12 +1,13 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A small reader of the reward game's word list, kept apart from the checker
-// so that the game's own reader can take its place when there is one.
+#include "reward/WordList.h"
+
+// The reward game's word list as the checker sees it: the game's own reading
+// of each line, with where the line stands in the file.
 namespace ink::content {
 
 struct RewardEntry {
@@ -23,10 +24,6 @@ struct RewardWordList {
     int endLine = 0;
     bool linesAfterEnd = false;
 };
-
-// The ten words of a game are distinct entries from the third on, no two of
-// them neighbours in the file, which takes 21 entries.
-inline constexpr size_t kRewardEntriesNeeded = 21;
 
 // Reads "correct, misspelling" lines up to the end of the file or the first
 // empty line.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/TextCodec.h"
+#include "tools/Html.h"
 
 namespace ink::progress {
 namespace fs = std::filesystem;
@@ -45,38 +46,6 @@ bool EndsWithTxt(const std::string& name) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     });
     return ext == ".txt";
-}
-
-std::string Escape(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                // Control characters have no place in the page.
-                if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
-                    out += "&#xFFFD;";
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
 }
 
 std::string Date(const StatsRecord& r) {
@@ -121,8 +90,8 @@ void AppendChart(std::string& html, const std::vector<StatsRecord>& records, int
     html += "<figure><svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
             std::to_string(kChartWidth) + "\" height=\"" + std::to_string(kChartHeight) +
             "\" viewBox=\"0 0 " + std::to_string(kChartWidth) + " " + std::to_string(kChartHeight) +
-            "\" data-category=\"" + Escape(label) + "\" role=\"img\" aria-label=\"" +
-            Escape(label) + ": share corrected over time\">";
+            "\" data-category=\"" + EscapeHtml(label) + "\" role=\"img\" aria-label=\"" +
+            EscapeHtml(label) + ": share corrected over time\">";
     const int plotW = kChartWidth - kLeft - kRight;
     const int plotH = kChartHeight - kTop - kBottom;
     html += "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop) +
@@ -163,8 +132,8 @@ void AppendChart(std::string& html, const std::vector<StatsRecord>& records, int
             line += at;
             std::snprintf(at, sizeof at, "cx=\"%.1f\" cy=\"%.1f\"", x, y);
             marks += "<circle class=\"point\" " + std::string(at) +
-                     " r=\"2.5\" fill=\"#3050c0\"><title>" + Escape(ShortDate(*r)) + " " +
-                     Escape(r->story) + ": " + std::to_string(c.fixed) + "/" +
+                     " r=\"2.5\" fill=\"#3050c0\"><title>" + EscapeHtml(ShortDate(*r)) + " " +
+                     EscapeHtml(r->story) + ": " + std::to_string(c.fixed) + "/" +
                      std::to_string(c.total) + "</title></circle>";
         }
         line.pop_back();
@@ -173,14 +142,14 @@ void AppendChart(std::string& html, const std::vector<StatsRecord>& records, int
         html += marks;
         const std::string bottom = std::to_string(kChartHeight - 6);
         html += "<text x=\"" + std::to_string(kLeft) + "\" y=\"" + bottom + "\" font-size=\"10\">" +
-                Escape(ShortDate(*points.front())) + "</text>";
+                EscapeHtml(ShortDate(*points.front())) + "</text>";
         if (lastDay != firstDay) {
             html += "<text x=\"" + std::to_string(kLeft + plotW) + "\" y=\"" + bottom +
-                    "\" font-size=\"10\" text-anchor=\"end\">" + Escape(ShortDate(*points.back())) +
-                    "</text>";
+                    "\" font-size=\"10\" text-anchor=\"end\">" +
+                    EscapeHtml(ShortDate(*points.back())) + "</text>";
         }
     }
-    html += "</svg><figcaption>" + Escape(label) + "</figcaption></figure>";
+    html += "</svg><figcaption>" + EscapeHtml(label) + "</figcaption></figure>";
 }
 
 }  // namespace
@@ -278,13 +247,13 @@ std::string RenderProgressReport(const ClassLogs& logs) {
                     needing += ", ";
                 }
                 needing += "<a class=\"help\" href=\"#child-" + std::to_string(i + 1) + "\">" +
-                           Escape(logs.children[i].userId) + "</a> (" +
+                           EscapeHtml(logs.children[i].userId) + "</a> (" +
                            std::to_string(s.Percent()) + "%)";
             }
         }
         const CategorySummary all{fixed, total, 0};
-        html += "<tr data-category=\"" + Escape(kCategoryLabels[category]) + "\"><td>" +
-                Escape(kCategoryLabels[category]) + "</td><td class=\"n\">" +
+        html += "<tr data-category=\"" + EscapeHtml(kCategoryLabels[category]) + "\"><td>" +
+                EscapeHtml(kCategoryLabels[category]) + "</td><td class=\"n\">" +
                 (total > 0 ? std::to_string(all.Percent()) + "%" : std::string("none yet")) +
                 "</td><td>" + (needing.empty() ? std::string("no one") : needing) + "</td></tr>\n";
     }
@@ -300,12 +269,12 @@ std::string RenderProgressReport(const ClassLogs& logs) {
             "<section id=\"problems\" class=\"problems\"><h2>Problems in the logs</h2>\n<p>"
             "These records were left out; the rest of each log is used.</p><ul>\n";
         for (const std::string& error : logs.errors) {
-            html += "<li>" + Escape(IsUtf8(error) ? error : Cp1252ToUtf8(error)) + "</li>\n";
+            html += "<li>" + EscapeHtml(IsUtf8(error) ? error : Cp1252ToUtf8(error)) + "</li>\n";
         }
         for (const ChildLog& child : logs.children) {
             for (const LogProblem& p : child.log.problems) {
-                html += "<li>" + Escape(child.fileName) + ", line " + std::to_string(p.line) +
-                        ": " + Escape(p.what) + "</li>\n";
+                html += "<li>" + EscapeHtml(child.fileName) + ", line " + std::to_string(p.line) +
+                        ": " + EscapeHtml(p.what) + "</li>\n";
             }
         }
         html += "</ul></section>\n";
@@ -314,7 +283,7 @@ std::string RenderProgressReport(const ClassLogs& logs) {
     for (size_t i = 0; i < logs.children.size(); ++i) {
         const ChildLog& child = logs.children[i];
         html += "<section class=\"child\" id=\"child-" + std::to_string(i + 1) + "\" data-user=\"" +
-                Escape(child.userId) + "\"><h2>" + Escape(child.userId) + "</h2>\n";
+                EscapeHtml(child.userId) + "\"><h2>" + EscapeHtml(child.userId) + "</h2>\n";
         html += "<div class=\"charts\">";
         for (int category = 0; category < kCategories; ++category) {
             AppendChart(html, child.log.records, category);
@@ -325,7 +294,7 @@ std::string RenderProgressReport(const ClassLogs& logs) {
             "<th>Errors corrected</th><th>Hints</th><th>Incorrect buttons</th><th>Minutes</th>"
             "</tr></thead><tbody>\n";
         for (const StatsRecord& r : child.log.records) {
-            html += "<tr><td>" + Date(r) + "</td><td>" + Escape(r.story) + "</td><td>" +
+            html += "<tr><td>" + Date(r) + "</td><td>" + EscapeHtml(r.story) + "</td><td>" +
                     LevelName(r.level) + "</td><td class=\"n\">" + std::to_string(r.corrected) +
                     " of " + std::to_string(r.errors) + "</td><td class=\"n\">" +
                     std::to_string(r.hints) + "</td><td class=\"n\">" +
