@@ -30,7 +30,6 @@ void HtfPage::DropPageImage() {
         spareImage_ = std::move(pageImage);
     }
     rowStarts_.clear();
-    drawableRows_ = 0;
     paintedRows_ = 0;
 }
 

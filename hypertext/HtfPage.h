@@ -179,8 +179,7 @@ private:
         Rgb color;
     };
     std::vector<RowStart> rowStarts_;
-    size_t drawableRows_ = 0;  // rows a drawing of the whole page reaches
-    size_t paintedRows_ = 0;   // rows whose pixels are in the page picture
+    size_t paintedRows_ = 0;  // rows whose pixels are in the page picture
     bool pageLoaded_ = false;
     // Where each row stands in the page picture, from the last drawing.
     std::vector<int32_t> rowTops_;

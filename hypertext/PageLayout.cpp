@@ -150,7 +150,6 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
     const bool record = draw && paint.recordRows;
     if (record) {
         rowStarts_.clear();
-        drawableRows_ = 0;
     }
     bool painting = false;
     auto text = [&](std::string_view s) {
@@ -282,9 +281,6 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
             break;
         }
     }
-    if (record) {
-        drawableRows_ = rowIndex;
-    }
     return widest;
 }
 
@@ -300,11 +296,13 @@ void HtfPage::LayOutForPainting() {
 }
 
 void HtfPage::PaintRowsAbove(int64_t bottom) {
-    if (!pageImage || paintedRows_ >= drawableRows_ || paintedRows_ >= rowStarts_.size()) {
+    // The layout pass kept a start for each row that a drawing of the whole
+    // page reaches, and no more.
+    if (!pageImage || paintedRows_ >= rowStarts_.size()) {
         return;
     }
     size_t end = paintedRows_;
-    while (end < drawableRows_ && end < rowStarts_.size() && rowStarts_[end].y < bottom) {
+    while (end < rowStarts_.size() && rowStarts_[end].y < bottom) {
         ++end;
     }
     if (end == paintedRows_) {
