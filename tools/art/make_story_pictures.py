@@ -776,13 +776,19 @@ PICTURES = {
 }
 
 
-def main():
+def write_pictures(pictures):
+    """Draws the stories' pictures into ITEMS/problems: all of them, or the
+    stems named after the folder (python3 SCRIPT [ITEMS] [STEM ...])."""
     here = os.path.dirname(os.path.abspath(__file__))
     items = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "Items")
-    wanted = [s if s.endswith(".") else s + "." for s in sys.argv[2:]] or list(PICTURES)
+    wanted = [s if s.endswith(".") else s + "." for s in sys.argv[2:]] or list(pictures)
     os.makedirs(os.path.join(items, "problems"), exist_ok=True)
     for stem in wanted:
-        PICTURES[stem](os.path.join(items, "problems", stem + "dib"))
+        pictures[stem](os.path.join(items, "problems", stem + "dib"))
+
+
+def main():
+    write_pictures(PICTURES)
 
 
 if __name__ == "__main__":

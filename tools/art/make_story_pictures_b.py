@@ -12,14 +12,12 @@ deterministic, so running it again gives the same files.
 """
 
 import math
-import os
 import random
-import sys
 
 import raster
 from raster import Canvas, mix
 from make_story_pictures import BLACK, GRASS, SKIN, SKIN_DARK, SKY_LOW, W, H, WHITE, child, \
-    cloud, sky, sun, tree
+    cloud, sky, sun, tree, write_pictures
 
 # Digits the shared face lacks, for scoreboards, signs and stones.
 raster.GLYPHS.update({
@@ -659,12 +657,7 @@ PICTURES = {
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    items = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "Items")
-    wanted = [s if s.endswith(".") else s + "." for s in sys.argv[2:]] or list(PICTURES)
-    os.makedirs(os.path.join(items, "problems"), exist_ok=True)
-    for stem in wanted:
-        PICTURES[stem](os.path.join(items, "problems", stem + "dib"))
+    write_pictures(PICTURES)
 
 
 if __name__ == "__main__":
