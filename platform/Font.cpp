@@ -4,9 +4,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QResource>
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <mutex>
 #include <tuple>
 
@@ -35,6 +37,20 @@ QFont MakeQtFont(const QString& family, int pixelSize, const FontRequest& reques
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+// An open face of the family and style, at whatever size was opened first.
+QRawFont SizingFace(const QString& family, const FontRequest& request, int pixelSize) {
+    static std::mutex mutex;
+    static std::map<std::tuple<QString, bool, bool>, QRawFont> faces;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto key = std::make_tuple(family, request.weight >= 600, request.italic);
+    auto found = faces.find(key);
+    if (found == faces.end()) {
+        found =
+            faces.emplace(key, QRawFont::fromFont(MakeQtFont(family, pixelSize, request))).first;
+    }
+    return found->second;
 }
 
 }  // namespace
@@ -75,22 +91,40 @@ QString Font::SansSerifFamily() {
     return family;
 }
 
+namespace {
+
+QString FamilyFor(const FontRequest& request) {
+    return IsSansAlias(request.face) ? Font::SansSerifFamily()
+                                     : QString::fromStdString(request.face);
+}
+
+}  // namespace
+
+FaceExtent Font::MeasureFace(const FontRequest& request, int emPixels) {
+    const int em = std::clamp(emPixels, 1, 500);
+    QRawFont sized = SizingFace(FamilyFor(request), request, em);
+    sized.setPixelSize(em);
+    return {sized.ascent(), sized.descent()};
+}
+
 Font::Font(const FontRequest& request) : request_(request) {
-    const QString family =
-        IsSansAlias(request.face) ? SansSerifFamily() : QString::fromStdString(request.face);
+    const QString family = FamilyFor(request);
     const int cell = std::clamp(request.cellHeight, 1, 500);
     // Qt sizes fonts by em; pick the largest em whose ascent plus descent
     // still fits the requested cell.
+    // The sizes are tried on copies of one open face of this family and
+    // style: opening each size as a font of its own asks the system's font
+    // configuration anew every time, the slowest step of a start.
+    QRawFont sized = SizingFace(family, request, cell);
     int pixel = cell;
-    qfont_ = MakeQtFont(family, pixel, request);
     while (pixel > 1) {
-        QFontMetrics m(qfont_);
-        if (m.ascent() + m.descent() <= cell) {
+        sized.setPixelSize(pixel);
+        if (qRound(sized.ascent()) + qRound(sized.descent()) <= cell) {
             break;
         }
         --pixel;
-        qfont_ = MakeQtFont(family, pixel, request);
     }
+    qfont_ = MakeQtFont(family, pixel, request);
     QFontMetrics m(qfont_);
     metrics_.cellHeight = cell;
     metrics_.externalLeading = std::max(0, m.leading());

@@ -28,6 +28,12 @@ struct FontMetrics {
     int LineHeight() const { return cellHeight + externalLeading; }
 };
 
+// A face's own ascent and descent at an em size, in fractional pixels.
+struct FaceExtent {
+    double ascent = 0;
+    double descent = 0;
+};
+
 struct TextExtent {
     int width = 0;
     int height = 0;
@@ -61,6 +67,9 @@ public:
     static std::shared_ptr<const Font> Get(const FontRequest& request);
     // The installed face that "HELV" and "MS Sans Serif" stand for.
     static QString SansSerifFamily();
+    // The request's face and style (its cell height is not looked at) at an
+    // em of emPixels.
+    static FaceExtent MeasureFace(const FontRequest& request, int emPixels);
 
     const FontRequest& Request() const { return request_; }
     const FontMetrics& Metrics() const { return metrics_; }

@@ -1,7 +1,5 @@
 #include "platform/ui/DialogUnits.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -46,17 +44,15 @@ std::shared_ptr<const Font> DialogFont(std::string_view face, int pointSize) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool sans = lower.empty() || lower == "ms sans serif" || lower == "helv";
-    QFont probe(sans ? Font::SansSerifFamily() : QString::fromStdString(f));
-    probe.setPixelSize(em);
-    const QFontMetricsF metrics(probe);
     FontRequest request;
     // One name for the aliases, so that they share one cached font.
     request.face = sans ? "MS Sans Serif" : f;
+    const FaceExtent extent = Font::MeasureFace(request, em);
     // Ascent and descent each take the pixels they touch, as the old
     // platform's cells did: 8 points give a 13-pixel cell, not 12, and every
     // dialog its full height.
-    request.cellHeight = std::max(1, static_cast<int>(std::ceil(metrics.ascent() - 0.01) +
-                                                      std::ceil(metrics.descent() - 0.01)));
+    request.cellHeight = std::max(
+        1, static_cast<int>(std::ceil(extent.ascent - 0.01) + std::ceil(extent.descent - 0.01)));
     return Font::Get(request);
 }
 

@@ -7,9 +7,11 @@
 
 namespace ink {
 
-// A style that asks its base for each standard icon only once. Every child
-// window's title bar and the menu bar ask for the same few icons, and the
-// base decodes each of them from its image files anew on every request.
+// A style that asks its base for each standard icon only once, and only when
+// the icon is first drawn or measured. Every child window, bar and menu bar
+// asks for the same few icons when it is made, most of which are never shown
+// (system menus, overflow buttons), and the base decodes each of them from
+// its image files, loading the image plug-ins, on every request.
 class IconCachingStyle : public QProxyStyle {
 public:
     explicit IconCachingStyle(QStyle* base = nullptr);
@@ -18,8 +20,8 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
-    // An icon asked for without an option depends only on the direction of
-    // the text it stands beside.
+    // A standard icon depends only on the direction of the text it stands
+    // beside: the option's, or else the application's.
     mutable std::map<std::tuple<int, int>, QIcon> icons_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <string>
 
 #include "platform/Font.h"
@@ -12,7 +13,7 @@ namespace ink {
 namespace {
 
 TEST(Font, CellHeightIsTheHeightAskedFor) {
-    for (int height : {8, 11, 12, 14, 16, 18, 24, 40}) {
+    for (int height : {1, 2, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 24, 31, 40, 72}) {
         for (int weight : {400, 700}) {
             for (bool italic : {false, true}) {
                 SCOPED_TRACE(testing::Message() << height << " " << weight << " " << italic);
@@ -25,9 +26,38 @@ TEST(Font, CellHeightIsTheHeightAskedFor) {
                 // The face's ascent and descent fit the cell.
                 const QFontMetrics qt(font->QtFont());
                 EXPECT_LE(qt.ascent() + qt.descent(), height);
+                // And it is the largest face that does, measured as a font of
+                // its own, whatever way the sizes were tried.
+                QFont larger = font->QtFont();
+                if (larger.pixelSize() < height) {
+                    larger.setPixelSize(larger.pixelSize() + 1);
+                    const QFontMetrics above(larger);
+                    EXPECT_GT(above.ascent() + above.descent(), height);
+                }
                 EXPECT_EQ(font->MeasureTabbed("Hg", 0).height, height);
                 EXPECT_EQ(font->QtFont().bold(), weight == 700);
                 EXPECT_EQ(font->QtFont().italic(), italic);
+            }
+        }
+    }
+}
+
+// A face measured on a copy of one open face has the metrics the face has
+// when opened at that size as a font of its own (what dialogs are sized by).
+TEST(Font, MeasuredFaceHasTheMetricsOfTheFontOfThatSize) {
+    for (int weight : {400, 700}) {
+        for (bool italic : {false, true}) {
+            for (int em = 1; em <= 48; ++em) {
+                SCOPED_TRACE(testing::Message() << em << " " << weight << " " << italic);
+                QFont own(Font::SansSerifFamily());
+                own.setPixelSize(em);
+                own.setWeight(weight >= 600 ? QFont::Bold : QFont::Normal);
+                own.setItalic(italic);
+                const QFontMetricsF expected(own);
+                const FaceExtent measured =
+                    Font::MeasureFace(FontRequest{"MS Sans Serif", 0, weight, italic}, em);
+                EXPECT_EQ(measured.ascent, expected.ascent());
+                EXPECT_EQ(measured.descent, expected.descent());
             }
         }
     }
