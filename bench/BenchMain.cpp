@@ -90,8 +90,7 @@ int RunProbe(const std::string& what) {
         QMainWindow window;
         window.setCentralWidget(new QMdiArea);
         window.setGeometry(0, 0, 740, 580);
-        window.show();
-        QApplication::processEvents();
+        ShowUntilExposed(window);
     } else if (what == "selection") {
         StartToSelection([](CStorySelectDlg& dialog) { dialog.End(2); });
     } else if (what == "story") {
@@ -209,7 +208,8 @@ void PrintRatio(const std::map<std::string, double>& t, const std::string& ours,
 
 int main(int argc, char** argv) {
     ink::bench::processStart = std::chrono::steady_clock::now();
-    // No window is ever put on a real screen.
+    // Offscreen unless a platform is named: QT_QPA_PLATFORM=xcb runs every
+    // figure on a real X server, as a player's start would.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     const bool probe = argc == 2 && std::strncmp(argv[1], "--probe=", 8) == 0;
@@ -261,6 +261,7 @@ int main(int argc, char** argv) {
             bare.startMs > 0 ? probe.startMs / bare.startMs : 0.0,
             bare.outsideMs > 0 ? probe.outsideMs / bare.outsideMs : 0.0, share(probe.peakKiB));
     }
-    std::printf("  on %u cores\n", std::thread::hardware_concurrency());
+    std::printf("  on %u cores, platform %s\n", std::thread::hardware_concurrency(),
+                qPrintable(QGuiApplication::platformName()));
     return 0;
 }

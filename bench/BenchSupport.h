@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 
+class QWidget;
+
 namespace ink {
 class CStorySelectDlg;
 }
@@ -13,8 +15,12 @@ namespace ink::bench {
 // content, so that nothing the game writes lands in the source tree.
 std::filesystem::path ProgramFolder();
 
+// Shows a window and waits until the screen shows it: at once on the offscreen
+// platform, once the server has mapped it on a real one.
+void ShowUntilExposed(QWidget& window);
+
 // Creates the frame with its bars, panes and child windows and runs the first
-// story selection, which `answer` ends.
+// story selection, which `answer` ends once the selection is on the screen.
 void StartToSelection(const std::function<void(CStorySelectDlg&)>& answer);
 
 }  // namespace ink::bench

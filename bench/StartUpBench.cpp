@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <memory>
 
@@ -18,6 +20,22 @@
 #include "shell/CMainFrame.h"
 
 namespace ink::bench {
+
+bool IsExposed(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle && handle->isExposed();
+}
+
+void ShowUntilExposed(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (!IsExposed(window) && waited.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    QApplication::processEvents();
+}
 
 void StartToSelection(const std::function<void(CStorySelectDlg&)>& answer) {
     // Scripted answers to whatever the start asks, and no sound.
@@ -37,6 +55,10 @@ void StartToSelection(const std::function<void(CStorySelectDlg&)>& answer) {
     QObject::connect(&answering, &QTimer::timeout, [&answer, &answering] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* selection = qobject_cast<CStorySelectDlg*>(modal)) {
+            // On a real screen the dialog is up once the server shows it.
+            if (!IsExposed(*selection)) {
+                return;
+            }
             answering.stop();
             answer(*selection);
         } else if (auto* dialog = qobject_cast<Dialog*>(modal)) {
@@ -75,8 +97,7 @@ void BM_BareQtWindowStartUp(benchmark::State& state) {
         QMainWindow window;
         window.setCentralWidget(new QMdiArea);
         window.setGeometry(0, 0, 740, 580);
-        window.show();
-        QApplication::processEvents();
+        ShowUntilExposed(window);
         state.SetIterationTime(Seconds(start, Clock::now()));
     }
 }

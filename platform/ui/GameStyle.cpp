@@ -96,6 +96,10 @@ QIcon IconCachingStyle::standardIcon(StandardPixmap icon, const QStyleOption* op
 }
 
 void UseGameStyle() {
+    // The menu bar stays in the frame, as the game's windows are laid out for;
+    // asking the desktop for a menu bar of its own also costs a round trip to
+    // the session's message bus before the first window.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(new IconCachingStyle(classic));
     }
