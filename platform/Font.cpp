@@ -114,8 +114,10 @@ Font::Font(const FontRequest& request) : request_(request) {
     // still fits the requested cell.
     // The sizes are tried on copies of one open face of this family and
     // style: opening each size as a font of its own asks the system's font
-    // configuration anew every time, the slowest step of a start.
-    QRawFont sized = SizingFace(family, request, cell);
+    // configuration anew every time, the slowest step of a start. A face
+    // first opened here is opened at about the size a sans-serif face ends
+    // at, so that the font made below can share it.
+    QRawFont sized = SizingFace(family, request, std::max(1, cell * 9 / 10));
     int pixel = cell;
     while (pixel > 1) {
         sized.setPixelSize(pixel);
