@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -126,21 +127,32 @@ Font::Font(const FontRequest& request) : request_(request) {
         }
         --pixel;
     }
+    sized.setPixelSize(pixel);
+    // Pages measure and draw through this copy; the font of its own is opened
+    // only when a widget shows text in it.
+    face_ = sized;
     qfont_ = MakeQtFont(family, pixel, request);
-    QFontMetrics m(qfont_);
     metrics_.cellHeight = cell;
-    metrics_.externalLeading = std::max(0, m.leading());
-    metrics_.averageCharWidth = std::max(1, m.averageCharWidth());
+    metrics_.externalLeading = std::max(0, qRound(face_.leading()));
+    metrics_.averageCharWidth = std::max(1, qRound(face_.averageCharWidth()));
     // Spare pixels of the cell go above the ascent, as internal leading does.
-    metrics_.ascent = cell - std::min(cell, m.descent());
+    metrics_.ascent = cell - std::min(cell, qRound(face_.descent()));
     // Advances are measured as text first needs them: most fonts only ever
     // show a few dozen of their characters.
     advances_.fill(-1);
 }
 
 int Font::MeasureAdvance(unsigned char byte) const {
+    int advance = 0;
     const QChar ch(Cp1252ToUnicode(byte));
-    advances_[byte] = (byte < 0x20) ? 0 : std::max(0, QFontMetrics(qfont_).horizontalAdvance(ch));
+    if (byte >= 0x20 && ch.category() != QChar::Mark_NonSpacing) {
+        const QList<quint32> glyphs = face_.glyphIndexesForString(QString(ch));
+        const QList<QPointF> advances = face_.advancesForGlyphIndexes(glyphs);
+        for (const QPointF& a : advances) {
+            advance += qRound(a.x());
+        }
+    }
+    advances_[byte] = std::max(0, advance);
     return advances_[byte];
 }
 
@@ -170,9 +182,18 @@ const Glyph& Font::BuildGlyph(unsigned char byte) const {
         {
             QPainter p(&img);
             p.setRenderHint(QPainter::TextAntialiasing, true);
-            p.setFont(qfont_);
             p.setPen(Qt::white);
-            p.drawText(pad, metrics_.ascent, QString(QChar(Cp1252ToUnicode(byte))));
+            QGlyphRun run;
+            run.setRawFont(face_);
+            run.setGlyphIndexes(face_.glyphIndexesForString(QString(QChar(Cp1252ToUnicode(byte)))));
+            QList<QPointF> positions;
+            qreal pen = pad;
+            for (const QPointF& a : face_.advancesForGlyphIndexes(run.glyphIndexes())) {
+                positions.append(QPointF(pen, metrics_.ascent));
+                pen += a.x();
+            }
+            run.setPositions(positions);
+            p.drawGlyphRun(QPointF(0, 0), run);
         }
         glyph->cellHeight = cell;
         for (int y = 0; y < img.height(); ++y) {

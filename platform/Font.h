@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -94,6 +95,7 @@ private:
     int MeasureAdvance(unsigned char byte) const;
 
     FontRequest request_;
+    QRawFont face_;
     QFont qfont_;
     FontMetrics metrics_;
     mutable std::array<int, 256> advances_{};  // -1 until measured

@@ -1,8 +1,10 @@
 #include "resources/Resources.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -119,36 +121,57 @@ struct Face {
 
 // Words on a button face, the first letter in its category's colour. The
 // words are drawn at the density of the densest screen, so that they stay
-// sharp there; sizes are in logical pixels.
+// sharp there; sizes are in logical pixels. Every size tried is a copy of one
+// open face: opening each size as a font of its own would ask the system's
+// font configuration anew, before the first screen is up.
 QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
     const int scale = std::max(1, int(std::ceil(qGuiApp ? qGuiApp->devicePixelRatio() - 0.01 : 1)));
     QImage strip(size.width() * int(faces.size()) * scale, size.height() * scale,
                  QImage::Format_RGB32);
     strip.setDevicePixelRatio(scale);
     strip.fill(QColor(192, 192, 192));
+    QFont bold(Font::SansSerifFamily());
+    bold.setBold(true);
+    bold.setPixelSize(11);
+    QRawFont face = QRawFont::fromFont(bold);
     QPainter p(&strip);
     for (size_t i = 0; i < faces.size(); ++i) {
         const QRect cell(int(i) * size.width(), 0, size.width(), size.height());
         const QString word = QString::fromLatin1(faces[i].word);
         // The largest letters with which the word fits its face.
-        QFont font(Font::SansSerifFamily());
-        font.setBold(true);
+        QList<quint32> glyphs;
+        QList<QPointF> advances;
+        qreal width = 0;
         for (int px = 11; px >= 7; --px) {
-            font.setPixelSize(px);
-            if (QFontMetrics(font).horizontalAdvance(word) <= size.width() - 2) {
+            face.setPixelSize(px);
+            glyphs = face.glyphIndexesForString(word);
+            advances = face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+            width = 0;
+            for (const QPointF& advance : advances) {
+                width += advance.x();
+            }
+            if (qRound(width) <= size.width() - 2) {
                 break;
             }
         }
-        p.setFont(font);
-        const QFontMetrics m(font);
-        const int width = m.horizontalAdvance(word);
-        int x = cell.left() + (cell.width() - width) / 2;
-        const int baseline = cell.top() + (cell.height() + m.ascent() - m.descent()) / 2;
-        p.setPen(faces[i].initial);
-        p.drawText(x, baseline, word.left(1));
-        x += m.horizontalAdvance(word.left(1));
-        p.setPen(Qt::black);
-        p.drawText(x, baseline, word.mid(1));
+        const int ascent = qRound(face.ascent());
+        const int descent = qRound(face.descent());
+        const qreal x = cell.left() + (cell.width() - qRound(width)) / 2;
+        const int baseline = cell.top() + (cell.height() + ascent - descent) / 2;
+        QList<QPointF> positions;
+        qreal pen = x;
+        for (const QPointF& advance : advances) {
+            positions.append(QPointF(pen, baseline));
+            pen += advance.x();
+        }
+        for (const bool initial : {true, false}) {
+            QGlyphRun run;
+            run.setRawFont(face);
+            run.setGlyphIndexes(initial ? glyphs.mid(0, 1) : glyphs.mid(1));
+            run.setPositions(initial ? positions.mid(0, 1) : positions.mid(1));
+            p.setPen(initial ? faces[i].initial : QColor(Qt::black));
+            p.drawGlyphRun(QPointF(0, 0), run);
+        }
     }
     return strip;
 }
