@@ -7,6 +7,9 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "platform/Font.h"
 #include "resources/CommandIds.h"
@@ -119,6 +122,21 @@ struct Face {
     QColor initial;  // the first letter's colour; black for plain faces
 };
 
+// The bold face at a size, each size a copy of one open face, made once.
+QRawFont BoldFaceAt(int px) {
+    static std::map<int, QRawFont> sizes;
+    auto found = sizes.find(px);
+    if (found == sizes.end()) {
+        QFont bold(Font::SansSerifFamily());
+        bold.setBold(true);
+        bold.setPixelSize(11);
+        QRawFont face = QRawFont::fromFont(bold);
+        face.setPixelSize(px);
+        found = sizes.emplace(px, face).first;
+    }
+    return found->second;
+}
+
 // Words on a button face, the first letter in its category's colour. The
 // words are drawn at the density of the densest screen, so that they stay
 // sharp there; sizes are in logical pixels. Every size tried is a copy of one
@@ -126,14 +144,16 @@ struct Face {
 // font configuration anew, before the first screen is up.
 QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
     const int scale = std::max(1, int(std::ceil(qGuiApp ? qGuiApp->devicePixelRatio() - 0.01 : 1)));
+    // Drawn once for each density; every frame after the first shares them.
+    static std::map<std::pair<std::string, int>, QImage> drawn;
+    const auto key = std::make_pair(std::string(faces.front().word), scale);
+    if (const auto found = drawn.find(key); found != drawn.end()) {
+        return found->second;
+    }
     QImage strip(size.width() * int(faces.size()) * scale, size.height() * scale,
                  QImage::Format_RGB32);
     strip.setDevicePixelRatio(scale);
     strip.fill(QColor(192, 192, 192));
-    QFont bold(Font::SansSerifFamily());
-    bold.setBold(true);
-    bold.setPixelSize(11);
-    QRawFont face = QRawFont::fromFont(bold);
     QPainter p(&strip);
     for (size_t i = 0; i < faces.size(); ++i) {
         const QRect cell(int(i) * size.width(), 0, size.width(), size.height());
@@ -142,8 +162,9 @@ QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
         QList<quint32> glyphs;
         QList<QPointF> advances;
         qreal width = 0;
+        QRawFont face;
         for (int px = 11; px >= 7; --px) {
-            face.setPixelSize(px);
+            face = BoldFaceAt(px);
             glyphs = face.glyphIndexesForString(word);
             advances = face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
             width = 0;
@@ -173,6 +194,8 @@ QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
             p.drawGlyphRun(QPointF(0, 0), run);
         }
     }
+    p.end();
+    drawn.emplace(key, strip);
     return strip;
 }
 
