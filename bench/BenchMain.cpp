@@ -3,7 +3,7 @@
 // figure beside its peer.
 //
 //   inkwarden-bench [benchmark flags]
-//   inkwarden-bench --probe=bare|selection|story   (one memory figure, in KiB)
+//   inkwarden-bench --probe=bare|text|selection|story   (one fresh start's figures)
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -89,6 +92,16 @@ int RunProbe(const std::string& what) {
     if (what == "bare") {
         QMainWindow window;
         window.setCentralWidget(new QMdiArea);
+        window.setGeometry(0, 0, 740, 580);
+        ShowUntilExposed(window);
+    } else if (what == "text") {
+        // For reference: the bare window with the least text a program
+        // shows, one menu and a status line, so that the toolkit's own cost
+        // of showing text is seen apart from the game's.
+        QMainWindow window;
+        window.setCentralWidget(new QMdiArea);
+        window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+        window.statusBar()->showMessage(QStringLiteral("Ready"));
         window.setGeometry(0, 0, 740, 580);
         ShowUntilExposed(window);
     } else if (what == "selection") {
@@ -213,9 +226,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     const bool probe = argc == 2 && std::strncmp(argv[1], "--probe=", 8) == 0;
-    // The game's own style, as the program sets it; a bare Qt window keeps
-    // Qt's default.
-    if (!probe || std::strcmp(argv[1], "--probe=bare") != 0) {
+    // The game's own style, as the program sets it; the bare windows keep
+    // Qt's default style and fonts.
+    if (!probe ||
+        (std::strcmp(argv[1], "--probe=bare") != 0 && std::strcmp(argv[1], "--probe=text") != 0)) {
         ink::UseGameStyle();
     }
     if (probe) {
@@ -243,6 +257,7 @@ int main(int argc, char** argv) {
     setenv(ink::bench::kFolderVariable, ink::bench::ProgramFolder().c_str(), 1);
     constexpr int kRuns = 9;
     const auto bare = MedianProbe(argv[0], "bare", kRuns);
+    const auto text = MedianProbe(argv[0], "text", kRuns);
     const auto selection = MedianProbe(argv[0], "selection", kRuns);
     const auto story = MedianProbe(argv[0], "story", kRuns);
     auto share = [&](long ours) { return bare.peakKiB > 0 ? double(ours) / bare.peakKiB : 0.0; };
@@ -252,7 +267,8 @@ int main(int argc, char** argv) {
         kRuns);
     std::printf("  bare Qt window          %8.1f ms %8.1f ms %8ld KiB peak\n", bare.startMs,
                 bare.outsideMs, bare.peakKiB);
-    for (const auto& [name, probe] : {std::pair{"game, story selection  ", selection},
+    for (const auto& [name, probe] : {std::pair{"window, menu, status   ", text},
+                                      std::pair{"game, story selection  ", selection},
                                       std::pair{"game, first story shown", story}}) {
         std::printf(
             "  %s %8.1f ms %8.1f ms %8ld KiB peak  (%.2f / %.2f times the time, %.2f "
