@@ -329,6 +329,14 @@ bool FrameWindow::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+void FrameWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A start shows its first modal dialog at once, and its loop keeps the
+    // idle updates back; the bars and menus are right before the first
+    // picture all the same.
+    UpdateCommandStates();
+}
+
 void FrameWindow::closeEvent(QCloseEvent* event) {
     if (closingForGood_) {
         event->accept();

@@ -85,6 +85,7 @@ protected:
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     QMenu* createPopupMenu() override;
 
     // The window manager's borders around the client rectangle; none until

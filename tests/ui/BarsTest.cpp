@@ -80,6 +80,18 @@ TEST_F(BarsTest, ToolbarButtonsComeFromTheStripAndTheSlotList) {
     EXPECT_TRUE(bar->Button(3)->isEnabled());
 }
 
+// The frame is shown before the first modal dialog of a start, whose loop
+// keeps the idle updates back: the bars are right from the first picture.
+TEST_F(BarsTest, TheFirstShowingShowsTheCommandsStates) {
+    FrameWindow other;
+    other.Commands().On(32777, [] {});
+    ToolBar* bars = other.AddToolBar({103, {32777, 32811}, QSize(75, 15), QSize(85, 21)},
+                                     Strip(QSize(75, 15), {Qt::red, Qt::green}));
+    other.show();
+    EXPECT_TRUE(bars->Button(0)->isEnabled());
+    EXPECT_FALSE(bars->Button(1)->isEnabled()) << "nobody handles Category here";
+}
+
 TEST_F(BarsTest, HidingABarGivesItsRoomToTheClientArea) {
     const int before = frame.ClientAreaSize().height();
     bar->hide();
