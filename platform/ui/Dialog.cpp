@@ -20,7 +20,22 @@
 #include "platform/ui/PaintedControl.h"
 
 namespace ink {
+
 namespace {
+
+void ShrinkToWholeRows(QListWidget& list) {
+    // A list box shows whole rows only: its height gives way to the last row
+    // that fits, as list boxes in dialogs always have, so no row is cut.
+    list.addItem(QStringLiteral("Xg"));
+    const int row = list.sizeHintForRow(0);
+    delete list.takeItem(0);
+    const int frame = 2 * list.frameWidth();
+    if (row <= 0 || list.height() <= frame + row) {
+        return;
+    }
+    const int rows = (list.height() - frame) / row;
+    list.resize(list.width(), rows * row + frame);
+}
 
 // Typed letters become capitals as they are typed.
 class UpperCaseValidator : public QValidator {
@@ -154,6 +169,9 @@ QWidget* Dialog::Build(const ControlTemplate& control, QButtonGroup*& radioGroup
         radioGroup = nullptr;
     }
     widget->setGeometry(units_.ToPixels(control.x, control.y, control.width, control.height));
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        ShrinkToWholeRows(*list);
+    }
     if (control.style & kHidden) {
         widget->hide();
     }

@@ -156,6 +156,27 @@ TEST(DialogControls, ListStartsWithoutSelectionEvenWithFocus) {
     EXPECT_EQ(selection, -1);
 }
 
+// A list box gives way to its last whole row, so that no row shows cut, and
+// keeps its place and width.
+TEST(DialogControls, ListBoxShowsWholeRowsOnly) {
+    SelectionDialog dialog;
+    test::RunModalWith(dialog, [&] {
+        QListWidget* list = dialog.List(1006);
+        ASSERT_NE(list, nullptr);
+        const QRect asked = dialog.Units().ToPixels(14, 105, 154, 103);
+        const int row = list->sizeHintForRow(0);
+        const int frame = 2 * list->frameWidth();
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(list->geometry().topLeft(), asked.topLeft());
+        EXPECT_EQ(list->width(), asked.width());
+        EXPECT_EQ((list->height() - frame) % row, 0);
+        EXPECT_LE(list->height(), asked.height());
+        EXPECT_GT(list->height(), asked.height() - row);
+        EXPECT_EQ(list->viewport()->height() % row, 0);
+        dialog.End(2);
+    });
+}
+
 TEST(DialogControls, EditLimitAndUpperCase) {
     DialogTemplate t;
     t.caption = "Congratulations";
