@@ -1,8 +1,6 @@
 #include "platform/Font.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -183,17 +181,9 @@ const Glyph& Font::BuildGlyph(unsigned char byte) const {
             QPainter p(&img);
             p.setRenderHint(QPainter::TextAntialiasing, true);
             p.setPen(Qt::white);
-            QGlyphRun run;
-            run.setRawFont(face_);
-            run.setGlyphIndexes(face_.glyphIndexesForString(QString(QChar(Cp1252ToUnicode(byte)))));
-            QList<QPointF> positions;
-            qreal pen = pad;
-            for (const QPointF& a : face_.advancesForGlyphIndexes(run.glyphIndexes())) {
-                positions.append(QPointF(pen, metrics_.ascent));
-                pen += a.x();
-            }
-            run.setPositions(positions);
-            p.drawGlyphRun(QPointF(0, 0), run);
+            const QString text(QChar(Cp1252ToUnicode(byte)));
+            p.drawGlyphRun(QPointF(0, 0), SetGlyphs(face_, face_.glyphIndexesForString(text),
+                                                    QPointF(pad, metrics_.ascent)));
         }
         glyph->cellHeight = cell;
         for (int y = 0; y < img.height(); ++y) {
@@ -235,6 +225,20 @@ const Glyph& Font::BuildGlyph(unsigned char byte) const {
     }
     slot = std::move(glyph);
     return *slot;
+}
+
+QGlyphRun SetGlyphs(const QRawFont& face, const QList<quint32>& glyphs, QPointF pen,
+                    QRawFont::LayoutFlags flags) {
+    QList<QPointF> positions;
+    for (const QPointF& advance : face.advancesForGlyphIndexes(glyphs, flags)) {
+        positions.append(pen);
+        pen.rx() += advance.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
 }
 
 int NextTabStop(int pen, int tabDistance) {

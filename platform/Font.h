@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <array>
 #include <cstdint>
@@ -103,5 +104,10 @@ private:
 };
 
 int NextTabStop(int pen, int tabDistance);
+
+// The glyphs set one after another from the pen, on its baseline, at the
+// face's own advances.
+QGlyphRun SetGlyphs(const QRawFont& face, const QList<quint32>& glyphs, QPointF pen,
+                    QRawFont::LayoutFlags flags = QRawFont::SeparateAdvances);
 
 }  // namespace ink

@@ -1,7 +1,6 @@
 #include "resources/Resources.h"
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
@@ -177,21 +176,17 @@ QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
         }
         const int ascent = qRound(face.ascent());
         const int descent = qRound(face.descent());
-        const qreal x = cell.left() + (cell.width() - qRound(width)) / 2;
+        const int x = cell.left() + (cell.width() - qRound(width)) / 2;
         const int baseline = cell.top() + (cell.height() + ascent - descent) / 2;
-        QList<QPointF> positions;
-        qreal pen = x;
-        for (const QPointF& advance : advances) {
-            positions.append(QPointF(pen, baseline));
-            pen += advance.x();
-        }
+        const QGlyphRun whole =
+            SetGlyphs(face, glyphs, QPointF(x, baseline), QRawFont::KernedAdvances);
         for (const bool initial : {true, false}) {
-            QGlyphRun run;
-            run.setRawFont(face);
-            run.setGlyphIndexes(initial ? glyphs.mid(0, 1) : glyphs.mid(1));
-            run.setPositions(initial ? positions.mid(0, 1) : positions.mid(1));
+            QGlyphRun part = whole;
+            part.setGlyphIndexes(initial ? whole.glyphIndexes().mid(0, 1)
+                                         : whole.glyphIndexes().mid(1));
+            part.setPositions(initial ? whole.positions().mid(0, 1) : whole.positions().mid(1));
             p.setPen(initial ? faces[i].initial : QColor(Qt::black));
-            p.drawGlyphRun(QPointF(0, 0), run);
+            p.drawGlyphRun(QPointF(0, 0), part);
         }
     }
     p.end();
