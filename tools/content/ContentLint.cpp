@@ -658,17 +658,11 @@ private:
                     "this page can never be shown",
                     "rename it without an x");
             }
-            const std::string htf = Bytes(name).value_or("");
-            const HtfLines lines = MapHtfLines(htf);
-            ScriptedMessages messages;
-            HtfPage page(messages, files_);
-            page.codePrefix = prefix_;
-            TextFileReader reader(htf);
-            page.LoadFromReader(reader, "Items\\" + name, 0, 1, kBeginning);
-            CheckRowWidths(name, page, lines, FieldStates::Widest);
-            CheckLinks(name, page, lines);
-            CheckButtons(name, page, lines);
-            CheckPageSpelling(name, page, lines);
+            MappedPage mapped(files_, prefix_, name, Bytes(name).value_or(""));
+            CheckRowWidths(name, mapped.page, mapped.lines, FieldStates::Widest);
+            CheckLinks(name, mapped.page, mapped.lines);
+            CheckButtons(name, mapped.page, mapped.lines);
+            CheckPageSpelling(name, mapped.page, mapped.lines);
         }
     }
 

@@ -128,13 +128,9 @@ GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix) {
     std::map<std::string, std::string> chartLinkWords;  // chart stem -> link words
     for (const std::string& file : DataFiles(files, ".htf")) {
         const std::string name = "data\\" + file;
-        const std::string htf = ReadAll(files, "Items\\" + name).value_or("");
-        const HtfLines lines = MapHtfLines(htf);
-        ScriptedMessages messages;
-        HtfPage page(messages, files);
-        page.codePrefix = prefix;
-        TextFileReader reader(htf);
-        page.LoadFromReader(reader, "Items\\" + name, 0, 1, kBeginning);
+        const MappedPage mapped(files, prefix, name, ReadAll(files, "Items\\" + name).value_or(""));
+        const HtfPage& page = mapped.page;
+        const HtfLines& lines = mapped.lines;
         size_t button = 0;
         size_t link = 0;
         for (size_t e = 0; e < page.elements.size(); ++e) {

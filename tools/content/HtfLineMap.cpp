@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/Levels.h"
 #include "hypertext/HtfPage.h"
 #include "platform/TextFile.h"
 
@@ -100,6 +101,14 @@ HtfLines MapHtfLines(std::string_view bytes) {
         }
     }
     return out;
+}
+
+MappedPage::MappedPage(const FileLookup& files, const std::string& prefix, const std::string& name,
+                       const std::string& bytes)
+    : page(messages, files), lines(MapHtfLines(bytes)) {
+    page.codePrefix = prefix;
+    TextFileReader reader(bytes);
+    page.LoadFromReader(reader, "Items\\" + name, 0, 1, kBeginning);
 }
 
 }  // namespace ink::content

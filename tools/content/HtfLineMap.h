@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "hypertext/HtfPage.h"
+#include "platform/FileLookup.h"
+#include "platform/Messages.h"
 
 namespace ink::content {
 
@@ -16,5 +21,16 @@ struct HtfLines {
 };
 
 HtfLines MapHtfLines(std::string_view bytes);
+
+// A guide page (`name` under Items) read from its bytes and laid out as the
+// game shows it at the Beginning level, with where its records stand. Its
+// messages are kept, not shown.
+struct MappedPage {
+    MappedPage(const FileLookup& files, const std::string& prefix, const std::string& name,
+               const std::string& bytes);
+    ScriptedMessages messages;
+    HtfPage page;
+    HtfLines lines;
+};
 
 }  // namespace ink::content
