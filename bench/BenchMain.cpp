@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -91,19 +90,15 @@ long PeakKiB() {
 int RunProbe(const std::string& what) {
     if (what == "bare") {
         QMainWindow window;
-        window.setCentralWidget(new QMdiArea);
-        window.setGeometry(0, 0, 740, 580);
-        ShowUntilExposed(window);
+        ShowBareWindow(window);
     } else if (what == "text") {
         // For reference: the bare window with the least text a program
         // shows, one menu and a status line, so that the toolkit's own cost
         // of showing text is seen apart from the game's.
         QMainWindow window;
-        window.setCentralWidget(new QMdiArea);
         window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
         window.statusBar()->showMessage(QStringLiteral("Ready"));
-        window.setGeometry(0, 0, 740, 580);
-        ShowUntilExposed(window);
+        ShowBareWindow(window);
     } else if (what == "selection") {
         StartToSelection([](CStorySelectDlg& dialog) { dialog.End(2); });
     } else if (what == "story") {

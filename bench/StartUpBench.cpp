@@ -37,6 +37,12 @@ void ShowUntilExposed(QWidget& window) {
     QApplication::processEvents();
 }
 
+void ShowBareWindow(QMainWindow& window) {
+    window.setCentralWidget(new QMdiArea);
+    window.setGeometry(0, 0, 740, 580);
+    ShowUntilExposed(window);
+}
+
 void StartToSelection(const std::function<void(CStorySelectDlg&)>& answer) {
     // Scripted answers to whatever the start asks, and no sound.
     ScriptedServices services;
@@ -95,9 +101,7 @@ void BM_BareQtWindowStartUp(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         QMainWindow window;
-        window.setCentralWidget(new QMdiArea);
-        window.setGeometry(0, 0, 740, 580);
-        ShowUntilExposed(window);
+        ShowBareWindow(window);
         state.SetIterationTime(Seconds(start, Clock::now()));
     }
 }

@@ -121,7 +121,8 @@ struct Face {
     QColor initial;  // the first letter's colour; black for plain faces
 };
 
-// The bold face at a size, each size a copy of one open face, made once.
+// The bold face at a size, each size a copy of one open face, made once. It
+// is opened with the hinting widgets' text has, not the pages' faces.
 QRawFont BoldFaceAt(int px) {
     static std::map<int, QRawFont> sizes;
     auto found = sizes.find(px);
