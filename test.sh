@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the normal build,
-# then the address/undefined-behaviour sanitizer build.
+# Installs what is missing, builds and runs every test: the normal build
+# (GCC), then the address/undefined-behaviour sanitizer build (clang, so both
+# compilers' warnings are met).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,4 +23,5 @@ echo "== normal build =="
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DINKWARDEN_SANITIZE=ON
+    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DINKWARDEN_SANITIZE=ON \
+        -DCMAKE_CXX_COMPILER=clang++-14

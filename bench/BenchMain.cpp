@@ -168,6 +168,7 @@ ProbeResult ProbeInChild(const char* self, const std::string& what) {
 // The median of several fresh starts, for each time and for memory.
 ProbeResult MedianProbe(const char* self, const std::string& what, int runs) {
     std::vector<ProbeResult> all;
+    all.reserve(static_cast<size_t>(runs));
     for (int i = 0; i < runs; ++i) {
         all.push_back(ProbeInChild(self, what));
     }

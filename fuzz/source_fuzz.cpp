@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CompileStory(*story, {"K", kDefaultRightEdge}, *metrics, diagnostics);
         }
     } else if (auto page = ParsePageSource(source, "K", "fuzz", diagnostics)) {
-        CompilePage(*page, *metrics, kDefaultRightEdge, diagnostics);
+        (void)CompilePage(*page, *metrics, kDefaultRightEdge, diagnostics);
     }
     return 0;
 }

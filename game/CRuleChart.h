@@ -33,7 +33,8 @@ public:
     void CloseOrHide() override;
     void OnTimer(int id) override;
 
-    // RuleChartHost.
+    // RuleChartHost. The picture window's two-argument load stays callable.
+    using CContent::LoadPicture;
     bool LoadPicture(const std::string& path) override {
         return CContent::LoadPicture(path, false);
     }

@@ -19,8 +19,8 @@ void ReadErrorList(GameState& state, TextFileReader& reader);
 // Opens and reads the error list. On failure shows "Unable to find " and the
 // path and returns false, leaving the state as it was; the caller retitles
 // the story only on success.
-bool LoadErrorList(GameState& state, const FileLookup& files, MessageService& messages,
-                   std::string_view path);
+[[nodiscard]] bool LoadErrorList(GameState& state, const FileLookup& files,
+                                 MessageService& messages, std::string_view path);
 
 // The story caption with its count of remaining errors; an earlier count (or
 // anything after a colon in the title) is replaced.

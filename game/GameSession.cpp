@@ -196,9 +196,8 @@ void GameSession::SeeErrorRule() {
 
     bool shows = false;
     int64_t p = 1;
-    if (code.find('x') != std::string::npos && frame_.ChartVisible()) {
-        shows = true;
-    } else if (cur.substr(0, cur.find('.')) == code.substr(0, code.find('.'))) {
+    const bool chartShown = code.find('x') != std::string::npos && frame_.ChartVisible();
+    if (chartShown || cur.substr(0, cur.find('.')) == code.substr(0, code.find('.'))) {
         shows = true;
     } else {
         const int64_t codeEnd = AfterFirstDot(code);

@@ -28,8 +28,8 @@ struct StoryCatalogue {
     std::vector<StoryEntry> stories;
 
     static StoryCatalogue Read(TextFileReader& reader);
-    static std::optional<StoryCatalogue> Load(const FileLookup& files,
-                                              std::string_view path = kPath);
+    [[nodiscard]] static std::optional<StoryCatalogue> Load(const FileLookup& files,
+                                                            std::string_view path = kPath);
 };
 
 }  // namespace ink

@@ -45,10 +45,10 @@ struct DibReadResult {
 
 // Reads an opened file from its start: the file header in one read, the rest
 // in another. Only the "BM" signature of the file header is checked.
-DibReadResult ReadPictureFile(QIODevice& file);
-DibReadResult ReadPictureBytes(std::span<const uint8_t> bytes);
+[[nodiscard]] DibReadResult ReadPictureFile(QIODevice& file);
+[[nodiscard]] DibReadResult ReadPictureBytes(std::span<const uint8_t> bytes);
 // Finds the name whatever its letter case and reads it.
-DibReadResult ReadPictureAt(const FileLookup& files, std::string_view name);
+[[nodiscard]] DibReadResult ReadPictureAt(const FileLookup& files, std::string_view name);
 
 // Header fields. A header size of 40 is an info header, and so are the
 // longer forms that extend it (52, 56, 108 and 124 bytes, as common tools

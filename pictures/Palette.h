@@ -28,6 +28,6 @@ struct Palette {
 // Fills the palette with one entry per colour-table entry. False when there is
 // no block, when the picture has no colour table, or when memory runs out; the
 // palette is then left as it was.
-bool BuildPalette(const DibBlock* block, Palette& palette);
+[[nodiscard]] bool BuildPalette(const DibBlock* block, Palette& palette);
 
 }  // namespace ink

@@ -12,18 +12,20 @@ public:
     virtual ~FileStore() = default;
     // Replaces the file whole (WriteFileAtomically); false leaves the old
     // file as it was.
-    virtual bool Replace(const std::filesystem::path& path, std::string_view bytes) = 0;
+    [[nodiscard]] virtual bool Replace(const std::filesystem::path& path,
+                                       std::string_view bytes) = 0;
     // Appends in one write, creating the file when missing (AppendToFile).
-    virtual bool Append(const std::filesystem::path& path, std::string_view bytes) = 0;
+    [[nodiscard]] virtual bool Append(const std::filesystem::path& path,
+                                      std::string_view bytes) = 0;
     // Creates the folder and any missing parents; true when it exists after.
-    virtual bool MakeFolder(const std::filesystem::path& path) = 0;
+    [[nodiscard]] virtual bool MakeFolder(const std::filesystem::path& path) = 0;
 };
 
 class DiskFileStore : public FileStore {
 public:
-    bool Replace(const std::filesystem::path& path, std::string_view bytes) override;
-    bool Append(const std::filesystem::path& path, std::string_view bytes) override;
-    bool MakeFolder(const std::filesystem::path& path) override;
+    [[nodiscard]] bool Replace(const std::filesystem::path& path, std::string_view bytes) override;
+    [[nodiscard]] bool Append(const std::filesystem::path& path, std::string_view bytes) override;
+    [[nodiscard]] bool MakeFolder(const std::filesystem::path& path) override;
 };
 
 // For tests: the disk store, whose next writes can be made to fail half-way
@@ -31,8 +33,8 @@ public:
 // the bytes are in).
 class ScriptedFileStore : public DiskFileStore {
 public:
-    bool Replace(const std::filesystem::path& path, std::string_view bytes) override;
-    bool Append(const std::filesystem::path& path, std::string_view bytes) override;
+    [[nodiscard]] bool Replace(const std::filesystem::path& path, std::string_view bytes) override;
+    [[nodiscard]] bool Append(const std::filesystem::path& path, std::string_view bytes) override;
 
     void FailNextWrites(int count) { failures_ = count; }
     int Writes() const { return writes_; }

@@ -30,13 +30,13 @@ struct StartFolder {
 // program folder is used as it is, and anything else starts in the player's
 // own data folder ($XDG_DATA_HOME/inkwarden or ~/.local/share/inkwarden).
 // Empty when no folder can be named (no HOME).
-std::optional<StartFolder> ChooseStartFolder(const StartEnvironment& env);
+[[nodiscard]] std::optional<StartFolder> ChooseStartFolder(const StartEnvironment& env);
 
 bool IsProgramFolder(const std::filesystem::path& folder);
 
 // The shipped content beside the program: <program's folder>/<relative>.
-std::optional<std::filesystem::path> FindInstalledContent(const std::filesystem::path& programDir,
-                                                          const std::filesystem::path& relative);
+[[nodiscard]] std::optional<std::filesystem::path> FindInstalledContent(
+    const std::filesystem::path& programDir, const std::filesystem::path& relative);
 
 struct ContentUpdate {
     int copied = 0;     // files written because they were missing or differed

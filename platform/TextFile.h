@@ -18,9 +18,10 @@ class TextFileReader {
 public:
     explicit TextFileReader(std::string bytes);
 
-    static std::optional<TextFileReader> Open(const std::filesystem::path& path);
+    [[nodiscard]] static std::optional<TextFileReader> Open(const std::filesystem::path& path);
     // A file named the program's way ("Items\\data\\3.htf"), whatever its case.
-    static std::optional<TextFileReader> Open(const FileLookup& files, std::string_view name);
+    [[nodiscard]] static std::optional<TextFileReader> Open(const FileLookup& files,
+                                                            std::string_view name);
 
     // No line at all once the end of the file has been reached.
     std::optional<std::string> ReadLine(size_t bufferSize);
@@ -36,8 +37,8 @@ private:
 // The whole content of a regular file. Anything else (a folder, a FIFO, a
 // device) is refused at once rather than waited on, as is a file that grows
 // beyond maxBytes.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
-                                         uint64_t maxBytes = uint64_t{1} << 30);
+[[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                                       uint64_t maxBytes = uint64_t{1} << 30);
 // Whether the path names a regular file that can be opened for reading.
 bool IsReadableRegularFile(const std::filesystem::path& path);
 
@@ -55,10 +56,10 @@ std::string DropLastChar(std::string_view line);
 // the folder. On any failure the old file stays whole and false is returned.
 // An existing target keeps its permissions. Lines should already end in
 // CR LF where the format asks for it.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Appends the bytes in one write, creating the file when it does not exist;
 // the file is never truncated. A write that fails part-way is taken back.
-bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace ink

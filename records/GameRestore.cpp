@@ -56,7 +56,8 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     if (steps.showStory) {
         steps.showStory();
     }
-    LoadErrorList(state, files, messages, StoryErrorListPath(state));
+    // A missing error list is told by its loader; the saved counters still apply.
+    (void)LoadErrorList(state, files, messages, StoryErrorListPath(state));
     for (size_t i = 0; i < kSavedCounters.size(); ++i) {
         if (saved.counters[i]) {
             state.*kSavedCounters[i].member = *saved.counters[i];

@@ -29,8 +29,9 @@ struct RestoreSteps {
 // Reads a saved game and checks it before anything of the game in progress
 // changes. Nothing when it cannot be read or its stem names no story here;
 // `error` then holds the message to show.
-std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const GameState& state,
-                                       const FileLookup& files, std::string& error);
+[[nodiscard]] std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path,
+                                                     const GameState& state,
+                                                     const FileLookup& files, std::string& error);
 
 // Lays a checked saved game over the game state and the story: the story is
 // loaded at the saved level from the current story folder, its errorless

@@ -173,7 +173,8 @@ void CRewardGameDlg::EndGame() {
         CInitialsDlg initials(owner);
         initials.score = game_.score;
         initials.RunModal();
-        UpdateScoreFile(files_, initials.initials, ItemText(kScore));
+        // The table below shows what the file holds, so a failed write shows as no new entry.
+        (void)UpdateScoreFile(files_, initials.initials, ItemText(kScore));
     }
     CHighScoreDlg table(services_, files_, owner);
     table.Show(ItemText(kCorrected), 1);

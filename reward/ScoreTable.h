@@ -33,8 +33,8 @@ struct ScoreTable {
 // Entries up to the end of the file or the first empty initials line;
 // trailing white space goes from every line, a missing score line is empty.
 ScoreTable ReadScoreTable(TextFileReader& reader);
-std::optional<ScoreTable> LoadScoreTable(const std::filesystem::path& path);
-std::optional<ScoreTable> LoadScoreTable(const FileLookup& files);
+[[nodiscard]] std::optional<ScoreTable> LoadScoreTable(const std::filesystem::path& path);
+[[nodiscard]] std::optional<ScoreTable> LoadScoreTable(const FileLookup& files);
 
 // Enters the new entry before the first one whose score it equals or beats,
 // and keeps the first seven.
@@ -46,9 +46,9 @@ std::string ScoreFileText(const std::vector<ScoreEntry>& entries);
 // Reads the table, enters the new entry and writes the table back through a
 // temporary file, so a failed write keeps the old table whole. False when it
 // could not be written; the game reports nothing.
-bool UpdateScoreFile(const std::filesystem::path& path, std::string_view initials,
-                     std::string_view scoreText);
-bool UpdateScoreFile(const FileLookup& files, std::string_view initials,
-                     std::string_view scoreText);
+[[nodiscard]] bool UpdateScoreFile(const std::filesystem::path& path, std::string_view initials,
+                                   std::string_view scoreText);
+[[nodiscard]] bool UpdateScoreFile(const FileLookup& files, std::string_view initials,
+                                   std::string_view scoreText);
 
 }  // namespace ink

@@ -40,7 +40,7 @@ WordListLine ParseWordListLine(std::string_view line);
 // Such lines, up to the end of the file or the first empty line.
 WordList ReadWordList(TextFileReader& reader);
 // Nothing when the file cannot be read.
-std::optional<WordList> LoadWordList(const FileLookup& files);
+[[nodiscard]] std::optional<WordList> LoadWordList(const FileLookup& files);
 
 // 0 to n: n × r ÷ 32767 over the next generator value r, unsigned and
 // truncated; n itself only when r is 32767.
@@ -51,6 +51,6 @@ using GameWords = std::array<int, kGameWordCount + 1>;
 
 // Draws the ten words of a game. Nothing, and no draw at all, when the list
 // has fewer than kWordsNeeded entries: the draw could never finish.
-std::optional<GameWords> ChooseGameWords(size_t entries, RandomService& random);
+[[nodiscard]] std::optional<GameWords> ChooseGameWords(size_t entries, RandomService& random);
 
 }  // namespace ink

@@ -21,7 +21,7 @@ class CRuleChart;
 class CRulePicture;
 class StatusBar;
 class ToolBar;
-class StoryCatalogue;
+struct StoryCatalogue;
 
 // The main window: owns the game state, the bars and the five child windows,
 // starts games and asks before quitting.

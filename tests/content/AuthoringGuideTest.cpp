@@ -40,11 +40,9 @@ std::string ExampleAfter(const std::vector<std::string>& lines, const std::strin
         if (line.rfind("    ", 0) == 0) {
             block += line.substr(4) + "\n";
             started = true;
-        } else if (!line.empty() && started) {
-            break;
-        } else if (started) {
+        } else if (started && line.empty()) {
             block += "\n";
-        } else if (line.rfind("#", 0) == 0) {
+        } else if (started || line.rfind('#', 0) == 0) {
             break;
         }
     }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,42 +98,57 @@ QImage Draw(const fs::path& folder, const GoldenCase& c) {
     return client->Image().convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<fs::path> Cases() {
-    std::vector<fs::path> out;
+// The case folders by name.
+std::vector<std::string> Cases() {
+    std::vector<std::string> out;
     for (const auto& entry : fs::directory_iterator(fs::path(INKWARDEN_GOLDEN))) {
         if (entry.is_directory() && fs::exists(entry.path() / "page.htf")) {
-            out.push_back(entry.path());
+            out.push_back(entry.path().filename().string());
         }
     }
     std::sort(out.begin(), out.end());
     return out;
 }
 
-TEST(GoldenPicture, EveryCaseDrawsItsExpectedPicture) {
+TEST(GoldenPictureCases, AreAllFound) {
+    ASSERT_GE(Cases().size(), 6u);
+}
+
+// One test case a folder, so a failure names its picture.
+class GoldenPicture : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenPicture, DrawsItsExpectedPicture) {
     const bool update = std::getenv("INKWARDEN_UPDATE_GOLDEN") != nullptr;
-    const std::vector<fs::path> cases = Cases();
-    ASSERT_GE(cases.size(), 6u);
-    for (const fs::path& folder : cases) {
-        SCOPED_TRACE(folder.filename().string());
-        const QImage drawn = Draw(folder, ReadCase(folder / "case.txt"));
-        ASSERT_FALSE(drawn.isNull());
-        const fs::path expectedFile = folder / "expected.png";
-        const fs::path actualFile = folder / "actual.png";
-        if (update) {
-            ASSERT_TRUE(drawn.save(QString::fromStdString(expectedFile.string())));
-            continue;
-        }
-        const QImage expected = QImage(QString::fromStdString(expectedFile.string()))
-                                    .convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(expected.isNull()) << "no " << expectedFile;
-        if (drawn != expected) {
-            drawn.save(QString::fromStdString(actualFile.string()));
-            ADD_FAILURE() << "the drawing differs from " << expectedFile << "; see " << actualFile;
-        } else {
-            fs::remove(actualFile);
-        }
+    const fs::path folder = fs::path(INKWARDEN_GOLDEN) / GetParam();
+    const QImage drawn = Draw(folder, ReadCase(folder / "case.txt"));
+    ASSERT_FALSE(drawn.isNull());
+    const fs::path expectedFile = folder / "expected.png";
+    const fs::path actualFile = folder / "actual.png";
+    if (update) {
+        ASSERT_TRUE(drawn.save(QString::fromStdString(expectedFile.string())));
+        return;
+    }
+    const QImage expected =
+        QImage(QString::fromStdString(expectedFile.string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull()) << "no " << expectedFile;
+    if (drawn != expected) {
+        drawn.save(QString::fromStdString(actualFile.string()));
+        ADD_FAILURE() << "the drawing differs from " << expectedFile << "; see " << actualFile;
+    } else {
+        fs::remove(actualFile);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, GoldenPicture, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace ink

@@ -129,7 +129,7 @@ TEST(ProgramFolder, ContentInstalledIntoThePlayersFolderIsLeftAsItIs) {
 TEST(ProgramFolder, StartFolderChoice) {
     TempDir work, programFolder;
     Write(programFolder.Path() / "items" / "GAME.DAT", "catalogue");
-    const fs::path plain = work.Path();
+    const fs::path& plain = work.Path();
     struct Case {
         const char* what;
         fs::path working;

@@ -97,7 +97,9 @@ TEST(StatsLogReader, BadRecordsAreReportedAndTheRestIsUsed) {
     };
     for (const Case& c : cases) {
         // A good record before and after the bad one: both are used.
-        const StatsLogContents log = ReadStatsLog(good + c.bad + good);
+        std::string text = good;
+        text.append(c.bad).append(good);
+        const StatsLogContents log = ReadStatsLog(text);
         EXPECT_EQ(log.records.size(), 2u) << c.what;
         ASSERT_EQ(log.problems.size(), 1u) << c.what;
         EXPECT_EQ(log.problems[0].line, 16 + c.problemLine) << c.what;

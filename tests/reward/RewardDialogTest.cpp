@@ -101,6 +101,7 @@ protected:
 
     void WriteTable(int lastScore) {
         std::vector<ScoreEntry> entries;
+        entries.reserve(7);
         for (int i = 0; i < 6; ++i) {
             entries.push_back({std::string(3, char('A' + i)), std::to_string(900 - 50 * i)});
         }

@@ -475,7 +475,7 @@ TEST_F(BrokenContentTest, ContentNamesCannotReachOutsideTheProgramFolder) {
     frame->IssueCommand(cmd::kGrammar);
     GuidePage& guide = frame->guideWindow->Guide();
     for (const std::string& target : {std::string("..\\..\\..\\secret.htf"), outside,
-                                      std::string("T3.htf\0/../../../../secret.htf", 31)}) {
+                                      std::string("T3.htf\0/../../../../secret.htf", 30)}) {
         HtfLink link;
         link.target = target;
         guide.OnLinkClick(link);

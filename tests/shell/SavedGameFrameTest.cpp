@@ -125,7 +125,7 @@ TEST_F(SavedGameFrameTest, AStemThatIsNoBareNameIsRefusedAndTheGameStays) {
          {std::string("../x"), std::string("/etc/passwd"), std::string("a\\b"),
           std::string(300, 'a'), std::string("gone.")}) {
         const auto file = Saved("bad" + std::to_string(n++) + ".ikw");
-        test::WriteBytes(file, stem + "\r\n" + counters);
+        test::WriteBytes(file, std::string(stem).append("\r\n").append(counters));
         services.fileDialogs.QueueAnswer(file);
         frame->OpenGame();
         ASSERT_EQ(services.messages.Shown().size(), size_t(n)) << stem;

@@ -23,7 +23,7 @@ std::string FindPrefixNear(const fs::path& source) {
     fs::path dir = fs::absolute(source, ec).parent_path();
     for (int depth = 0; depth < 8 && !dir.empty(); ++depth) {
         for (const fs::path& items : {dir, dir / "Items"}) {
-            const std::string prefix = content::ReadCodePrefix(items);
+            std::string prefix = content::ReadCodePrefix(items);
             if (!prefix.empty()) {
                 return prefix;
             }
@@ -111,7 +111,7 @@ std::set<std::string> ReadKnownFindings(const std::string& path, bool* ok) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (!line.empty() && line.rfind("//", 0) != 0 && line.rfind("#", 0) != 0) {
+        if (!line.empty() && line.rfind("//", 0) != 0 && line.rfind('#', 0) != 0) {
             known.insert(line);
         }
     }

@@ -201,12 +201,12 @@ int CountSyllables(const std::string& word) {
     const size_t n = w.size();
     // A silent e at the end ("make"), and -es, -ed that add no syllable
     // ("makes", "jumped"); but "table", "wanted", "boxes" keep theirs.
-    if (w[n - 1] == 'e' && !(w[n - 2] == 'l' && !vowel(n - 3))) {
-        --groups;
-    } else if (n > 3 && w[n - 1] == 'd' && w[n - 2] == 'e' && w[n - 3] != 't' && w[n - 3] != 'd') {
-        --groups;
-    } else if (n > 3 && w[n - 1] == 's' && w[n - 2] == 'e' &&
-               std::string("sxzhc").find(w[n - 3]) == std::string::npos) {
+    const bool silentE = w[n - 1] == 'e' && !(w[n - 2] == 'l' && !vowel(n - 3));
+    const bool silentEd =
+        n > 3 && w[n - 1] == 'd' && w[n - 2] == 'e' && w[n - 3] != 't' && w[n - 3] != 'd';
+    const bool silentEs = n > 3 && w[n - 1] == 's' && w[n - 2] == 'e' &&
+                          std::string("sxzhc").find(w[n - 3]) == std::string::npos;
+    if (silentE || silentEd || silentEs) {
         --groups;
     }
     return std::max(groups, 1);

@@ -43,8 +43,6 @@ public:
                 Gap(b.type);
                 break;
             case PageBlockKind::Heading:
-                Paragraph(b);
-                break;
             case PageBlockKind::Paragraph:
                 Paragraph(b);
                 break;

@@ -23,7 +23,8 @@ inline constexpr int32_t kButtonClearance = 18;
 // Sets a rule page into rows with the game's fonts: headings, styled text,
 // links, rules with their answer buttons and the indents that line a rule's
 // later rows up after its button or mark.
-std::optional<CompiledPage> CompilePage(const PageSource& page, const GameMetrics& metrics,
-                                        int32_t rightEdge, Diagnostics& diagnostics);
+[[nodiscard]] std::optional<CompiledPage> CompilePage(const PageSource& page,
+                                                      const GameMetrics& metrics, int32_t rightEdge,
+                                                      Diagnostics& diagnostics);
 
 }  // namespace ink::content

@@ -291,7 +291,7 @@ private:
             }
             return name + extension;
         }
-        const std::string out = name + (extension.empty() ? ".htf" : extension);
+        std::string out = name + (extension.empty() ? ".htf" : extension);
         const size_t slash = out.rfind('\\');
         const std::string file = slash == std::string::npos ? out : out.substr(slash + 1);
         if (file.find('x') != std::string::npos) {
@@ -364,7 +364,7 @@ LineStart Classify(const std::string& line) {
         s.type = *gap;
         return s;
     }
-    if (rest.rfind("#", 0) == 0) {
+    if (rest.rfind('#', 0) == 0) {
         size_t n = 0;
         while (n < rest.size() && rest[n] == '#') {
             ++n;

@@ -49,7 +49,9 @@ struct PageSource {
 // that begins with a digit, and the index "ind", get the code prefix in front.
 std::string PageNameWithPrefix(const std::string& name, const std::string& prefix);
 
-std::optional<PageSource> ParsePageSource(const SourceText& source, const std::string& prefix,
-                                          const std::string& defaultName, Diagnostics& diagnostics);
+[[nodiscard]] std::optional<PageSource> ParsePageSource(const SourceText& source,
+                                                        const std::string& prefix,
+                                                        const std::string& defaultName,
+                                                        Diagnostics& diagnostics);
 
 }  // namespace ink::content

@@ -98,8 +98,9 @@ bool IsPageSourceName(const std::string& path) {
 }
 
 std::string SourceBaseName(const fs::path& path) {
-    const std::string name = path.filename().string();
-    for (const std::string ext : {".beginning.story", ".story", ".page"}) {
+    std::string name = path.filename().string();
+    static const std::string kExtensions[] = {".beginning.story", ".story", ".page"};
+    for (const std::string& ext : kExtensions) {
         if (EndsWith(name, ext)) {
             return name.substr(0, name.size() - ext.size());
         }

@@ -27,8 +27,9 @@ std::string SourceBaseName(const std::filesystem::path& path);
 std::string ReadCodePrefix(const std::filesystem::path& itemsFolder);
 
 // Reads a story source and the Beginning version beside it, if there is one.
-std::optional<StorySource> ReadStorySource(const std::filesystem::path& path,
-                                           const std::string& prefix, Diagnostics& diagnostics);
+[[nodiscard]] std::optional<StorySource> ReadStorySource(const std::filesystem::path& path,
+                                                         const std::string& prefix,
+                                                         Diagnostics& diagnostics);
 
 struct CompileRun {
     std::vector<std::filesystem::path> written;

@@ -25,6 +25,7 @@ struct SourceText {
 // already. Characters the game cannot show are reported. Line ends may be
 // LF or CR LF.
 SourceText DecodeSource(std::string name, std::string_view bytes, Diagnostics& diagnostics);
-std::optional<SourceText> ReadSource(const std::filesystem::path& path, Diagnostics& diagnostics);
+[[nodiscard]] std::optional<SourceText> ReadSource(const std::filesystem::path& path,
+                                                   Diagnostics& diagnostics);
 
 }  // namespace ink::content

@@ -98,7 +98,7 @@ public:
         const Font& font = *m_.Fonts().heading;
         std::string row;
         for (const std::string& w : SplitWords(title)) {
-            const std::string wider = row.empty() ? w : row + " " + w;
+            const std::string wider = row.empty() ? w : std::string(row).append(" ").append(w);
             if (!row.empty() && kMargin + m_.Width(font, wider) > right_) {
                 records_.push_back(Record(row, kHeading, 1));
                 row = w;

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A log grows by a few hundred bytes a story; anything far larger is not one.
-constexpr std::uintmax_t kMaxLogBytes = 64u * 1024 * 1024;
+constexpr std::uintmax_t kMaxLogBytes = std::uintmax_t{64} * 1024 * 1024;
 
 bool IsUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
