@@ -53,7 +53,7 @@ On our fifth day a thick fog rolled in from the ocean without warning. Within
 minutes Dr. Sigurdsson, at the front of the rope, looked like a [gost ->
 ghost | 6.3], although he was only ten meters ahead of me. We followed the
 small orange flags that we had placed along our route each morning, checking
-our position [useing -> using | 6x.2] a GPS receiver. [I [should of -> should
+our position [useing -> using | 6x.2] a satellite receiver. [I [should of -> should
 have | 4.6] brought warmer gloves my -> I ^ brought warmer gloves. My | 5.1 |
 not at Beginning] hands were so cold that Dr. Sigurdsson finally [borrowed ->
 lent | 4.10 | not at Beginning] me his spare pair. It took us three hours to

@@ -10,6 +10,7 @@ and hummed. His newest invention was a little robot named
 even water plants.
 
 One rainy Tuesday afternoon Mia and Jack came to visit their grandfather.
+Rain had soaked the garden all day.
 When they opened the workshop door, Grandpa [looks -> looked | 3.1] worried.
 
 "Sprocket is missing!" he said. "I left him here

@@ -13,7 +13,8 @@ Bolt was a very careful robot who always checked every switch twice before
 he touched it.
 
 The countdown began: five, four, three, two, one! The engines roared, and
-the rocket lifted off. Soon Earth looked smaller than a marble.
+the rocket lifted off. Ada held on tight. Bolt beeped. Soon Earth looked
+smaller than a marble.
 
 The trip to Mars took seven long months. In space everything inside the
 rocket floated, so Ada slept in a sleeping bag that was strapped to the

@@ -50,7 +50,7 @@ said. "I remember [writting -> writing | 6x.1] that letter as if it were
 yesterday."
 
 Next month this year's fourth graders will fill a new time capsule. They
-plan to include a school T-shirt,
+plan to include a school sweatshirt,
 [drawings letters and a [foto -> photo | 6.5] -> drawings,
 letters, and a ^ | 5.2 | not at Beginning] of the whole class. The capsule
 will be buried in the same spot, [under the swings -> beside the flagpole

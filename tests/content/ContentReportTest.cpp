@@ -4,6 +4,7 @@
 #include "tools/content/BlindSheet.h"
 #include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
+#include "tools/content/SourceCompiler.h"
 #include "tools/content/Spelling.h"
 
 namespace ink::content {
@@ -161,6 +162,29 @@ TEST_F(ContentReportTest, TheBlindSheetShowsEachErrorAloneInItsSentenceAndKeepsT
     EXPECT_EQ(beginning.items.size(), 9u + 5u);
     EXPECT_EQ(BuildBlindSheet(Items(), 2).items.size(), 12u + 6u);
     EXPECT_NE(BuildBlindSheet(Items() / "none", -1).problem, "");
+}
+
+TEST(BlindSheet, InitialsEndNoSentenceAndAQuotedCorrectionKeepsItsMarks) {
+    static const GameMetrics metrics;
+    test::TempDir folder;
+    const fs::path items = folder.Path() / "Items";
+    test::BuildGoodItems(items, metrics);
+    const fs::path story = folder.Path() / "lantern.story";
+    test::WriteBytes(story,
+                     "Title: The Old Lantern\n\n"
+                     "Someone had scratched \"J.M. 1921\" into the handle, and\n"
+                     "[Omar walk -> Omar walked | 3.1] home with it.\n\n"
+                     "[[horay -> hooray | 6.1], we won! -> \"^, we won!\" | 5.3] shouted Omar.\n");
+    ASSERT_EQ(CompileSources({story}, items, "K", metrics).failedSources, 0);
+    test::WriteBytes(items / "game.dat", "K\r\nStory Desk\r\nThe Old Lantern\r\nlantern.\r\n");
+    const BlindSheet sheet = BuildBlindSheet(items, 1);
+    ASSERT_EQ(sheet.items.size(), 3u) << sheet.problem;
+    EXPECT_EQ(sheet.items[0].sentence,
+              "Someone had scratched \"J.M. 1921\" into the handle, and [Omar walk] home with it.");
+    // The inner error is read inside its outer one, mended.
+    EXPECT_EQ(sheet.items[1].sentence, "\"[horay], we won!\"");
+    EXPECT_EQ(sheet.items[2].sentence, "[hooray, we won!] shouted Omar.");
+    EXPECT_EQ(sheet.items[2].correction, "\"hooray, we won!\"");
 }
 
 TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {

@@ -1,5 +1,6 @@
 #include "tools/content/BlindSheet.h"
 
+#include <cctype>
 #include <map>
 #include <tuple>
 
@@ -27,9 +28,13 @@ std::string Words(const StoryField& field, bool outerCorrected, const std::strin
         out += (i > 0 ? " " : "") + (outerCorrected ? field.segments[i].correctedText
                                                     : field.segments[i].uncorrectedText);
     }
+    // A blank only where the caret follows a word: "keeps ^" and "^, they"
+    // keep the blanks and quotation marks they have.
     const size_t caret = out.find('^');
     if (caret != std::string::npos) {
-        out.replace(caret, 1, " " + inner);
+        const bool afterWord =
+            caret > 0 && std::isalnum(static_cast<unsigned char>(out[caret - 1]));
+        out.replace(caret, 1, (afterWord ? " " : "") + inner);
     }
     return text::Trim(text::Collapse(out));
 }
@@ -38,14 +43,17 @@ bool IsErrorless(const StoryField& f) {
     return f.code.size() > 1 && f.code[1] == '0';
 }
 
-// A title's period ends no sentence.
+// The period of a title or of the last of several initials ("J.M.") ends
+// no sentence.
 bool EndsATitle(const std::string& s, size_t dot) {
     size_t b = dot;
     while (b > 0 && std::isalpha(static_cast<unsigned char>(s[b - 1]))) {
         --b;
     }
     const std::string word = s.substr(b, dot - b);
-    return word == "Mr" || word == "Mrs" || word == "Ms" || word == "Dr" || word == "St";
+    const bool initial = word.size() == 1 && std::isupper(static_cast<unsigned char>(word[0])) &&
+                         b > 0 && s[b - 1] == '.';
+    return initial || word == "Mr" || word == "Mrs" || word == "Ms" || word == "Dr" || word == "St";
 }
 
 bool IsClosing(char c) {
