@@ -12,8 +12,9 @@ them leave Mirror Lake and crawl across Lakeshore Road. They lay their eggs in
 the sandy field on the other side. Last year volunteers counted [more then ->
 more than | 4.4] forty turtles that had been struck by cars.
 
-This spring, thanks to a group of seventh graders from [willow bend middle
-school -> Willow Bend Middle School | 1.4], the turtles have a safer route. In
+Thanks to a group of seventh graders from [willow bend middle
+school -> Willow Bend Middle School | 1.4], the turtles have a safer route this
+spring. In
 the three weeks since it opened on [May 1 -> April 20 | 2.6], a narrow tunnel
 under the road has carried 112 turtles safely from the lake to the field. On
 opening day [meny -> many | 6.1] people gathered beside the road and cheered
