@@ -1,7 +1,7 @@
 Title: Max and the Muddy Puddle
 // Story 1: the easiest (humor). The picture shows a brown dog with a long
 // tail. The Beginning version leaves out the content errors, the pronoun
-// pair with its inner spelling error, the street name and a / an.
+// pair with its inner spelling error and a / an.
 
 Max was a small brown dog with a long tail. He lived with a girl named
 [lily -> Lily | 1.2] in a little house on
