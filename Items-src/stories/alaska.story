@@ -14,8 +14,8 @@ week, and I can honestly say that Fairbanks, [alaska -> Alaska | 1.4], is
 nothing like Columbus. When we moved away from Ohio, you predicted that I
 would turn into an icicle within a week. You were almost right!
 
-Yesterday morning, the thermometer outside our kitchen window read 30 degrees
-below zero. At that temperature, the snow squeaks under your boots, and the
+Yesterday morning the thermometer outside our kitchen window read 30 degrees
+below zero. At that temperature the snow squeaks under your boots, and the
 inside of your nose freezes the moment you step outdoors. Dad demonstrated a
 trick that everyone here seems to know. He tossed a cup of boiling water high
 into the air, and it instantly turned into a cloud of tiny ice crystals before
@@ -23,13 +23,13 @@ it reached the ground. [Its -> It's | 5.9] the coolest thing I've ever seen
 (sorry, I couldn't resist).
 
 The [wierdest -> weirdest | 6.2] part of living here is the darkness. In the
-middle of January, the sun rises around ten-thirty in the morning and sets
+middle of January the sun rises around ten-thirty in the morning and sets
 around three in the afternoon, so we get only about [nine -> four and a half |
 2.1] hours of daylight. I walk to school in complete darkness and come home in
 the gray twilight. Mom says that in June the sun will barely set at all, which
 is even harder for me to imagine.
 
-The darkness has one wonderful advantage, though. Last Tuesday, our neighbor
+The darkness has one wonderful advantage, though. Last Tuesday our neighbor
 [mr. Hale -> Mr. Hale | 1.3] knocked on our door at midnight and told us to
 hurry outside. The whole sky was rippling with green and purple light, like
 [enormus -> enormous | 6.10] curtains blowing in a breeze. I had read about
@@ -40,7 +40,7 @@ out there all night, but after an hour my toes went numb.
 Mr. Hale raises sled dogs, and he has promised to teach me how to drive a
 team. His six huskies are the friendliest dogs I have ever met. [There ->
 Their | 4.1] leader, a gray female named Juniper, has one blue eye and one
-brown eye. On Saturday, Mr. Hale took me for a ride across the frozen river. I
+brown eye. On Saturday Mr. Hale took me for a ride across the frozen river. I
 sat in the sled, and he [sat beside me -> stood on the runners behind me |
 2.5], calling [commands to the dogs we [goed -> went | 3x.1] so -> commands to
 the dogs. We ^ so | 5.1 | not at Beginning] fast that my eyelashes froze

@@ -1,5 +1,5 @@
 Title: My Week at Camp Pinewood
-// Story 13 of 20: a diary. Twenty errors, one inside another; the
+// Story 14 of 20: a diary. Twenty errors, one inside another; the
 // Beginning version leaves out the content errors and the harder forms
 // (swum, I or me), the comma rules for dates, names and joined sentences,
 // and the capital that does not belong.
@@ -36,7 +36,7 @@ porch, and in the ^ it | 5.3 | not at Beginning] was gone. All that remained
 were some tiny muddy footprints and a torn wrapper. Jenna said the thief was
 probably a [Raccoon -> raccoon | 1.11 | not at Beginning], so last night we
 set up a trap with a [flashlight a -> flashlight, a | 5.2] [camra -> camera |
-6.7], and a cookie on a string. At midnight, the cookie started to move. We
+6.7], and a cookie on a string. At midnight the cookie started to move. We
 switched on the flashlight and saw a [skunk -> raccoon | 2.8] with a black
 mask, staring right back at us. It grabbed the cookie and waddled calmly away
 into the woods, as if it visited our cabin every night.

@@ -9,7 +9,8 @@ and hummed. His newest invention was a little robot named
 [sprocket -> Sprocket | 1.2]. Sprocket could sweep floors, make toast, and
 even water plants.
 
-One rainy Tuesday afternoon, Mia and Jack came to visit their grandfather.
+One rainy Tuesday afternoon Mia and Jack came to visit their grandfather.
+Rain had soaked the garden all day.
 When they opened the workshop door, Grandpa [looks -> looked | 3.1] worried.
 
 "Sprocket is missing!" he said. "I left him here
@@ -25,7 +26,7 @@ I will ^ them | 3.3 | not at Beginning] before the rain washes them away,"
 said Jack.
 
 The tracks led out of the door and [threw -> through | 4.7] the gate.
-Outside, the garden was [dry and dusty -> wet and muddy | 2.9] after the
+The garden was [dry and dusty -> wet and muddy | 2.9] after the
 long rain. The tracks ended at the greenhouse, where the children heard a
 soft squeaking sound.
 
@@ -42,6 +43,6 @@ Mia looked at the clock on the greenhouse wall. It was exactly
 
 "The case is solved," said Jack [proud -> proudly | 3.7].
 
-That evening, Grandpa made Mia and Jack two shiny badges for
+That evening Grandpa made Mia and Jack two shiny badges for
 [they're -> their | 4.1] detective work. Sprocket got a new rule, too: no
 watering on [sundays -> Sundays | 1.5].

@@ -13,11 +13,12 @@ Bolt was a very careful robot who always checked every switch twice before
 he touched it.
 
 The countdown began: five, four, three, two, one! The engines roared, and
-the rocket lifted off. Soon Earth looked smaller than a marble.
+the rocket lifted off. Ada held on tight. Bolt beeped. Soon Earth looked
+smaller than a marble.
 
-The trip to Mars took seven long months. In space, everything inside the
+The trip to Mars took seven long months. In space everything inside the
 rocket floated, so Ada slept in a sleeping bag that was strapped to the
-wall. Every day, she read
+wall. Every day she read
 [books did her exercises -> books, did her exercises, | 5.2] and watched
 the stars. Her favorite book was about pirates in space. It was called
 [star pirates -> Star Pirates | 1.8 | not at Beginning], and she read it
@@ -45,7 +46,7 @@ would not [loose -> lose | 4.8 | not at Beginning] it. Bolt planted a small
 Then it was time to go home. Bolt pressed the big green button
 [without looking -> after checking it twice | 2.7], and the
 [roket -> rocket | 6.5] roared into the sky.
-[inside, Ada [waived -> waved | 4.7 | not at Beginning] goodbye -> Inside, Ada
-^ goodbye | 1.1 | not at Beginning] to the red planet.
+[inside the rocket Ada [waived -> waved | 4.7 | not at Beginning] goodbye ->
+Inside the rocket Ada ^ goodbye | 1.1 | not at Beginning] to the red planet.
 
 "We'll come back one day, [bolt -> Bolt | 1.2]," she promised.

@@ -1,6 +1,6 @@
 Title: The Great Pancake Disaster
 Words: Theo
-// Story 12 of 20: humor. Sixteen errors, two of them inside others;
+// Story 13 of 20: humor. Sixteen errors, two of them inside others;
 // the Beginning version leaves out the content errors, the comma rules for
 // openings and names, the -ly words, the double "no" and the I or he error.
 
@@ -34,7 +34,7 @@ flick of my wrist. Sadly, I flipped it much too high, and it sailed over my
 shoulder and landed on top of the refrigerator, where Biscuit barked at it for
 the rest of the morning.
 
-By seven o'clock, we had made a stack of [three -> four | 2.1] pancakes. One
+By seven o'clock we had made a stack of [three -> four | 2.1] pancakes. One
 was burned, one was shaped like a boot, and two were almost round. We
 decorated them with strawberries and a birthday [candel -> candle | 6.10], and
 then we carried the tray carefully up the stairs.
@@ -52,5 +52,5 @@ and she ate every bite, even the boot.
 Later, when Dad came downstairs, he found flour on the ceiling, eggshells in
 the sink, and a pancake [under the table -> on top of the refrigerator | 2.5].
 [Him and Mom [was -> were | 3.2] -> He and Mom ^ | 3.3 | not at Beginning]
-still laughing about it at lunch. Next year, Theo and I are going to try
+still laughing about it at lunch. Next year Theo and I are going to try
 something [more easier -> easier | 3.6], like toast.

@@ -1,16 +1,17 @@
 Title: Max and the Muddy Puddle
 // Story 1: the easiest (humor). The picture shows a brown dog with a long
 // tail. The Beginning version leaves out the content errors, the pronoun
-// pair with its inner spelling error, the street name and a / an.
+// pair with its inner spelling error and a / an.
 
 Max was a small brown dog with a long tail. He lived with a girl named
 [lily -> Lily | 1.2] in a little house on
-[maple lane -> Maple Lane | 1.4 | not at Beginning].
+Maple Lane.
 
-Every [saturday -> Saturday | 1.5], Lily took Max to the park. Max loved to
-chase his red ball.
+Every [saturday -> Saturday | 1.5] Lily took Max to the park. Max loved to
+chase his red ball. The park had a big pond and a tall slide. Max liked to
+run on the grass and sniff the flowers. He liked to bark at the ducks too.
 
-One sunny morning, Lily [throwed -> threw | 3x.1] the ball very far. It
+One sunny morning Lily [throwed -> threw | 3x.1] the ball very far. It
 [lands -> landed | 3.1] in a big muddy puddle. Max jumped in after it! Mud
 flew everywhere.
 
@@ -27,3 +28,7 @@ him and gave him [an treat -> a treat | 4.5 | not at Beginning]. Then he
 jumped into the tub, and soon he was clean and [white -> brown | 2.2] again.
 
 Max shook himself hard. Now Lily was wet [to -> too | 4.2]!
+
+Lily dried Max with a big soft towel. He licked her nose. Then he sat by the
+door and looked out at the yard. It had rained again, and there was a new
+puddle by the gate. Lily shook her head and smiled.

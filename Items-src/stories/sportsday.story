@@ -1,8 +1,8 @@
 Title: The Sports Day Race
-// Story 5 (sport). The picture shows the gold cup with its blue ribbon.
+// Story 4 (sport). The picture shows the gold cup with its blue ribbon.
 // The Beginning version leaves out the content errors, the comparison,
 // then / than, the split quotation, the comma with a name, the comma
-// before but and the pair in the last paragraph.
+// before but and the verb in the last paragraph.
 
 Sports Day was on a warm [thursday -> Thursday | 1.5] in June. The whole
 school sat on the grass beside the track, and colorful flags fluttered in
@@ -20,7 +20,7 @@ Then it was time for the big race, and eight children lined up at the
 starting line. [coach Wu -> Coach Wu | 1.3] blew his
 [whistle and -> whistle, and | 5.3] they were off!
 
-Priya shot ahead at once. Halfway around the track, she heard a cry behind
+Priya shot ahead at once. Halfway around the track she heard a cry behind
 her and turned around. Leo had tripped over his shoelace and hurt his knee.
 Priya stopped and [laughed at him -> ran back to him | 2.7]. She helped him
 to his feet while the other [eight -> six | 2.1] runners raced past them.
@@ -28,21 +28,21 @@ to his feet while the other [eight -> six | 2.1] runners raced past them.
 "[Come on Leo -> Come on, Leo | 5.5 | not at Beginning]," she said. "We can
 still finish."
 
-Together, Priya and Leo walked slowly toward the finish line. When they
-crossed it, everyone stood up and cheered louder [then -> than | 4.4 | not at Beginning] ever.
+Priya and Leo walked slowly together toward the finish line. When they
+crossed it, everyone stood up and cheered louder [then -> than | 4.4 | not at Beginning] ever. The crowd
+clapped for them both.
 
 "[You ran so [good -> well | 3.7] but you -> You ran so ^, but you | 5.3 |
-not at Beginning] [didnt -> didn't | 5.8] win," said Leo.
+not at Beginning] didn't win," said Leo.
 
 [That doesn't matter, -> "That doesn't matter," | 5.11] said Priya with a
 smile. "We finished together," she added, "[And -> and | 1.7 | not at
 Beginning] that is what counts."
 
-At the end of the day, the principal gave Priya a special prize for
+At the end of the day the principal gave Priya a special prize for
 kindness. It was a
 [silver -> gold | 2.2] cup with a blue ribbon on
-[it's -> its | 5.9] handle.
+its handle.
 
-That evening, [priya's parents [was -> were | 3.2 | not at Beginning] very
-proud of her -> Priya's parents ^ very proud of her | 1.2 | not at
-Beginning]. So were Leo's.
+That evening Priya's parents [was -> were | 3.2 | not at Beginning] very
+proud of her. So were Leo's.

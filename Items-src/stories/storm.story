@@ -8,7 +8,7 @@ It was a cold, windy evening in [november -> November | 1.5]. Sam and his
 little sister, Ella, were staying at their
 [grandmothers -> grandmother's | 5.7] cottage beside the lake.
 
-At seven o'clock, dark clouds rolled across the sky. The wind
+At seven o'clock dark clouds rolled across the sky. The wind
 blew hard, and rain beat against the windows. Ella was
 afraid of thunder, so she hid under a blanket on the sofa. Sam was scared
 [to -> too | 4.2], but he did not show it.
@@ -43,6 +43,6 @@ was only a whisper.
 "[Yes it's over -> Yes, it's over | 5.4 | not at Beginning]," said
 Grandma. "You were both very brave."
 
-At nine o'clock, the lights came back on. The next morning, the children
+At nine o'clock the lights came back on. The next morning the children
 found a big branch under the old [pear -> apple | 2.8] tree, but the
 cottage was fine.

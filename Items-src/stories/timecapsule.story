@@ -1,13 +1,13 @@
 Title: School Digs Up a Fifty-Year-Old Time Capsule
 Words: Mapleton
-// Story 10 (a news report about local history). The picture shows the
+// Story 9 (a news report about local history). The picture shows the
 // open box beside the flagpole with the baseball, the yo-yo, the photograph
 // and the letters. The Beginning version leaves out the content errors,
 // the two pairs, the opening comma, could of, who's and the helper verb.
 
-By Jordan Reyes, Student Reporter
+By Jordan Reyes, a student reporter
 
-On Friday morning, students at [elm street school -> Elm Street School
+On Friday morning students at [elm street school -> Elm Street School
 | 1.4] [dug up metal box -> dug up a metal box | 3.11 | not at Beginning] that
 had been buried beside the flagpole for fifty years. The box was a time
 capsule. It was filled in 1976 by a fourth-grade class that wanted to show
@@ -21,8 +21,9 @@ a pair of bolt cutters.
 [When the lid creaked open everyone -> When the lid creaked open, everyone
 | 5.4 | not at Beginning] cheered.
 
-Inside the box, wrapped in plastic, [was -> were | 3.2] a baseball, a
-yo-yo, a class photograph, a newspaper, and a stack of letters. The
+Inside the box [was -> were | 3.2] a baseball, a
+yo-yo, a class photograph, a newspaper, and a stack of letters, all wrapped
+in plastic. The
 [football -> baseball | 2.8] was signed by the players of the
 [mapleton marlins -> Mapleton Marlins | 1.10], the town's team at the time.
 The newspaper's front page showed a picture of the town's new
@@ -48,8 +49,8 @@ about it, but I [did'nt -> didn't | 5.8] want to miss this," Mr. Baker
 said. "I remember [writting -> writing | 6x.1] that letter as if it were
 yesterday."
 
-Next month, this year's fourth graders will fill a new time capsule. They
-plan to include a school T-shirt,
+Next month this year's fourth graders will fill a new time capsule. They
+plan to include a school sweatshirt,
 [drawings letters and a [foto -> photo | 6.5] -> drawings,
 letters, and a ^ | 5.2 | not at Beginning] of the whole class. The capsule
 will be buried in the same spot, [under the swings -> beside the flagpole

@@ -3,13 +3,13 @@ Title: The Cave Behind the Waterfall
 // Beginning version leaves out the content errors, the I/me error, the
 // its/it's error and the marks with spoken words.
 
-Every summer, Jonah spent two weeks with his cousin Tess in the mountains of
-[colorado -> Colorado | 1.4]. This year, Aunt Rosa promised to take them on a
+Every summer Jonah spent two weeks with his cousin Tess in the mountains of
+[colorado -> Colorado | 1.4]. This year Aunt Rosa promised to take them on a
 long hike to Silver Creek Falls, a hidden place that few visitors ever
 discovered.
 
 The trail was steep and rocky, and it wound gradually upward through tall pine
-[forrests -> forests | 6.4]. After two hours of climbing, the exhausted
+[forrests -> forests | 6.4]. After two hours of climbing the exhausted
 cousins heard a low, steady roar in the distance. Then they came around a bend
 and saw the waterfall, which poured over a high cliff and crashed into a deep
 green pool far below.
@@ -25,9 +25,9 @@ Jonah pulled a flashlight out of his [red -> yellow | 2.2] backpack. The two
 cousins edged along the slippery rocks and ducked behind the curtain of water,
 where the noise was so loud that they had to shout to hear each other.
 
-[In side -> Inside | 6.8], the cave was cool, damp, and surprisingly quiet.
+[In side -> Inside | 6.8] the cave it was cool, damp, and surprisingly quiet.
 Drops of water sparkled on the walls like tiny stars whenever the [beem ->
-beam | 6.6] of the flashlight touched them. On a ledge near the entrance, Tess
+beam | 6.6] of the flashlight touched them. On a ledge near the entrance Tess
 discovered an old tin lantern covered in a thick layer of dust. Someone had
 scratched the letters "J.M. 1921" into [it's -> its | 5.9 | not at Beginning]
 handle.
@@ -52,6 +52,6 @@ grandfather's name was [Henry -> James | 2.4] Miller," she said. "He used to
 tell stories about a secret cave behind a waterfall. I always thought that he
 had invented them."
 
-That night, the mysterious lantern sat on the shelf above the fireplace in
+That night the mysterious lantern sat on the shelf above the fireplace in
 [Aunt Rosas -> Aunt Rosa's | 5.7] cabin, and Jonah and Tess began to plan
 their next adventure.

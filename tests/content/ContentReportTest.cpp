@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentTestSupport.h"
+#include "tools/content/BlindSheet.h"
 #include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
+#include "tools/content/SourceCompiler.h"
 #include "tools/content/Spelling.h"
 
 namespace ink::content {
@@ -101,6 +103,90 @@ TEST_F(ContentReportTest, TheAnswerKeyMarksEveryErrorWithItsCorrectionAndRule) {
     EXPECT_FALSE(problem.empty());
 }
 
+TEST_F(ContentReportTest, TheBlindSheetShowsEachErrorAloneInItsSentenceAndKeepsTheCodeForTheKey) {
+    const BlindSheet all = BuildBlindSheet(Items(), -1);
+    ASSERT_EQ(all.problem, "");
+    std::map<std::string, const BlindItem*> byCorrection;
+    for (const BlindItem& item : all.items) {
+        byCorrection[item.correction] = &item;
+    }
+    // Twelve kite errors and seven boat errors, one of them only at Beginning;
+    // the errorless stretch is no error.
+    EXPECT_EQ(all.items.size(), 12u + 7u);
+    struct Case {
+        const char* correction;
+        const char* sentence;
+        const char* code;
+        const char* levels;
+    };
+    const Case cases[] = {
+        // The other errors of the sentence are shown mended.
+        {"Millbrook",
+         "Every spring, the town of [millbrook] holds a kite contest on the windy hill "
+         "behind the school.",
+         "1.2", "Beginning, Intermediate, Advanced"},
+        // The inner error of a pair, with its outer error mended, and the outer one.
+        {"carried", "\"Omar and I [carryed] it all the way,\" Nadia said.", "31.2",
+         "Beginning, Intermediate, Advanced"},
+        {"Omar and I carried it", "\"[Me and Omar carried it] all the way,\" Nadia said.", "3.2",
+         "Intermediate, Advanced"},
+        // An error that joins two sentences is read with both.
+        {"The stream was wide and slow.",
+         "[The stream was wide and slow] The boat floated through the reeds.", "5.1",
+         "Beginning, Intermediate, Advanced"},
+        {"At", "[at] the bridge it sank, but she folded another one that evening.", "1.1",
+         "Beginning"},
+    };
+    for (const Case& c : cases) {
+        const auto found = byCorrection.find(c.correction);
+        ASSERT_NE(found, byCorrection.end()) << c.correction;
+        EXPECT_EQ(found->second->sentence, c.sentence) << c.correction;
+        EXPECT_EQ(found->second->code, c.code) << c.correction;
+        EXPECT_EQ(found->second->levels, c.levels) << c.correction;
+    }
+
+    // The reader's sheet names no code and no rule; the key has both.
+    const std::string text = BlindSheetText(all);
+    EXPECT_NE(text.find("2. This year Nadia built a green dragon with a long tail of [ribons] from "
+                        "her grandmother's sewing box.\n   Correction: ribbons\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("6.1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Double letters"), std::string::npos) << text;
+    EXPECT_NE(BlindKeyText(all).find("\n2\t6.1\tDouble letters\tkite.\t"), std::string::npos)
+        << BlindKeyText(all);
+
+    // One level: the Beginning version leaves out the outer error and the
+    // content error, and has one of its own.
+    const BlindSheet beginning = BuildBlindSheet(Items(), 0);
+    EXPECT_EQ(beginning.items.size(), 9u + 5u);
+    EXPECT_EQ(BuildBlindSheet(Items(), 2).items.size(), 12u + 6u);
+    EXPECT_NE(BuildBlindSheet(Items() / "none", -1).problem, "");
+}
+
+TEST(BlindSheet, InitialsEndNoSentenceAndAQuotedCorrectionKeepsItsMarks) {
+    static const GameMetrics metrics;
+    test::TempDir folder;
+    const fs::path items = folder.Path() / "Items";
+    test::BuildGoodItems(items, metrics);
+    const fs::path story = folder.Path() / "lantern.story";
+    test::WriteBytes(story,
+                     "Title: The Old Lantern\n\n"
+                     "Someone had scratched \"J.M. 1921\" into the handle, and\n"
+                     "[Omar walk -> Omar walked | 3.1] home with it.\n\n"
+                     "[[horay -> hooray | 6.1], we won! -> \"^, we won!\" | 5.3] shouted Omar.\n");
+    ASSERT_EQ(CompileSources({story}, items, "K", metrics).failedSources, 0);
+    test::WriteBytes(items / "game.dat", "K\r\nStory Desk\r\nThe Old Lantern\r\nlantern.\r\n");
+    const BlindSheet sheet = BuildBlindSheet(items, 1);
+    ASSERT_EQ(sheet.items.size(), 3u) << sheet.problem;
+    EXPECT_EQ(sheet.items[0].sentence,
+              "Someone had scratched \"J.M. 1921\" into the handle, and [Omar walk] home with it.");
+    // The inner error is read inside its outer one, mended.
+    EXPECT_EQ(sheet.items[1].sentence, "\"[horay], we won!\"");
+    EXPECT_EQ(sheet.items[2].sentence, "[hooray, we won!] shouted Omar.");
+    EXPECT_EQ(sheet.items[2].correction, "\"hooray, we won!\"");
+}
+
 TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {
     test::TempDir folder;
     const fs::path items = folder.Path() / "Stuff";
@@ -123,6 +209,7 @@ TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {
     std::string problem;
     EXPECT_NE(AnswerKeyHtml(items, &problem).find("<h2 class=\"first\">Junk</h2>"),
               std::string::npos);
+    EXPECT_EQ(BuildBlindSheet(items, -1).problem, "");
     EXPECT_FALSE(LintItems(items).problems.empty());
     EXPECT_NE(BuildContentReport(folder.Path() / "none").problem, "");
 }

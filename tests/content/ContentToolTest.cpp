@@ -133,8 +133,15 @@ TEST(ContentTool, LintLeavesOutKnownFindingsOnlyAndReportsAndKeysAreWritten) {
     const ToolRun key = RunTool({"answer-key", Q(items), Q(folder.Path() / "key.html")});
     EXPECT_EQ(key.exitCode, 0) << key.err;
     EXPECT_NE(ReadBytes(folder.Path() / "key.html").find("<del>ribons</del>"), std::string::npos);
+    const ToolRun sheet =
+        RunTool({"blind-sheet", Q(items), Q(folder.Path() / "blind-key.txt"), "--level", "2"});
+    EXPECT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_NE(sheet.out.find("[ribons]"), std::string::npos) << sheet.out;
+    EXPECT_NE(ReadBytes(folder.Path() / "blind-key.txt").find("\t6.1\t"), std::string::npos);
     EXPECT_EQ(RunTool({"report"}).exitCode, 2);
     EXPECT_EQ(RunTool({"answer-key", Q(items)}).exitCode, 2);
+    EXPECT_EQ(RunTool({"blind-sheet", Q(items)}).exitCode, 2);
+    EXPECT_EQ(RunTool({"blind-sheet", Q(items), "k.txt", "--level", "4"}).exitCode, 2);
 }
 
 TEST(ContentTool, LintOfAGoodFolderSaysNothing) {

@@ -8,6 +8,7 @@
 
 #include "platform/TextFile.h"
 #include "tools/Commands.h"
+#include "tools/content/BlindSheet.h"
 #include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
 #include "tools/content/SourceCompiler.h"
@@ -218,6 +219,45 @@ int RunAnswerKey(const Args& args) {
         return 1;
     }
     std::printf("wrote %s\n", args[1].c_str());
+    return 0;
+}
+
+// The sheet goes to standard output, to be printed for the reader; the key
+// to its own file, so that the reader never sees the codes.
+int RunBlindSheet(const Args& args) {
+    std::vector<std::string> paths;
+    int level = 0;
+    bool hasLevel = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--level" && i + 1 < args.size()) {
+            if (!ParseIntOption(args[++i], &level) || level < 1 || level > 3) {
+                PrintCommandUsage(kBlindSheetUsage);
+                return 2;
+            }
+            hasLevel = true;
+        } else if (args[i].rfind("--", 0) == 0) {
+            PrintCommandUsage(kBlindSheetUsage);
+            return 2;
+        } else {
+            paths.push_back(args[i]);
+        }
+    }
+    if (paths.size() != 2) {
+        PrintCommandUsage(kBlindSheetUsage);
+        return 2;
+    }
+    // Levels are numbered for people from 1, Beginning.
+    const content::BlindSheet sheet = content::BuildBlindSheet(paths[0], hasLevel ? level - 1 : -1);
+    if (!sheet.problem.empty()) {
+        std::fprintf(stderr, "inkwarden-tool: %s\n", sheet.problem.c_str());
+        return 1;
+    }
+    if (!WriteFileAtomically(paths[1], content::BlindKeyText(sheet))) {
+        std::fprintf(stderr, "inkwarden-tool: cannot write %s\n", paths[1].c_str());
+        return 1;
+    }
+    const std::string text = content::BlindSheetText(sheet);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }
 

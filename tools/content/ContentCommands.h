@@ -14,6 +14,8 @@ int RunLint(const std::vector<std::string>& args);
 int RunReport(const std::vector<std::string>& args);
 // inkwarden-tool answer-key DIR OUT.html
 int RunAnswerKey(const std::vector<std::string>& args);
+// inkwarden-tool blind-sheet DIR KEY.txt [--level N]
+int RunBlindSheet(const std::vector<std::string>& args);
 
 // Story and rule-page sources (".story", ".page") can be shown before they
 // are compiled.
