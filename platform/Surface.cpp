@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace ink {
 namespace {
@@ -431,54 +432,6 @@ const std::array<QRgb, 256>& Surface::BlendTable() {
     return c.table;
 }
 
-void Surface::DrawGlyphRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
-                            const std::array<QRgb, 256>& table, QRgb back) {
-    const int r = textColor_.r;
-    const int g = textColor_.g;
-    const int b = textColor_.b;
-    for (const GlyphRun& run : runs) {
-        const int py = y + run.dy;
-        if (py < 0 || py >= height_) {
-            continue;
-        }
-        const int start = x + run.dx;
-        const int from = std::max(0, -start);
-        const int to = std::min<int>(run.length, width_ - start);
-        if (from >= to) {
-            continue;
-        }
-        MarkDirty(py, py + 1, start + from, start + to);
-        QRgb* row = Row(py);
-        const uint8_t* cov = glyph.coverage.data() + run.coverageOffset;
-        for (int i = from; i < to; ++i) {
-            QRgb& px = row[start + i];
-            // Inside an opaque text cell the pixel is the background, whose
-            // blends are in the table.
-            px = (px == back) ? table[cov[i]] : Blend(px, r, g, b, cov[i]);
-        }
-    }
-}
-
-void Surface::DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table) {
-    for (const GlyphRun& run : glyph.boxRuns) {
-        const int py = y + run.dy;
-        const int start = x + run.dx;
-        if (py < 0 || py >= height_ || start < 0 || start + run.length > width_) {
-            // Clipped at an edge: take the careful way for this run.
-            const std::vector<GlyphRun> one{run};
-            DrawGlyphRuns(glyph, one, x, y, table, table[0]);
-            continue;
-        }
-        QRgb* __restrict out = Row(py) + start;
-        const uint8_t* __restrict cov = glyph.coverage.data() + run.coverageOffset;
-        const QRgb* __restrict colors = table.data();
-        const int length = run.length;
-        for (int i = 0; i < length; ++i) {
-            out[i] = colors[cov[i]];
-        }
-    }
-}
-
 const std::array<uint8_t, 256>& Surface::CompactBlendTable() {
     for (CompactBlend& c : compactBlends_) {
         if (c.valid && c.text == textColor_ && c.back == backColor_) {
@@ -503,28 +456,29 @@ const std::array<uint8_t, 256>& Surface::CompactBlendTable() {
     return c.table;
 }
 
-void Surface::DrawCompactBox(const Glyph& glyph, int x, int y,
-                             const std::array<uint8_t, 256>& table) {
-    for (const GlyphRun& run : glyph.boxRuns) {
-        const int py = y + run.dy;
-        const int start = x + run.dx;
-        if (py < 0 || py >= height_ || start < 0 || start + run.length > width_) {
-            const std::vector<GlyphRun> one{run};
-            DrawCompactRuns(glyph, one, x, y, table, table[0]);
-            continue;
-        }
-        uint8_t* __restrict out = Row8(py) + start;
-        const uint8_t* __restrict cov = glyph.coverage.data() + run.coverageOffset;
-        const uint8_t* __restrict shades = table.data();
-        const int length = run.length;
-        for (int i = 0; i < length; ++i) {
-            out[i] = shades[cov[i]];
-        }
+template <typename Pixel>
+Pixel* Surface::RowOf(int y) {
+    if constexpr (std::is_same_v<Pixel, uint8_t>) {
+        return Row8(y);
+    } else {
+        return Row(y);
     }
 }
 
-void Surface::DrawCompactRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
-                              const std::array<uint8_t, 256>& table, uint8_t back) {
+template <typename Pixel>
+Pixel Surface::BlendOver(Pixel px, uint8_t coverage) {
+    if constexpr (std::is_same_v<Pixel, uint8_t>) {
+        // The compact form keeps 16 shades of coverage, as its table does.
+        const int a = ((coverage * 15 + 127) / 255) * 17;
+        return IndexOf(Blend(colors_[px], textColor_.r, textColor_.g, textColor_.b, a));
+    } else {
+        return Blend(px, textColor_.r, textColor_.g, textColor_.b, coverage);
+    }
+}
+
+template <typename Pixel>
+void Surface::DrawGlyphRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
+                            const std::array<Pixel, 256>& table, Pixel back) {
     for (const GlyphRun& run : runs) {
         const int py = y + run.dy;
         if (py < 0 || py >= height_) {
@@ -537,15 +491,34 @@ void Surface::DrawCompactRuns(const Glyph& glyph, const std::vector<GlyphRun>& r
             continue;
         }
         MarkDirty(py, py + 1, start + from, start + to);
+        Pixel* row = RowOf<Pixel>(py);
         const uint8_t* cov = glyph.coverage.data() + run.coverageOffset;
         for (int i = from; i < to; ++i) {
-            uint8_t& px = Row8(py)[start + i];
-            if (px == back) {
-                px = table[cov[i]];
-            } else {
-                const int a = ((cov[i] * 15 + 127) / 255) * 17;
-                px = IndexOf(Blend(colors_[px], textColor_.r, textColor_.g, textColor_.b, a));
-            }
+            Pixel& px = row[start + i];
+            // Inside an opaque text cell the pixel is the background, whose
+            // blends are in the table.
+            px = (px == back) ? table[cov[i]] : BlendOver(px, cov[i]);
+        }
+    }
+}
+
+template <typename Pixel>
+void Surface::DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<Pixel, 256>& table) {
+    for (const GlyphRun& run : glyph.boxRuns) {
+        const int py = y + run.dy;
+        const int start = x + run.dx;
+        if (py < 0 || py >= height_ || start < 0 || start + run.length > width_) {
+            // Clipped at an edge: take the careful way for this run.
+            const std::vector<GlyphRun> one{run};
+            DrawGlyphRuns(glyph, one, x, y, table, table[0]);
+            continue;
+        }
+        Pixel* __restrict out = RowOf<Pixel>(py) + start;
+        const uint8_t* __restrict cov = glyph.coverage.data() + run.coverageOffset;
+        const Pixel* __restrict colors = table.data();
+        const int length = run.length;
+        for (int i = 0; i < length; ++i) {
+            out[i] = colors[cov[i]];
         }
     }
 }
@@ -605,7 +578,7 @@ TextExtent Surface::DrawTabbedScaled(int x, int y, std::string_view text, int ta
         }
         const Glyph& glyph = device.GlyphFor(c);
         if (compact) {
-            DrawCompactRuns(glyph, glyph.runs, int(gx), int(py), *shades, backIndex);
+            DrawGlyphRuns(glyph, glyph.runs, int(gx), int(py), *shades, backIndex);
         } else {
             DrawGlyphRuns(glyph, glyph.runs, int(gx), int(py), *table, back);
         }
@@ -657,27 +630,21 @@ TextExtent Surface::DrawTabbed(int x, int y, std::string_view text, int tabDista
             pen += glyph.advance;
         }
     };
-    if (compact_) {
-        const std::array<uint8_t, 256>& shades = CompactBlendTable();
-        const uint8_t back = IndexOf(ToQRgb(backColor_));
+    const auto drawAll = [&](const auto& table, auto back) {
         if (!fast) {
             eachGlyph(
-                [&](const Glyph& g, int gx) { DrawCompactRuns(g, g.runs, gx, y, shades, back); });
-            return extent;
+                [&](const Glyph& g, int gx) { DrawGlyphRuns(g, g.runs, gx, y, table, back); });
+            return;
         }
-        eachGlyph([&](const Glyph& g, int gx) { DrawCompactBox(g, gx, y, shades); });
+        eachGlyph([&](const Glyph& g, int gx) { DrawGlyphBox(g, gx, y, table); });
         eachGlyph(
-            [&](const Glyph& g, int gx) { DrawCompactRuns(g, g.overhang, gx, y, shades, back); });
-        return extent;
+            [&](const Glyph& g, int gx) { DrawGlyphRuns(g, g.overhang, gx, y, table, back); });
+    };
+    if (compact_) {
+        drawAll(CompactBlendTable(), IndexOf(ToQRgb(backColor_)));
+    } else {
+        drawAll(BlendTable(), ToQRgb(backColor_));
     }
-    const std::array<QRgb, 256>& table = BlendTable();
-    const QRgb back = ToQRgb(backColor_);
-    if (!fast) {
-        eachGlyph([&](const Glyph& g, int gx) { DrawGlyphRuns(g, g.runs, gx, y, table, back); });
-        return extent;
-    }
-    eachGlyph([&](const Glyph& g, int gx) { DrawGlyphBox(g, gx, y, table); });
-    eachGlyph([&](const Glyph& g, int gx) { DrawGlyphRuns(g, g.overhang, gx, y, table, back); });
     return extent;
 }
 

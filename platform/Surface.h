@@ -107,17 +107,22 @@ private:
     void Materialize(int bottom) const;
     // Colours of text blended onto the background, by coverage.
     const std::array<QRgb, 256>& BlendTable();
+    // Glyphs are drawn alike in both pixel forms (QRgb, or the compact
+    // form's palette index); a form gives its rows and its blend.
+    template <typename Pixel>
+    Pixel* RowOf(int y);
+    template <typename Pixel>
+    Pixel BlendOver(Pixel px, uint8_t coverage);
     // Onto a cell known to be white: the box is written without reading it.
-    void DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<QRgb, 256>& table);
+    template <typename Pixel>
+    void DrawGlyphBox(const Glyph& glyph, int x, int y, const std::array<Pixel, 256>& table);
+    template <typename Pixel>
     void DrawGlyphRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
-                       const std::array<QRgb, 256>& table, QRgb back);
+                       const std::array<Pixel, 256>& table, Pixel back);
     // The compact form's counterparts.
     void Expand();
     uint8_t IndexOf(QRgb color);
     const std::array<uint8_t, 256>& CompactBlendTable();
-    void DrawCompactBox(const Glyph& glyph, int x, int y, const std::array<uint8_t, 256>& table);
-    void DrawCompactRuns(const Glyph& glyph, const std::vector<GlyphRun>& runs, int x, int y,
-                         const std::array<uint8_t, 256>& table, uint8_t back);
     uint8_t* Row8(int y) const { return bytes_ + static_cast<ptrdiff_t>(y) * stride8_; }
 
     QImage image_;
