@@ -25,8 +25,9 @@ std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const 
     // An empty file keeps the story in progress.
     const std::string stem = saved.storyName.value_or(state.storyName);
     // The stem becomes part of three paths: only a bare name of a story that
-    // is installed may.
-    if (!IsBareStem(stem) || !files.Find(state.basePath + state.storyFolder + stem + "htf")) {
+    // is installed, at the level the game was saved at, may.
+    const std::string folder = StoryFolderFor(saved.level.value_or(state.level));
+    if (!IsBareStem(stem) || !files.Find(state.basePath + folder + stem + "htf")) {
         error = unable + "\n\nThe saved game does not name a story of this game.";
         return std::nullopt;
     }
@@ -47,7 +48,9 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     if (steps.loadPicture) {
         steps.loadPicture(StoryPicturePath(state));
     }
-    state.level = saved.level.value_or(state.level);
+    // The saved level's own text: its fields are the ones the field lines
+    // were written for.
+    SetLevel(state, saved.level.value_or(state.level));
     state.errorlessFieldsOn = saved.errorlessFieldsOn.value_or(state.errorlessFieldsOn);
 
     story.pagePath.clear();

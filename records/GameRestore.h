@@ -33,7 +33,7 @@ std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const 
                                        const FileLookup& files, std::string& error);
 
 // Lays a checked saved game over the game state and the story: the story is
-// loaded at the saved level from the current story folder, its errorless
+// loaded at the saved level from that level's story folder, its errorless
 // fields made before the field states apply, then the counters and the
 // caption follow. The loads report their own failures.
 void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,

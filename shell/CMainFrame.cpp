@@ -57,9 +57,7 @@ CMainFrame::CMainFrame(Services& services, const FileLookup& files)
     state.basePath = files.ProgramFolder().string() + "\\";
     state.playSounds = 1;
     state.recordData = 0;
-    state.level = kBeginning;
-    // The level's story folder, as the settings would set it.
-    state.storyFolder = StoryFolderFor(state.level);
+    SetLevel(state, kBeginning);
     if (auto catalogue = StoryCatalogue::Load(files_)) {
         state.codePrefix = catalogue->codePrefix;
         catalogueRead_ = true;
@@ -438,9 +436,6 @@ int CMainFrame::StartGame() {
         break;
     }
     session_->ShowCounters();
-    if (state.level == kBeginning) {
-        state.storyFolder = kBeginningStoryFolder;
-    }
     return result;
 }
 
@@ -721,10 +716,9 @@ void CMainFrame::LoadSettings() {
         state.playSounds = 1;
         state.recordData = 0;
         state.errorlessFieldsOn = 0;
-        state.level = kBeginning;
+        SetLevel(state, kBeginning);
         SaveSettings();
     }
-    state.storyFolder = StoryFolderFor(state.level);
     ShowPanes();
 }
 
@@ -771,8 +765,7 @@ void CMainFrame::OnSetup() {
             AppendStatisticsRecord();
         }
         state.errorlessFieldsOn = LevelHasErrorless(dialog.level) ? 1 : 0;
-        state.storyFolder = StoryFolderFor(dialog.level);
-        state.level = dialog.level;
+        SetLevel(state, dialog.level);
         ArrangeWindows(false);
         ClearGameCounters(state);
         if (storyWindow && !state.storyName.empty()) {

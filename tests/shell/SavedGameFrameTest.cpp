@@ -20,6 +20,24 @@ protected:
         Begin();
         ASSERT_EQ(Story().fields.size(), 5u);
     }
+    // The settings as a new start would read them.
+    void UseLevel(int32_t level) {
+        const std::string errorless = LevelHasErrorless(level) ? "on" : "off";
+        Write("setup.dat",
+              "off\r\noff\r\noff\r\n" + errorless + "\r\n" + std::to_string(level) + "\r\n");
+        frame->LoadSettings();
+    }
+    void Open(const std::filesystem::path& path) {
+        services.fileDialogs.QueueAnswer(path);
+        frame->OpenGame();
+    }
+    std::vector<int32_t> Fields() {
+        std::vector<int32_t> corrected;
+        for (const auto& f : Story().fields) {
+            corrected.push_back(f->corrected);
+        }
+        return corrected;
+    }
     void SaveAs(const std::filesystem::path& path) {
         services.fileDialogs.QueueAnswer(path);
         frame->SaveGame();
@@ -231,6 +249,62 @@ TEST_F(SavedGameFrameTest, RecordsAreWrittenWhenAStoryIsLeft) {
     EXPECT_NE(ReadBytes(log).find("Difficulty level: Advanced\r\nErrors: 3\r\n"),
               std::string::npos);
     EXPECT_EQ(frame->storyWindow, nullptr);
+}
+
+// A saved game opens at the level it was saved at, from that level's folder,
+// whatever the settings say: its field lines fall on the fields they were
+// written for, and the log counts only the corrections made.
+TEST_F(SavedGameFrameTest, ABeginningSaveOpenedAtAdvancedShowsOnlyItsCorrections) {
+    UseLevel(kBeginning);
+    Begin();
+    ASSERT_EQ(Fields(), (std::vector<int32_t>{0, 0}));
+    Correct("T3.1");
+    SaveAs(Saved("easy.ikw"));
+
+    UseLevel(kAdvanced);
+    Open(Saved("easy.ikw"));
+    EXPECT_EQ(Story().pagePath, frame->state.basePath + "Items\\problem2\\tale.htf");
+    EXPECT_EQ(frame->state.level, kBeginning);
+    EXPECT_EQ(Fields(), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 1 Errors");
+    EXPECT_EQ(frame->statusBar->PaneText(2), "Beginning Level");
+
+    frame->state.recordData = 1;
+    frame->state.userId = "kim";
+    services.messages.QueueAnswer(kResultNo);   // no save
+    services.messages.QueueAnswer(kResultYes);  // quit
+    frame->ConfirmQuit();
+    EXPECT_NE(ReadBytes(temp.Path() / "stats" / "kim.txt")
+                  .find("Difficulty level: Beginning\r\nErrors: 2\r\nErrors corrected: 1\r\n"
+                        "Capitalization: 0/0\r\nFix Content: 0/0\r\nGrammar: 1/1\r\n"),
+              std::string::npos)
+        << ReadBytes(temp.Path() / "stats" / "kim.txt");
+    ASSERT_EQ(services.messages.Shown().size(), 2u) << services.messages.Shown()[0].text;
+}
+
+// An Advanced save opened at Beginning keeps its fields, and the games after
+// it keep the level and its folder together.
+TEST_F(SavedGameFrameTest, AnAdvancedSaveOpenedAtBeginningKeepsItsLevelAndFolderTogether) {
+    BeginAdvanced();
+    Correct("T2.1");
+    Correct("T0");
+    const std::vector<int32_t> saved = Fields();
+    SaveAs(Saved("hard.ikw"));
+
+    UseLevel(kBeginning);
+    Open(Saved("hard.ikw"));
+    const std::string advancedText = frame->state.basePath + "Items\\problems\\tale.htf";
+    EXPECT_EQ(Story().pagePath, advancedText);
+    EXPECT_EQ(Fields(), saved);
+    EXPECT_EQ(frame->state.contentFixed, 1);
+    EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 2 Errors");
+
+    ChooseStory();
+    EXPECT_EQ(frame->state.level, kAdvanced);
+    EXPECT_EQ(frame->state.storyFolder, "Items\\problems\\");
+    EXPECT_EQ(Story().pagePath, advancedText);
+    EXPECT_EQ(Story().fields.size(), 5u);
+    ASSERT_TRUE(services.messages.Shown().empty()) << services.messages.Shown()[0].text;
 }
 
 TEST_F(SavedGameFrameTest, StatisticsShowTheCountersWithTheirSign) {
