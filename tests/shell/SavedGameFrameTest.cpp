@@ -1,6 +1,7 @@
 #include "game/CGameStatsDlg.h"
 #include "platform/ui/StatusBar.h"
 #include "resources/CommandIds.h"
+#include "shell/CSetupDialog.h"
 #include "shell/RecordsTestSupport.h"
 #include "ui/UiTestSupport.h"
 
@@ -305,6 +306,46 @@ TEST_F(SavedGameFrameTest, AnAdvancedSaveOpenedAtBeginningKeepsItsLevelAndFolder
     EXPECT_EQ(Story().pagePath, advancedText);
     EXPECT_EQ(Story().fields.size(), 5u);
     ASSERT_TRUE(services.messages.Shown().empty()) << services.messages.Shown()[0].text;
+}
+
+// Reward and Compare belong to the story they were earned in: a finished
+// story left by any way that begins a story again or opens a saved game
+// leaves both off.
+TEST_F(SavedGameFrameTest, RewardAndCompareGoWhenAStoryBeginsAgainOrASaveOpens) {
+    BeginAdvanced();
+    Correct("T3.1");
+    SaveAs(Saved("half.ikw"));
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Open Game", [&] { Open(Saved("half.ikw")); }},
+        {"Open Saved",
+         [&] {
+             services.fileDialogs.QueueAnswer(Saved("half.ikw"));
+             WhenOpen<CStorySelectDlg>(
+                 [](CStorySelectDlg& d) { d.Button(CStorySelectDlg::kOpenSaved)->click(); });
+             ASSERT_EQ(frame->StartGame(), 1);
+         }},
+        {"a level change",
+         [&] {
+             WhenOpen<CSetupDialog>([](CSetupDialog& d) {
+                 d.SetRadioIndex(CSetupDialog::kBeginning, 1);
+                 d.Button(1)->click();
+             });
+             frame->OnSetup();
+             ASSERT_EQ(frame->state.level, kIntermediate);
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        ChooseStory();
+        for (const char* code : {"T3.1", "T5.1", "T2.1"}) {
+            Correct(code);
+        }
+        ASSERT_TRUE(frame->QueryCommand(cmd::kReward).Enabled()) << way;
+        ASSERT_TRUE(frame->QueryCommand(cmd::kLastCorrection).Enabled()) << way;
+        leave();
+        EXPECT_NE(frame->state.errorsRemaining, 0) << way;
+        EXPECT_FALSE(frame->QueryCommand(cmd::kReward).Enabled()) << way;
+        EXPECT_FALSE(frame->QueryCommand(cmd::kLastCorrection).Enabled()) << way;
+    }
 }
 
 TEST_F(SavedGameFrameTest, StatisticsShowTheCountersWithTheirSign) {
