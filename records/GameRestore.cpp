@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "game/Categories.h"
 #include "game/ErrorList.h"
+#include "game/GameSession.h"
 #include "game/StoryStart.h"
 
 namespace ink {
@@ -35,6 +37,23 @@ std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const 
     return saved;
 }
 
+void CountFromFieldStates(GameState& state, const StoryPage& story) {
+    state.errorsRemaining = story.UncorrectedErrors();
+    state.errorlessFound = 0;
+    for (const Category& c : kCategories) {
+        state.*(c.fixed) = 0;
+    }
+    // One for each right answer, as play counts them; a field the level
+    // switched off was never answered.
+    for (const auto& field : story.fields) {
+        if (field && field->active && field->corrected) {
+            if (int32_t* counter = ScoredCounter(state, field->code)) {
+                ++*counter;
+            }
+        }
+    }
+}
+
 void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
                     const FileLookup& files, MessageService& messages, const LocalTime& now,
                     const RestoreSteps& steps) {
@@ -65,11 +84,15 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
             state.*kSavedCounters[i].member = *saved.counters[i];
         }
     }
+    ReadFieldStates(saved.fieldStates, story);
+    // The field lines are what the child sees; saved counts that say
+    // otherwise (an edited or cut file, another story's) would leave errors
+    // no one can find or a story that ends below 0.
+    CountFromFieldStates(state, story);
     story.caption = RetitledCaption(story.caption, state.errorsRemaining);
     if (steps.setCaption) {
         steps.setCaption(story.caption);
     }
-    ReadFieldStates(saved.fieldStates, story);
     story.Redraw();
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 
 #include "game/CGameStatsDlg.h"
@@ -858,9 +859,17 @@ void CMainFrame::ApplySaved(const SavedGame& saved) {
         storyWindow->TakeFocus();
     };
     steps.setCaption = [this](const std::string& caption) { SetStoryCaption(caption); };
-    ApplySavedGame(saved, state, storyWindow->Story(), files_, services_.messages,
-                   services_.clock.Now(), steps);
+    StoryPage& story = storyWindow->Story();
+    ApplySavedGame(saved, state, story, files_, services_.messages, services_.clock.Now(), steps);
     ShowPanes();
+    // A saved game with no error left is a finished story: it earns what the
+    // last correction would have, or the child would have nothing to do.
+    const bool hasErrors = std::any_of(story.fields.begin(), story.fields.end(), [](auto& f) {
+        return f->active && f->code.size() > 1 && f->code[1] != kErrorlessDigit;
+    });
+    if (session_ && hasErrors && story.UncorrectedErrors() == 0) {
+        session_->FinishStory();
+    }
 }
 
 bool CMainFrame::LoadSavedGame(const std::filesystem::path& path) {

@@ -348,6 +348,62 @@ TEST_F(SavedGameFrameTest, RewardAndCompareGoWhenAStoryBeginsAgainOrASaveOpens) 
     }
 }
 
+// The counts of a restored game follow its field lines, whatever the file's
+// counts say, so the story can always be finished: at 0, and once.
+TEST_F(SavedGameFrameTest, CountsThatDisagreeWithTheFieldLinesFollowTheFields) {
+    struct Case {
+        const char* name;
+        const char* counts;  // errors remaining, errorless, content, punctuation, usage,
+                             // grammar, vocabulary, capitalization, hints, incorrect buttons
+        const char* fields;
+        const char* caption;
+        std::vector<int32_t> fixed;  // grammar, punctuation, content
+    };
+    const Case cases[] = {
+        {"every field corrected, a count of 8",
+         "8\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n1\r\n",
+         "1\r\n1\r\n1\r\n",
+         "A Short Tale: 0 Errors",
+         {1, 1, 1}},
+        {"a count beyond 32 bits",
+         "99999999999999\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n2\r\n1\r\n",
+         "1\r\n0\r\n0\r\n",
+         "A Short Tale: 2 Errors",
+         {1, 0, 0}},
+        {"another story's counts and lines",
+         "1\r\n0\r\n0\r\n0\r\n0\r\n4\r\n2\r\n0\r\n2\r\n1\r\n",
+         "0\r\n0\r\n1\r\n1\r\n1\r\n",
+         "A Short Tale: 2 Errors",
+         {0, 0, 1}},
+    };
+    UseLevel(kIntermediate);
+    Begin();
+    for (const Case& c : cases) {
+        test::WriteBytes(Saved("odd.ikw"),
+                         std::string("tale.\r\n1\r\n0\r\n") + c.counts + c.fields);
+        const size_t shown = services.messages.Shown().size();
+        Open(Saved("odd.ikw"));
+        const GameState& s = frame->state;
+        EXPECT_EQ(frame->storyWindow->Caption(), c.caption) << c.name;
+        EXPECT_EQ((std::vector<int32_t>{s.grammarFixed, s.punctuationFixed, s.contentFixed}),
+                  c.fixed)
+            << c.name;
+        EXPECT_EQ(s.vocabularyFixed, 0) << c.name;
+        EXPECT_EQ(s.hintsTaken, 2) << c.name;
+        EXPECT_EQ(s.incorrectButtons, 1) << c.name;
+        for (const char* code : {"T3.1", "T5.1", "T2.1"}) {
+            if (std::any_of(Story().fields.begin(), Story().fields.end(),
+                            [&](auto& f) { return f->code == code && !f->corrected; })) {
+                Correct(code);
+            }
+        }
+        EXPECT_EQ(s.errorsRemaining, 0) << c.name;
+        ASSERT_EQ(services.messages.Shown().size(), shown + 1) << c.name;
+        EXPECT_EQ(services.messages.Shown().back().caption, "Congratulations!") << c.name;
+        EXPECT_TRUE(frame->QueryCommand(cmd::kReward).Enabled()) << c.name;
+    }
+}
+
 TEST_F(SavedGameFrameTest, StatisticsShowTheCountersWithTheirSign) {
     BeginAdvanced();
     Correct("T3.1");
