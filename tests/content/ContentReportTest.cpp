@@ -4,6 +4,7 @@
 #include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
 #include "tools/content/Spelling.h"
+#include "tools/content/StoryPieces.h"
 
 namespace ink::content {
 namespace {
@@ -99,6 +100,28 @@ TEST_F(ContentReportTest, TheAnswerKeyMarksEveryErrorWithItsCorrectionAndRule) {
 
     EXPECT_TRUE(AnswerKeyHtml(Items() / "none", &problem).empty());
     EXPECT_FALSE(problem.empty());
+}
+
+// The key joins a nested pair as the story window draws it: the inner words
+// stand in place of the caret, with no blank of their own.
+TEST(StoryPieces, TheInnerWordsTakeTheCaretsPlace) {
+    struct Case {
+        const char* outer;
+        const char* inner;
+        const char* words;
+    };
+    for (const Case& c : {Case{"\"^, they made it!\"", "Hooray", "\"Hooray, they made it!\""},
+                          Case{"Omar and I ^ it", "carried", "Omar and I carried it"},
+                          Case{"^ runs", "dog", "dog runs"}}) {
+        StoryField inner(0, 1);
+        inner.SetCode("K6.4");
+        inner.segments[0].correctedText = c.inner;
+        StoryField outer(0, 0);
+        outer.SetCode("K5.1");
+        outer.segments[0].correctedText = c.outer;
+        outer.inner = &inner;
+        EXPECT_EQ(FieldWords(outer, true), c.words);
+    }
 }
 
 TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {
