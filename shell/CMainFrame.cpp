@@ -867,7 +867,7 @@ void CMainFrame::ApplySaved(const SavedGame& saved) {
     const bool hasErrors = std::any_of(story.fields.begin(), story.fields.end(), [](auto& f) {
         return f->active && f->code.size() > 1 && f->code[1] != kErrorlessDigit;
     });
-    if (session_ && hasErrors && story.UncorrectedErrors() == 0) {
+    if (!ended_ && session_ && hasErrors && story.UncorrectedErrors() == 0) {
         session_->FinishStory();
     }
 }
