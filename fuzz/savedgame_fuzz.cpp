@@ -7,6 +7,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzQt.h"
 #include "platform/Messages.h"
+#include "records/GameRestore.h"
 #include "records/SavedGame.h"
 
 namespace {
@@ -50,5 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(field->corrected == 0 || field->corrected == 1);
         FUZZ_CHECK(field->active || field->corrected == 1);
     }
+    // Whatever the file's counts, those of the fields stay within the story.
+    ink::GameState state;
+    ink::CountFromFieldStates(state, story);
+    FUZZ_CHECK(state.errorsRemaining == 0 || state.errorsRemaining == 1);
+    FUZZ_CHECK(state.grammarFixed == 1 - state.errorsRemaining && state.contentFixed == 0);
     return 0;
 }

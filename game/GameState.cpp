@@ -12,6 +12,11 @@ void ClearGameCounters(GameState& state) {
     }
 }
 
+void SetLevel(GameState& state, int32_t level) {
+    state.level = level;
+    state.storyFolder = StoryFolderFor(level);
+}
+
 const char* LevelName(int32_t level) {
     static const std::string names[] = {std::string(LevelWord(kBeginning)) + " Level",
                                         std::string(LevelWord(kIntermediate)) + " Level",

@@ -13,7 +13,8 @@ struct GameState {
     // Folders, built with backslashes.
     std::string basePath;
     std::string dataFolder = "Items\\data\\";
-    std::string storyFolder = kStoryFolder;
+    // In step with the level below; SetLevel keeps them so.
+    std::string storyFolder = StoryFolderFor(kBeginning);
     std::string pictureFolder = "Items\\problems\\";
 
     std::string storyName;
@@ -60,6 +61,10 @@ struct GameState {
 // buttons, every corrected counter, the errors remaining and the totals of
 // errors and errorless fields.
 void ClearGameCounters(GameState& state);
+
+// Sets the level and, with it, the folder its story texts and error lists
+// come from; the two never go apart.
+void SetLevel(GameState& state, int32_t level);
 
 // Status pane 2's name for a level; empty for any other value.
 const char* LevelName(int32_t level);

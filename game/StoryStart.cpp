@@ -17,6 +17,10 @@ std::string StoryPicturePath(const GameState& state) {
 int BeginStoryText(GameState& state, StoryPage& story, const std::function<bool()>& ended,
                    bool makeErrorless) {
     ClearGameCounters(state);
+    // Nothing is won or corrected yet in a story begun, again or from a
+    // saved game: Reward and Compare belong to the story left.
+    state.rewardAvailable = 0;
+    state.lastCorrectionAvailable = 0;
     const int loaded = story.LoadStory(StoryTextPath(state), 0, 1, state.level);
     if (ended && ended()) {
         return loaded;

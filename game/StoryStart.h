@@ -16,11 +16,12 @@ std::string StoryPicturePath(const GameState& state);    // its picture, "dib"
 // The start of a story's play, shared by every path that starts or restarts
 // one (a new story, a restart after the reward game or a level change, a
 // restored game, the content checker's player): every counter cleared, the
-// text loaded at the game's level and, when errorless fields are on and
-// makeErrorless, its errorless fields made. The picture and the error list
-// stay the caller's steps, each in its own place around this one. ended, when
-// given, is asked after the load: an error there may have ended the program,
-// and nothing more is done. Returns the text's load result (1 loaded).
+// reward and the last correction with them, the text loaded at the game's
+// level and, when errorless fields are on and makeErrorless, its errorless
+// fields made. The picture and the error list stay the caller's steps, each
+// in its own place around this one. ended, when given, is asked after the
+// load: an error there may have ended the program, and nothing more is done.
+// Returns the text's load result (1 loaded).
 int BeginStoryText(GameState& state, StoryPage& story, const std::function<bool()>& ended = {},
                    bool makeErrorless = true);
 

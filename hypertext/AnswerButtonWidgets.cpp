@@ -45,6 +45,10 @@ void AnswerButtonWidgets::Sync(const std::vector<AnswerButtonRecord>& records,
             const bool down = pushed(i);
             if (b->isDown() != down) {
                 b->setDown(down);
+            }
+            // The face follows the blink, not the button's down state: a click
+            // clears that state before its handler stops the blink.
+            if (b->styleSheet().isEmpty() == down) {
                 b->setStyleSheet(down ? QString::fromLatin1(kPushedFace) : QString());
             }
             b->setVisible(records[i].visible);

@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "game/Categories.h"
 #include "game/ErrorList.h"
+#include "game/GameSession.h"
 #include "game/StoryStart.h"
 
 namespace ink {
@@ -25,13 +27,31 @@ std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const 
     // An empty file keeps the story in progress.
     const std::string stem = saved.storyName.value_or(state.storyName);
     // The stem becomes part of three paths: only a bare name of a story that
-    // is installed may.
-    if (!IsBareStem(stem) || !files.Find(state.basePath + state.storyFolder + stem + "htf")) {
+    // is installed, at the level the game was saved at, may.
+    const std::string folder = StoryFolderFor(saved.level.value_or(state.level));
+    if (!IsBareStem(stem) || !files.Find(state.basePath + folder + stem + "htf")) {
         error = unable + "\n\nThe saved game does not name a story of this game.";
         return std::nullopt;
     }
     saved.storyName = stem;
     return saved;
+}
+
+void CountFromFieldStates(GameState& state, const StoryPage& story) {
+    state.errorsRemaining = story.UncorrectedErrors();
+    state.errorlessFound = 0;
+    for (const Category& c : kCategories) {
+        state.*(c.fixed) = 0;
+    }
+    // One for each right answer, as play counts them; a field the level
+    // switched off was never answered.
+    for (const auto& field : story.fields) {
+        if (field && field->active && field->corrected) {
+            if (int32_t* counter = ScoredCounter(state, field->code)) {
+                ++*counter;
+            }
+        }
+    }
 }
 
 void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
@@ -47,7 +67,9 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     if (steps.loadPicture) {
         steps.loadPicture(StoryPicturePath(state));
     }
-    state.level = saved.level.value_or(state.level);
+    // The saved level's own text: its fields are the ones the field lines
+    // were written for.
+    SetLevel(state, saved.level.value_or(state.level));
     state.errorlessFieldsOn = saved.errorlessFieldsOn.value_or(state.errorlessFieldsOn);
 
     story.pagePath.clear();
@@ -63,11 +85,15 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
             state.*kSavedCounters[i].member = *saved.counters[i];
         }
     }
+    ReadFieldStates(saved.fieldStates, story);
+    // The field lines are what the child sees; saved counts that say
+    // otherwise (an edited or cut file, another story's) would leave errors
+    // no one can find or a story that ends below 0.
+    CountFromFieldStates(state, story);
     story.caption = RetitledCaption(story.caption, state.errorsRemaining);
     if (steps.setCaption) {
         steps.setCaption(story.caption);
     }
-    ReadFieldStates(saved.fieldStates, story);
     story.Redraw();
 }
 

@@ -33,10 +33,16 @@ struct RestoreSteps {
                                                      const GameState& state,
                                                      const FileLookup& files, std::string& error);
 
+// The counts that the fields show: errors remaining are the error fields not
+// corrected, each category's corrected count and the errorless count are its
+// corrected fields in force. Hints and incorrect buttons stay as they are.
+void CountFromFieldStates(GameState& state, const StoryPage& story);
+
 // Lays a checked saved game over the game state and the story: the story is
-// loaded at the saved level from the current story folder, its errorless
-// fields made before the field states apply, then the counters and the
-// caption follow. The loads report their own failures.
+// loaded at the saved level from that level's story folder, its errorless
+// fields made before the field states apply, then the counters follow, those
+// the fields show counted from them, and the caption. The loads report their
+// own failures.
 void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
                     const FileLookup& files, MessageService& messages, const LocalTime& now,
                     const RestoreSteps& steps);

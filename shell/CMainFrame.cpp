@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 
 #include "game/CGameStatsDlg.h"
@@ -57,9 +58,7 @@ CMainFrame::CMainFrame(Services& services, const FileLookup& files)
     state.basePath = files.ProgramFolder().string() + "\\";
     state.playSounds = 1;
     state.recordData = 0;
-    state.level = kBeginning;
-    // The level's story folder, as the settings would set it.
-    state.storyFolder = StoryFolderFor(state.level);
+    SetLevel(state, kBeginning);
     if (auto catalogue = StoryCatalogue::Load(files_)) {
         state.codePrefix = catalogue->codePrefix;
         catalogueRead_ = true;
@@ -438,9 +437,6 @@ int CMainFrame::StartGame() {
         break;
     }
     session_->ShowCounters();
-    if (state.level == kBeginning) {
-        state.storyFolder = kBeginningStoryFolder;
-    }
     return result;
 }
 
@@ -721,10 +717,9 @@ void CMainFrame::LoadSettings() {
         state.playSounds = 1;
         state.recordData = 0;
         state.errorlessFieldsOn = 0;
-        state.level = kBeginning;
+        SetLevel(state, kBeginning);
         SaveSettings();
     }
-    state.storyFolder = StoryFolderFor(state.level);
     ShowPanes();
 }
 
@@ -771,8 +766,7 @@ void CMainFrame::OnSetup() {
             AppendStatisticsRecord();
         }
         state.errorlessFieldsOn = LevelHasErrorless(dialog.level) ? 1 : 0;
-        state.storyFolder = StoryFolderFor(dialog.level);
-        state.level = dialog.level;
+        SetLevel(state, dialog.level);
         ArrangeWindows(false);
         ClearGameCounters(state);
         if (storyWindow && !state.storyName.empty()) {
@@ -865,9 +859,17 @@ void CMainFrame::ApplySaved(const SavedGame& saved) {
         storyWindow->TakeFocus();
     };
     steps.setCaption = [this](const std::string& caption) { SetStoryCaption(caption); };
-    ApplySavedGame(saved, state, storyWindow->Story(), files_, services_.messages,
-                   services_.clock.Now(), steps);
+    StoryPage& story = storyWindow->Story();
+    ApplySavedGame(saved, state, story, files_, services_.messages, services_.clock.Now(), steps);
     ShowPanes();
+    // A saved game with no error left is a finished story: it earns what the
+    // last correction would have, or the child would have nothing to do.
+    const bool hasErrors = std::any_of(story.fields.begin(), story.fields.end(), [](auto& f) {
+        return f->active && f->code.size() > 1 && f->code[1] != kErrorlessDigit;
+    });
+    if (!ended_ && session_ && hasErrors && story.UncorrectedErrors() == 0) {
+        session_->FinishStory();
+    }
 }
 
 bool CMainFrame::LoadSavedGame(const std::filesystem::path& path) {

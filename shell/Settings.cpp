@@ -27,7 +27,7 @@ void ReadSettings(GameState& state, TextFileReader& reader) {
     state.errorlessFieldsOn = OnOff(reader.ReadLine(kSettingsLineBuffer));
     if (auto line = reader.ReadLine(kSettingsLineBuffer)) {
         if (*line == "0\n" || *line == "1\n" || *line == "2\n") {
-            state.level = (*line)[0] - '0';
+            SetLevel(state, (*line)[0] - '0');
         }
     }
 }

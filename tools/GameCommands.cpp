@@ -35,7 +35,7 @@ int RunErrors(const Args& args) {
         return 1;
     }
     GameState state;
-    state.level = level;
+    SetLevel(state, level);
     ReadErrorList(state, *reader);
     JsonWriter j;
     j.BeginObject();

@@ -60,7 +60,6 @@ int RunRestore(const Args& args) {
     if (auto settings = TextFileReader::Open(files, kSettingsFile)) {
         ReadSettings(state, *settings);
     }
-    state.storyFolder = StoryFolderFor(state.level);
     if (auto catalogue = StoryCatalogue::Load(files)) {
         state.codePrefix = catalogue->codePrefix;
     }

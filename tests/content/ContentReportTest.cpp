@@ -6,6 +6,7 @@
 #include "tools/content/ContentReport.h"
 #include "tools/content/SourceCompiler.h"
 #include "tools/content/Spelling.h"
+#include "tools/content/StoryPieces.h"
 
 namespace ink::content {
 namespace {
@@ -185,6 +186,28 @@ TEST(BlindSheet, InitialsEndNoSentenceAndAQuotedCorrectionKeepsItsMarks) {
     EXPECT_EQ(sheet.items[1].sentence, "\"[horay], we won!\"");
     EXPECT_EQ(sheet.items[2].sentence, "[hooray, we won!] shouted Omar.");
     EXPECT_EQ(sheet.items[2].correction, "\"hooray, we won!\"");
+}
+
+// The key joins a nested pair as the story window draws it: the inner words
+// stand in place of the caret, with no blank of their own.
+TEST(StoryPieces, TheInnerWordsTakeTheCaretsPlace) {
+    struct Case {
+        const char* outer;
+        const char* inner;
+        const char* words;
+    };
+    for (const Case& c : {Case{"\"^, they made it!\"", "Hooray", "\"Hooray, they made it!\""},
+                          Case{"Omar and I ^ it", "carried", "Omar and I carried it"},
+                          Case{"^ runs", "dog", "dog runs"}}) {
+        StoryField inner(0, 1);
+        inner.SetCode("K6.4");
+        inner.segments[0].correctedText = c.inner;
+        StoryField outer(0, 0);
+        outer.SetCode("K5.1");
+        outer.segments[0].correctedText = c.outer;
+        outer.inner = &inner;
+        EXPECT_EQ(FieldWords(outer, true), c.words);
+    }
 }
 
 TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {

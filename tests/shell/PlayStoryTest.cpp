@@ -170,6 +170,35 @@ TEST_F(PlayStoryTest, BackReturnsThroughFollowedLinks) {
     EXPECT_EQ(guide.pagePath, frame->state.basePath + "Items\\data\\T5.htf");
 }
 
+// A right answer pressed in the orange phase of its blink leaves the button
+// drawn plain, on guide pages and on the rule chart: the next hint on the same
+// page must not show a second, stale orange button.
+TEST_F(PlayStoryTest, ARightAnswerPressedWhileOrangeLeavesNoButtonOrange) {
+    auto orange = [](const QPushButton* b) { return b && !b->styleSheet().isEmpty(); };
+
+    Click(2);
+    for (int hint = 0; hint < 3; ++hint) {
+        Press(cmd::kSeeErrorRule);
+    }
+    services.timers.FireAll();
+    QPushButton* onPage = frame->guideWindow->AnswerButtonWidget(0);
+    ASSERT_TRUE(orange(onPage));
+    onPage->click();
+    EXPECT_EQ(frame->state.contentFixed, 1);
+    EXPECT_FALSE(orange(onPage));
+
+    Click(1);
+    Press(cmd::kPunctuation);
+    frame->guideWindow->Guide().OnLinkClick(frame->guideWindow->Guide().links.at(0));
+    ASSERT_EQ(frame->ruleChart->Chart().FlashButton("T5x.1"), 1);
+    services.timers.FireAll();
+    QPushButton* onChart = frame->ruleChart->ButtonWidget(0);
+    ASSERT_TRUE(orange(onChart));
+    onChart->click();
+    EXPECT_EQ(frame->state.punctuationFixed, 1);
+    EXPECT_FALSE(orange(onChart));
+}
+
 // The reward after a finished story: the table, the game, and the story
 // selection, whose Cancel starts the finished story again from nothing.
 TEST_F(PlayStoryTest, RewardPlaysThenCancelledSelectionRestartsTheStory) {

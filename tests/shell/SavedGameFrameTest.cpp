@@ -1,6 +1,7 @@
 #include "game/CGameStatsDlg.h"
 #include "platform/ui/StatusBar.h"
 #include "resources/CommandIds.h"
+#include "shell/CSetupDialog.h"
 #include "shell/RecordsTestSupport.h"
 #include "ui/UiTestSupport.h"
 
@@ -19,6 +20,24 @@ protected:
         frame->LoadSettings();
         Begin();
         ASSERT_EQ(Story().fields.size(), 5u);
+    }
+    // The settings as a new start would read them.
+    void UseLevel(int32_t level) {
+        const std::string errorless = LevelHasErrorless(level) ? "on" : "off";
+        Write("setup.dat",
+              "off\r\noff\r\noff\r\n" + errorless + "\r\n" + std::to_string(level) + "\r\n");
+        frame->LoadSettings();
+    }
+    void Open(const std::filesystem::path& path) {
+        services.fileDialogs.QueueAnswer(path);
+        frame->OpenGame();
+    }
+    std::vector<int32_t> Fields() {
+        std::vector<int32_t> corrected;
+        for (const auto& f : Story().fields) {
+            corrected.push_back(f->corrected);
+        }
+        return corrected;
     }
     void SaveAs(const std::filesystem::path& path) {
         services.fileDialogs.QueueAnswer(path);
@@ -231,6 +250,158 @@ TEST_F(SavedGameFrameTest, RecordsAreWrittenWhenAStoryIsLeft) {
     EXPECT_NE(ReadBytes(log).find("Difficulty level: Advanced\r\nErrors: 3\r\n"),
               std::string::npos);
     EXPECT_EQ(frame->storyWindow, nullptr);
+}
+
+// A saved game opens at the level it was saved at, from that level's folder,
+// whatever the settings say: its field lines fall on the fields they were
+// written for, and the log counts only the corrections made.
+TEST_F(SavedGameFrameTest, ABeginningSaveOpenedAtAdvancedShowsOnlyItsCorrections) {
+    UseLevel(kBeginning);
+    Begin();
+    ASSERT_EQ(Fields(), (std::vector<int32_t>{0, 0}));
+    Correct("T3.1");
+    SaveAs(Saved("easy.ikw"));
+
+    UseLevel(kAdvanced);
+    Open(Saved("easy.ikw"));
+    EXPECT_EQ(Story().pagePath, frame->state.basePath + "Items\\problem2\\tale.htf");
+    EXPECT_EQ(frame->state.level, kBeginning);
+    EXPECT_EQ(Fields(), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 1 Errors");
+    EXPECT_EQ(frame->statusBar->PaneText(2), "Beginning Level");
+
+    frame->state.recordData = 1;
+    frame->state.userId = "kim";
+    services.messages.QueueAnswer(kResultNo);   // no save
+    services.messages.QueueAnswer(kResultYes);  // quit
+    frame->ConfirmQuit();
+    EXPECT_NE(ReadBytes(temp.Path() / "stats" / "kim.txt")
+                  .find("Difficulty level: Beginning\r\nErrors: 2\r\nErrors corrected: 1\r\n"
+                        "Capitalization: 0/0\r\nFix Content: 0/0\r\nGrammar: 1/1\r\n"),
+              std::string::npos)
+        << ReadBytes(temp.Path() / "stats" / "kim.txt");
+    ASSERT_EQ(services.messages.Shown().size(), 2u) << services.messages.Shown()[0].text;
+}
+
+// An Advanced save opened at Beginning keeps its fields, and the games after
+// it keep the level and its folder together.
+TEST_F(SavedGameFrameTest, AnAdvancedSaveOpenedAtBeginningKeepsItsLevelAndFolderTogether) {
+    BeginAdvanced();
+    Correct("T2.1");
+    Correct("T0");
+    const std::vector<int32_t> saved = Fields();
+    SaveAs(Saved("hard.ikw"));
+
+    UseLevel(kBeginning);
+    Open(Saved("hard.ikw"));
+    const std::string advancedText = frame->state.basePath + "Items\\problems\\tale.htf";
+    EXPECT_EQ(Story().pagePath, advancedText);
+    EXPECT_EQ(Fields(), saved);
+    EXPECT_EQ(frame->state.contentFixed, 1);
+    EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 2 Errors");
+
+    ChooseStory();
+    EXPECT_EQ(frame->state.level, kAdvanced);
+    EXPECT_EQ(frame->state.storyFolder, "Items\\problems\\");
+    EXPECT_EQ(Story().pagePath, advancedText);
+    EXPECT_EQ(Story().fields.size(), 5u);
+    ASSERT_TRUE(services.messages.Shown().empty()) << services.messages.Shown()[0].text;
+}
+
+// Reward and Compare belong to the story they were earned in: a finished
+// story left by any way that begins a story again or opens a saved game
+// leaves both off.
+TEST_F(SavedGameFrameTest, RewardAndCompareGoWhenAStoryBeginsAgainOrASaveOpens) {
+    BeginAdvanced();
+    Correct("T3.1");
+    SaveAs(Saved("half.ikw"));
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Open Game", [&] { Open(Saved("half.ikw")); }},
+        {"Open Saved",
+         [&] {
+             services.fileDialogs.QueueAnswer(Saved("half.ikw"));
+             WhenOpen<CStorySelectDlg>(
+                 [](CStorySelectDlg& d) { d.Button(CStorySelectDlg::kOpenSaved)->click(); });
+             ASSERT_EQ(frame->StartGame(), 1);
+         }},
+        {"a level change",
+         [&] {
+             WhenOpen<CSetupDialog>([](CSetupDialog& d) {
+                 d.SetRadioIndex(CSetupDialog::kBeginning, 1);
+                 d.Button(1)->click();
+             });
+             frame->OnSetup();
+             ASSERT_EQ(frame->state.level, kIntermediate);
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        ChooseStory();
+        for (const char* code : {"T3.1", "T5.1", "T2.1"}) {
+            Correct(code);
+        }
+        ASSERT_TRUE(frame->QueryCommand(cmd::kReward).Enabled()) << way;
+        ASSERT_TRUE(frame->QueryCommand(cmd::kLastCorrection).Enabled()) << way;
+        leave();
+        EXPECT_NE(frame->state.errorsRemaining, 0) << way;
+        EXPECT_FALSE(frame->QueryCommand(cmd::kReward).Enabled()) << way;
+        EXPECT_FALSE(frame->QueryCommand(cmd::kLastCorrection).Enabled()) << way;
+    }
+}
+
+// The counts of a restored game follow its field lines, whatever the file's
+// counts say, so the story can always be finished: at 0, and once.
+TEST_F(SavedGameFrameTest, CountsThatDisagreeWithTheFieldLinesFollowTheFields) {
+    struct Case {
+        const char* name;
+        const char* counts;  // errors remaining, errorless, content, punctuation, usage,
+                             // grammar, vocabulary, capitalization, hints, incorrect buttons
+        const char* fields;
+        const char* caption;
+        std::vector<int32_t> fixed;  // grammar, punctuation, content
+    };
+    const Case cases[] = {
+        {"every field corrected, a count of 8",
+         "8\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n1\r\n",
+         "1\r\n1\r\n1\r\n",
+         "A Short Tale: 0 Errors",
+         {1, 1, 1}},
+        {"a count beyond 32 bits",
+         "99999999999999\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n2\r\n1\r\n",
+         "1\r\n0\r\n0\r\n",
+         "A Short Tale: 2 Errors",
+         {1, 0, 0}},
+        {"another story's counts and lines",
+         "1\r\n0\r\n0\r\n0\r\n0\r\n4\r\n2\r\n0\r\n2\r\n1\r\n",
+         "0\r\n0\r\n1\r\n1\r\n1\r\n",
+         "A Short Tale: 2 Errors",
+         {0, 0, 1}},
+    };
+    UseLevel(kIntermediate);
+    Begin();
+    for (const Case& c : cases) {
+        test::WriteBytes(Saved("odd.ikw"),
+                         std::string("tale.\r\n1\r\n0\r\n") + c.counts + c.fields);
+        const size_t shown = services.messages.Shown().size();
+        Open(Saved("odd.ikw"));
+        const GameState& s = frame->state;
+        EXPECT_EQ(frame->storyWindow->Caption(), c.caption) << c.name;
+        EXPECT_EQ((std::vector<int32_t>{s.grammarFixed, s.punctuationFixed, s.contentFixed}),
+                  c.fixed)
+            << c.name;
+        EXPECT_EQ(s.vocabularyFixed, 0) << c.name;
+        EXPECT_EQ(s.hintsTaken, 2) << c.name;
+        EXPECT_EQ(s.incorrectButtons, 1) << c.name;
+        for (const char* code : {"T3.1", "T5.1", "T2.1"}) {
+            if (std::any_of(Story().fields.begin(), Story().fields.end(),
+                            [&](auto& f) { return f->code == code && !f->corrected; })) {
+                Correct(code);
+            }
+        }
+        EXPECT_EQ(s.errorsRemaining, 0) << c.name;
+        ASSERT_EQ(services.messages.Shown().size(), shown + 1) << c.name;
+        EXPECT_EQ(services.messages.Shown().back().caption, "Congratulations!") << c.name;
+        EXPECT_TRUE(frame->QueryCommand(cmd::kReward).Enabled()) << c.name;
+    }
 }
 
 TEST_F(SavedGameFrameTest, StatisticsShowTheCountersWithTheirSign) {

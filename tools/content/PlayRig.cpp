@@ -57,9 +57,8 @@ void PlayRig::HideGuide(bool clearPage) {
 }
 
 std::string PlayRig::StartStory(const std::string& stem, int level, bool makeErrorless) {
-    state.level = level;
+    SetLevel(state, level);
     state.errorlessFieldsOn = LevelHasErrorless(level) ? 1 : 0;
-    state.storyFolder = StoryFolderFor(level);
     state.storyName = stem;
     state.rewardAvailable = 0;
     state.lastCorrectionAvailable = 0;

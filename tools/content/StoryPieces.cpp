@@ -16,8 +16,10 @@ std::string Joined(const StoryField& field, bool corrected) {
     if (field.inner) {
         const size_t caret = out.find('^');
         const std::string inner = Joined(*field.inner, corrected);
+        // In place of the caret, as the story window draws it: a blank there
+        // would show after an opening quotation mark.
         if (caret != std::string::npos) {
-            out.replace(caret, 1, " " + inner);
+            out.replace(caret, 1, inner);
         }
     }
     return out;
