@@ -26,7 +26,8 @@ bool RewardGame::Start(WordList list, const RewardLayout& layout, int32_t thresh
     view_ = view;
     highScoreThreshold = threshold;
     clientWidth = layout.clientWidth;
-    const WordTables tables{&words, &gameWords, &shownText, &correctedWords};
+    correctedSlots.fill(false);
+    const WordTables tables{&words, &gameWords, &shownText, &correctedSlots};
     for (int i = 0; i < kFlyingWordCount; ++i) {
         flights[i].Init(i + 1, layout.words[i], clientWidth, tables, random_, windows[i]);
     }
@@ -124,6 +125,7 @@ void RewardGame::HitWord(WordFlight& word) {
         ++hits;
         score += 10 * hits;
         Play(rewardcue::kGood);
+        correctedSlots[word.slot] = true;
         correctedWords =
             correctedWords.empty() ? word.correctText : correctedWords + ", " + word.correctText;
         if (view_) {

@@ -98,6 +98,8 @@ public:
     std::array<std::string, kFlyingWordCount + 1> shownText;
     // Control 1003: the words corrected so far.
     std::string correctedWords;
+    // The game's words corrected so far, by slot.
+    std::array<bool, kGameWordCount + 1> correctedSlots{};
     std::array<WordFlight, kFlyingWordCount> flights;
 
 private:

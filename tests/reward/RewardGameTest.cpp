@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "platform/ui/FixedClock.h"
 #include "platform/ui/RecordingSound.h"
 #include "platform/ui/ScriptedRandom.h"
@@ -282,9 +285,8 @@ TEST_F(RewardGameTest, TheTableIsMadeOnlyWhenTheScoreReachesTheSeventh) {
 }
 
 TEST_F(RewardGameTest, ACorrectedWordsMisspellingIsNotOfferedAgain) {
-    // Every game word counts as corrected, also "word1" inside "word12".
     for (int i = 1; i <= kGameWordCount; ++i) {
-        game.correctedWords += (i > 1 ? ", " : "") + game.words.wordList[game.gameWords[i]];
+        game.correctedSlots[i] = true;
     }
     for (int n = 0; n < 200; ++n) {
         WordFlight& f = game.flights[n % kFlyingWordCount];
@@ -292,6 +294,89 @@ TEST_F(RewardGameTest, ACorrectedWordsMisspellingIsNotOfferedAgain) {
         ASSERT_TRUE(f.showsCorrect);
         EXPECT_EQ(game.shownText[f.index], f.correctText);
     }
+}
+
+TEST_F(RewardGameTest, ACorrectionBlocksOnlyItsOwnWordNotOneInsideItOrTheSameWordAgain) {
+    WordList list = test::NumberedWords(30);
+    // The draw with this seed; the game words of slots 1 to 3 are renamed.
+    random.Seed(7);
+    const GameWords drawn = *ChooseGameWords(list.Size(), random);
+    list.wordList[drawn[1]] = "mother";
+    list.wordList[drawn[2]] = "other";
+    list.wordList[drawn[3]] = "mother";
+    RewardGame other(random, sound, clock);
+    random.Seed(7);
+    ASSERT_TRUE(other.Start(list, Layout(), 0, nullptr, {}));
+    ASSERT_EQ(other.gameWords, drawn);
+    other.projectileReady = false;
+    for (WordFlight& f : other.flights) {
+        f.delay = -1000;
+    }
+    // Word 1 shows slot 1's misspelling and is shot.
+    WordFlight& f = other.flights[0];
+    f.showsCorrect = false;
+    f.slot = 1;
+    f.correctText = "mother";
+    f.delay = 0;
+    f.dx = 0;
+    f.wordRect = {other.projectileRect.left, 0, other.projectileRect.right,
+                  other.projectileRect.top};
+    clock.Advance(kRewardStepMs);
+    other.Step();
+    ASSERT_EQ(other.hits, 1);
+    EXPECT_EQ(other.correctedWords, "mother");
+    // Every other slot's misspelling is still offered, the slot's own never.
+    std::set<int> offered;
+    for (int n = 0; n < 2000; ++n) {
+        WordFlight& w = other.flights[n % kFlyingWordCount];
+        w.Respawn();
+        if (!w.showsCorrect) {
+            offered.insert(w.slot);
+        }
+    }
+    EXPECT_EQ(offered.count(1), 0u);
+    EXPECT_EQ(offered.count(2), 1u);
+    EXPECT_EQ(offered.count(3), 1u);
+}
+
+// The shipped list repeats words ("again" twice, misspelled two ways) and
+// nests them ("other" in "mother"): every game must still offer ten words
+// to correct. The player shoots a misspelled word whenever one is wholly in
+// sight; the shot spans the word's row, so it meets that word alone.
+TEST(RewardGameReplay, APlayerWhoShootsMisspelledWordsFinishesEverySeededGame) {
+    const FileLookup repository(std::filesystem::path(INKWARDEN_FIXTURES) / ".." / "..");
+    const std::optional<WordList> shipped = LoadWordList(repository);
+    ASSERT_TRUE(shipped);
+    const RewardLayout layout = Layout();
+    std::vector<uint32_t> unfinished;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        ScriptedRandom random;
+        RecordingSound sound;
+        FixedClock clock;
+        RewardGame game(random, sound, clock);
+        random.Seed(seed);
+        ASSERT_TRUE(game.Start(*shipped, layout, 0, nullptr, {}));
+        for (int step = 0; step < 20000 && !game.Over(); ++step) {
+            clock.Advance(kRewardStepMs);
+            if (game.projectileReady) {
+                for (const WordFlight& f : game.flights) {
+                    if (f.shown && f.delay >= 0 && !f.wasHit && !f.showsCorrect &&
+                        f.wordRect.left >= 0 && f.wordRect.right <= layout.clientWidth) {
+                        game.Fire();
+                        game.projectileRect = {0, f.wordRect.top + kProjectileSpeed,
+                                               layout.clientWidth,
+                                               f.wordRect.bottom + kProjectileSpeed};
+                        break;
+                    }
+                }
+            }
+            game.Step();
+        }
+        if (!game.Over()) {
+            unfinished.push_back(seed);
+        }
+    }
+    EXPECT_EQ(unfinished, std::vector<uint32_t>{});
 }
 
 TEST_F(RewardGameTest, RepeatedSpellingsStillGiveEveryWordAWord) {
