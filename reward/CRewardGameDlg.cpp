@@ -47,14 +47,20 @@ Rect ToRect(const QRect& r) {
 
 CLauncherWnd::CLauncherWnd(CRewardGameDlg& dialog, const FileLookup& files)
     : CBitmapWindow(files), dialog_(dialog) {
-    // Presses and moves over the image go on to the dialog.
+    // Presses and moves over the image go on to the dialog. Moves without a
+    // button reach a widget only when it tracks the mouse; one dropped here
+    // would leave the launcher behind and make it jump on the next move.
     SetTakesMouse(true);
+    setMouseTracking(true);
 }
 
 void CLauncherWnd::CreateFireButton() {
     fire_ = new QPushButton(QStringLiteral("Fire!"), this);
     fire_->setObjectName(QStringLiteral("fire"));
     fire_->setGeometry(0, height() - 20, width(), 20);
+    // The button takes only the moves of its own press; the others go on
+    // through the launcher to the dialog, which moves the launcher with them.
+    fire_->setMouseTracking(true);
     fire_->show();
     connect(fire_, &QPushButton::clicked, this, [this] { dialog_.Fire(); });
 }

@@ -217,6 +217,40 @@ TEST_F(RewardDialogTest, FireAndInstructionsWorkFromTheirButtons) {
     });
 }
 
+// A move without a button, delivered as the window delivers it: to the
+// control under the pointer, going on to the dialog unless it is taken.
+void MoveOver(QWidget& dialog, const QPoint& at) {
+    QWidget* under = dialog.childAt(at);
+    QWidget* receiver = under ? under : &dialog;
+    QMouseEvent move(QEvent::MouseMove, QPointF(receiver->mapFrom(&dialog, at)),
+                     QPointF(dialog.mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &move);
+}
+
+TEST_F(RewardDialogTest, AfterTheReleaseEveryMoveOverTheLauncherMovesIt) {
+    Play([&](CRewardGameDlg& dialog) {
+        CLauncherWnd* launcher = dialog.Launcher();
+        QPoint at = launcher->geometry().topLeft() + QPoint(40, 5);
+        ASSERT_EQ(dialog.childAt(at), launcher);
+        QTest::mousePress(&dialog, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&dialog, Qt::LeftButton, {}, at);
+        // Over the picture, then over Fire!, then over the dialog itself:
+        // the launcher keeps up with each move, so the pointer stays on it.
+        const struct {
+            int dy, dx;
+            const char* over;
+        } moves[] = {{0, -3, "picture"}, {0, 7, "picture"},   {20, -5, "Fire!"},
+                     {20, 9, "Fire!"},   {-30, -4, "dialog"}, {-30, 6, "dialog"}};
+        for (const auto& m : moves) {
+            SCOPED_TRACE(m.over);
+            const int left = launcher->x();
+            at = QPoint(at.x() + m.dx, launcher->y() + 5 + m.dy);
+            MoveOver(dialog, at);
+            EXPECT_EQ(launcher->x(), left + m.dx);
+        }
+    });
+}
+
 TEST_F(RewardDialogTest, InitialsAreCapitalsAtMostThreeAndNeverEmpty) {
     const struct {
         const char* typed;
