@@ -55,7 +55,6 @@ RewardLayout Layout() {
 class RewardGameTest : public ::testing::Test {
 protected:
     RewardGameTest() : game(random, sound, clock) {
-        clock.SetTickCount(1000);
         game.soundsOn = true;
         std::array<WordWindow*, kFlyingWordCount> windows{&texts[0], &texts[1], &texts[2],
                                                           &texts[3], &texts[4]};
@@ -234,28 +233,69 @@ TEST_F(RewardGameTest, TheLauncherFollowsThePointerWithinTheClientAreaOnly) {
     EXPECT_EQ(game.projectileRect.left, flying.left);
 }
 
-TEST_F(RewardGameTest, PointerMovesKeepTheTimersPace) {
-    game.Fire();
-    const int32_t top = game.projectileRect.top;
-    game.MouseDown(150, 250);
-    for (int x = 151; x < 160; ++x) {
-        game.MouseMove(x, 250);
+// Which calls of Step, at these times after the game was made, took a step.
+std::vector<uint32_t> StepsTaken(uint32_t start, const std::vector<uint32_t>& calls) {
+    ScriptedRandom random;
+    RecordingSound sound;
+    FixedClock clock;
+    clock.SetTickCount(start);
+    RewardGame game(random, sound, clock);
+    EXPECT_TRUE(game.Start(test::NumberedWords(30), Layout(), 0, nullptr, {}));
+    // Word 1 counts the steps while it waits.
+    for (WordFlight& f : game.flights) {
+        f.delay = -1000000;
     }
-    game.Step();
-    EXPECT_EQ(game.projectileRect.top, top - 6);
-    clock.Advance(24);
-    game.Step();
-    EXPECT_EQ(game.projectileRect.top, top - 6);
-    clock.Advance(1);
-    game.Step();
-    EXPECT_EQ(game.projectileRect.top, top - 12);
+    std::vector<uint32_t> taken;
+    for (uint32_t at : calls) {
+        const int before = game.flights[0].delay;
+        clock.SetTickCount(start + at);
+        game.Step();
+        if (game.flights[0].delay != before) {
+            taken.push_back(at);
+        }
+    }
+    return taken;
+}
 
-    // The tick counter wraps harmlessly.
-    clock.SetTickCount(0xFFFFFFF0u);
-    game.lastStepTick = 0xFFFFFFF0u;
-    clock.Advance(kRewardStepMs);
-    game.Step();
-    EXPECT_EQ(game.projectileRect.top, top - 18);
+std::vector<uint32_t> Every(uint32_t first, uint32_t gap, uint32_t until) {
+    std::vector<uint32_t> times;
+    for (uint32_t t = first; t <= until; t += gap) {
+        times.push_back(t);
+    }
+    return times;
+}
+
+TEST(RewardPace, OnTimeTicksAllStepAndNothingRunsTheGameFaster) {
+    // Ticks 24 and 26 ms apart, as the timer and the counter round them.
+    std::vector<uint32_t> jittered;
+    for (uint32_t k = 1; k <= 40; ++k) {
+        jittered.push_back(25 * k - (k % 2));
+    }
+    const struct {
+        const char* name;
+        uint32_t start;
+        std::vector<uint32_t> calls;
+        std::vector<uint32_t> steps;
+    } cases[] = {
+        {"ticks jittering around the period", 1000, jittered, jittered},
+        {"a move every millisecond keeps the beat", 1000, Every(1, 1, 100), {20, 45, 70, 95}},
+        {"not before the first beat", 1000, {19, 20}, {20}},
+        {"a late tick is made up by the next",
+         1000,
+         {25, 50, 90, 100, 125},
+         {25, 50, 90, 100, 125}},
+        {"after a stall one step is owed, no more",
+         1000,
+         {25, 300, 301, 302, 303, 320, 325},
+         {25, 300, 301, 325}},
+        {"the counter wraps harmlessly", 0xFFFFFFC0u, Every(25, 25, 150), Every(25, 25, 150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StepsTaken(c.start, c.calls), c.steps);
+    }
+    // Pointer moves all the while: still 40 steps a second.
+    EXPECT_EQ(StepsTaken(1000, Every(1, 1, 1000)).size(), 40u);
 }
 
 TEST_F(RewardGameTest, TheTableIsMadeOnlyWhenTheScoreReachesTheSeventh) {
