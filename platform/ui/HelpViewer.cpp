@@ -1,5 +1,6 @@
 #include "platform/ui/HelpViewer.h"
 
+#include <QApplication>
 #include <QTextBrowser>
 #include <QUrl>
 #include <string>
@@ -53,6 +54,15 @@ bool HelpViewer::Load(std::string_view helpFile) {
                 }
             });
         browser_->resize(520, 600);
+    }
+    // A modal dialog shuts out every window but its own, so help asked for
+    // while one is up becomes that dialog's window: it then stays in front
+    // of it and can be read and scrolled, and goes when the dialog goes.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (browser_->parentWidget() != owner) {
+        const QSize size = browser_->size();
+        browser_->setParent(owner, Qt::Window);
+        browser_->resize(size);
     }
     browser_->setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromLatin1(kApplicationName)));
     const QString text = FromCp1252(*read);

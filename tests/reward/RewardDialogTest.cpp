@@ -217,6 +217,17 @@ TEST_F(RewardDialogTest, FireAndInstructionsWorkFromTheirButtons) {
     });
 }
 
+TEST_F(RewardDialogTest, AfterTheInstructionsSpaceFires) {
+    Play([&](CRewardGameDlg& dialog) {
+        QTest::mouseClick(dialog.Button(CRewardGameDlg::kInstructions), Qt::LeftButton);
+        ASSERT_EQ(services.help.Requests().size(), 1u);
+        ASSERT_EQ(dialog.focusWidget(), dialog.Launcher()->FireButton());
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(dialog.Game().projectileReady);
+        EXPECT_EQ(services.help.Requests().size(), 1u);
+    });
+}
+
 // A move without a button, delivered as the window delivers it: to the
 // control under the pointer, going on to the dialog unless it is taken.
 void MoveOver(QWidget& dialog, const QPoint& at) {
