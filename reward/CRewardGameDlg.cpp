@@ -119,6 +119,9 @@ void CRewardGameDlg::OnInit() {
     }
     launcher_->CreateFireButton();
     launcher_->FireButton()->setFocus();
+    std::vector<const CBitmapWindow*> bitmaps{launcher_, projectile_};
+    bitmaps.insert(bitmaps.end(), slots_.begin(), slots_.end());
+    ReportBitmapProblems(services_.messages, bitmaps);
     CenterOnOwner();
     services_.timers.Start(*this, kRewardTimerId, kRewardStepMs);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "pictures/PictureErrors.h"
 #include "platform/ui/ScriptedServices.h"
 #include "reward/CHighScoreDlg.h"
 #include "reward/CRewardGameDlg.h"
@@ -32,6 +33,7 @@ struct TableSeen {
     bool leftOk = false;
     bool centredOk = false;
     bool heading = false;
+    QColor pictureCorner;
 };
 
 class RewardDialogTest : public ::testing::Test {
@@ -61,6 +63,8 @@ protected:
                 seen.leftOk = table->Item(2)->isVisibleTo(table);
                 seen.centredOk = table->Item(1)->isVisibleTo(table);
                 seen.heading = table->Item(CHighScoreDlg::kWordsHeading)->isVisibleTo(table);
+                seen.pictureCorner =
+                    table->Item(CHighScoreDlg::kPicture)->grab().toImage().pixelColor(2, 2);
                 tables.push_back(seen);
                 table->Button(seen.mode == 0 ? 2 : 1)->click();
             } else if (auto* initials = qobject_cast<CInitialsDlg*>(modal)) {
@@ -215,6 +219,26 @@ TEST_F(RewardDialogTest, FireAndInstructionsWorkFromTheirButtons) {
         EXPECT_EQ(launcher->x(), dialog.Game().launcherRect.left);
         EXPECT_EQ(dialog.Game().launcherRect.left, grab.x() - 10 - 30);
     });
+}
+
+TEST_F(RewardDialogTest, AMissingOrCutPictureShowsTheFaceAndIsReportedOnce) {
+    fs::remove(Glf("132.dib"));
+    fs::resize_file(Glf("137.dib"), 20);
+    QColor launcherCorner;
+    Play([&](CRewardGameDlg& dialog) {
+        launcherCorner = dialog.Launcher()->grab().toImage().pixelColor(2, 2);
+        dialog.close();
+    });
+    ASSERT_EQ(tables.size(), 2u);
+    const QColor face(192, 192, 192);
+    EXPECT_EQ(tables[0].pictureCorner, face);
+    EXPECT_NE(tables[1].pictureCorner, face);
+    EXPECT_EQ(launcherCorner, face);
+    // The table before the game, then the game: the end's table has its own.
+    const auto& shown = services.messages.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, kErrorPaintingDib);
+    EXPECT_EQ(shown[1].text, kErrorReadingDib);
 }
 
 TEST_F(RewardDialogTest, AfterTheInstructionsSpaceFires) {
