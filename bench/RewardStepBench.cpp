@@ -1,6 +1,9 @@
 // One step of the reward game with five words and the pencil in flight, the
 // moves and repaints of their windows included, on the offscreen platform.
 // A step every 25 ms must cost well under that.
+//
+// And the game's pace: the real dialog on the real timer and clock for five
+// seconds, with its steps per second and the longest gap between two steps.
 
 #include <benchmark/benchmark.h>
 #include <QAbstractButton>
@@ -8,9 +11,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
+#include "platform/ui/EventLoopTimers.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/SystemClock.h"
 #include "reward/CHighScoreDlg.h"
 #include "reward/CRewardGameDlg.h"
 #include "reward/RewardGame.h"
@@ -66,5 +74,87 @@ void BM_RewardStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RewardStep)->Unit(benchmark::kMicrosecond);
+
+// The system's clock, noting each reading with the game's next beat as it
+// stood then: a reading after which the beat moved was a step.
+class WatchedClock : public ink::SystemClock {
+public:
+    uint32_t TickCount() const override {
+        const uint32_t now = ink::SystemClock::TickCount();
+        if (game) {
+            readings.push_back({std::chrono::steady_clock::now(), game->pace.Due()});
+        }
+        return now;
+    }
+
+    struct Reading {
+        std::chrono::steady_clock::time_point at;
+        uint32_t due;
+    };
+    ink::RewardGame* game = nullptr;
+    mutable std::vector<Reading> readings;
+};
+
+void BM_RewardPace(benchmark::State& state) {
+    ink::ScriptedServices scripted;
+    ink::EventLoopTimers timers;
+    WatchedClock clock;
+    ink::Services services{scripted.messages, timers,        scripted.sound, scripted.fileDialogs,
+                           scripted.printing, scripted.help, clock,          scripted.random,
+                           scripted.fileStore};
+    const ink::FileLookup files{std::filesystem::path(INKWARDEN_PROGRAM_FOLDER)};
+    constexpr auto kRun = std::chrono::seconds(5);
+    for (auto _ : state) {
+        ink::CRewardGameDlg dialog(BenchWords(), services, files, nullptr);
+        clock.readings.clear();
+        QTimer answer;
+        QTimer shoot;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* table = qobject_cast<ink::CHighScoreDlg*>(modal)) {
+                table->End(1);
+            } else if (modal == &dialog) {
+                answer.stop();
+                if (!QTest::qWaitForWindowExposed(&dialog)) {
+                    state.SkipWithError("the dialog is never shown");
+                    dialog.End(2);
+                    return;
+                }
+                clock.game = &dialog.Game();
+                // A shot in flight most of the time, and never the tenth hit.
+                QObject::connect(&shoot, &QTimer::timeout, [&] {
+                    dialog.Game().hits = 0;
+                    dialog.Fire();
+                });
+                shoot.start(700);
+                QTimer::singleShot(kRun, &dialog, [&] { dialog.End(2); });
+            }
+        });
+        answer.start(0);
+        dialog.RunWithSounds(false);
+        clock.game = nullptr;
+
+        std::vector<std::chrono::steady_clock::time_point> steps;
+        for (size_t i = 0; i + 1 < clock.readings.size(); ++i) {
+            if (clock.readings[i + 1].due != clock.readings[i].due) {
+                steps.push_back(clock.readings[i].at);
+            }
+        }
+        double longestMs = 0;
+        for (size_t i = 1; i < steps.size(); ++i) {
+            longestMs = std::max(
+                longestMs,
+                std::chrono::duration<double, std::milli>(steps[i] - steps[i - 1]).count());
+        }
+        const double seconds =
+            steps.size() < 2 ? 0
+                             : std::chrono::duration<double>(steps.back() - steps.front()).count();
+        state.counters["steps_per_s"] = seconds > 0 ? (steps.size() - 1) / seconds : 0;
+        state.counters["longest_gap_ms"] = longestMs;
+    }
+}
+
+// One run of five seconds is the figure.
+BENCHMARK(BM_RewardPace)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,8 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     ink::TextFileReader reader(bytes);
     const ink::ScoreTable table = ink::ReadScoreTable(reader);
+    FUZZ_CHECK(table.entries.size() <= ink::kScoreEntriesKept);
     for (const ink::ScoreEntry& e : table.entries) {
         FUZZ_CHECK(!e.initials.empty());
+        FUZZ_CHECK(e.initials.find('\0') == std::string::npos);
+        FUZZ_CHECK(e.score.find('\0') == std::string::npos);
     }
     FUZZ_CHECK(table.entries.size() >= ink::kScoreEntriesKept || table.seventhScore == 0);
 

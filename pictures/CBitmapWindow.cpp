@@ -4,6 +4,8 @@
 
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
+#include "pictures/PictureErrors.h"
+#include "platform/ui/DialogColours.h"
 
 namespace ink {
 
@@ -20,6 +22,7 @@ CBitmapWindow::CBitmapWindow(const FileLookup& files, QWidget* parent)
 bool CBitmapWindow::SetBitmap(int id) {
     bitmapId = id;
     bitmap = QImage();
+    problem.clear();
     DibReadResult read = ReadPictureAt(files_, BitmapResourceName(id));
     if (read.block) {
         RenderedPicture rendered = RenderPicture(*read.block);
@@ -27,17 +30,31 @@ bool CBitmapWindow::SetBitmap(int id) {
             bitmap = rendered.surface->Image().copy();
         }
     }
+    update();
     if (bitmap.isNull()) {
+        problem = read.block ? kErrorPaintingDib : kErrorReadingDib;
         return false;
     }
     resize(bitmap.size());
-    update();
     return true;
 }
 
 void CBitmapWindow::OnPaint(QPainter& painter) {
-    if (!bitmap.isNull()) {
+    // The window paints all of itself: nothing is erased under it.
+    if (bitmap.isNull()) {
+        painter.fillRect(rect(), kButtonFace);
+    } else {
         painter.drawImage(0, 0, bitmap);
+    }
+}
+
+void ReportBitmapProblems(MessageService& messages,
+                          const std::vector<const CBitmapWindow*>& windows) {
+    for (const CBitmapWindow* w : windows) {
+        if (w && !w->problem.empty()) {
+            ShowPictureError(messages, w->problem, MessageIcon::None, nullptr);
+            return;
+        }
     }
 }
 

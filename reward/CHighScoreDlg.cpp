@@ -89,6 +89,7 @@ void CHighScoreDlg::OnInit() {
         SetItemText(kScores, scores);
         seventhScore = table->seventhScore;
     }
+    ReportBitmapProblems(services_.messages, {picture_});
     CenterOnOwner();
 }
 

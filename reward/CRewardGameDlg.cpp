@@ -47,14 +47,20 @@ Rect ToRect(const QRect& r) {
 
 CLauncherWnd::CLauncherWnd(CRewardGameDlg& dialog, const FileLookup& files)
     : CBitmapWindow(files), dialog_(dialog) {
-    // Presses and moves over the image go on to the dialog.
+    // Presses and moves over the image go on to the dialog. Moves without a
+    // button reach a widget only when it tracks the mouse; one dropped here
+    // would leave the launcher behind and make it jump on the next move.
     SetTakesMouse(true);
+    setMouseTracking(true);
 }
 
 void CLauncherWnd::CreateFireButton() {
     fire_ = new QPushButton(QStringLiteral("Fire!"), this);
     fire_->setObjectName(QStringLiteral("fire"));
     fire_->setGeometry(0, height() - 20, width(), 20);
+    // The button takes only the moves of its own press; the others go on
+    // through the launcher to the dialog, which moves the launcher with them.
+    fire_->setMouseTracking(true);
     fire_->show();
     connect(fire_, &QPushButton::clicked, this, [this] { dialog_.Fire(); });
 }
@@ -113,6 +119,9 @@ void CRewardGameDlg::OnInit() {
     }
     launcher_->CreateFireButton();
     launcher_->FireButton()->setFocus();
+    std::vector<const CBitmapWindow*> bitmaps{launcher_, projectile_};
+    bitmaps.insert(bitmaps.end(), slots_.begin(), slots_.end());
+    ReportBitmapProblems(services_.messages, bitmaps);
     CenterOnOwner();
     services_.timers.Start(*this, kRewardTimerId, kRewardStepMs);
 }
@@ -136,6 +145,11 @@ void CRewardGameDlg::OnMouseMove(const QPoint& point, Qt::MouseButtons) {
 void CRewardGameDlg::OnControl(int id, ControlEvent event) {
     if (id == kInstructions && event == ControlEvent::Clicked) {
         services_.help.ShowTopic("Items\\IKW.hlp", 5);
+        // The help stays in front to be read; the keys go back to Fire!, so
+        // that Space shoots rather than opening the help again.
+        if (launcher_ && launcher_->FireButton()) {
+            launcher_->FireButton()->setFocus();
+        }
         return;
     }
     Dialog::OnControl(id, event);

@@ -16,7 +16,8 @@ class CRewardGameDlg;
 class CWordButton;
 
 // The launcher at the bottom of the game, with the "Fire!" button across its
-// bottom 20 pixels. The image lets the pointer through to the dialog.
+// bottom 20 pixels. The image, and Fire! but for its own press, let the
+// pointer's moves through to the dialog.
 class CLauncherWnd : public CBitmapWindow {
     Q_OBJECT
 public:

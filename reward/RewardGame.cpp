@@ -9,9 +9,21 @@ bool Intersects(const Rect& a, const Rect& b) {
            std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
+bool StepPace::TakeStep(uint32_t now) {
+    const int32_t late = static_cast<int32_t>(now - due_);
+    if (late < -kStepEarlyMs) {
+        return false;
+    }
+    // The next beat, unless this step is so late that the next would be
+    // owed already: then it may come at once, and no more are owed.
+    const uint32_t next = due_ + kRewardStepMs;
+    const uint32_t soonest = now + kStepEarlyMs;
+    due_ = static_cast<int32_t>(next - soonest) < 0 ? soonest : next;
+    return true;
+}
+
 RewardGame::RewardGame(RandomService& random, SoundService& sound, const Clock& clock)
-    : random_(random), sound_(sound), clock_(clock) {
-    lastStepTick = clock.TickCount();
+    : pace(clock.TickCount()), random_(random), sound_(sound), clock_(clock) {
     random_.Seed(static_cast<uint32_t>(clock.SecondsSinceEpoch()));
 }
 
@@ -26,7 +38,8 @@ bool RewardGame::Start(WordList list, const RewardLayout& layout, int32_t thresh
     view_ = view;
     highScoreThreshold = threshold;
     clientWidth = layout.clientWidth;
-    const WordTables tables{&words, &gameWords, &shownText, &correctedWords};
+    correctedSlots.fill(false);
+    const WordTables tables{&words, &gameWords, &shownText, &correctedSlots};
     for (int i = 0; i < kFlyingWordCount; ++i) {
         flights[i].Init(i + 1, layout.words[i], clientWidth, tables, random_, windows[i]);
     }
@@ -78,11 +91,9 @@ void RewardGame::Step() {
     if (over_) {
         return;
     }
-    const uint32_t now = clock_.TickCount();
-    if (now - lastStepTick < static_cast<uint32_t>(kRewardStepMs)) {
+    if (!pace.TakeStep(clock_.TickCount())) {
         return;
     }
-    lastStepTick = now;
     if (!projectileReady) {
         projectileRect.top -= kProjectileSpeed;
         projectileRect.bottom -= kProjectileSpeed;
@@ -124,6 +135,7 @@ void RewardGame::HitWord(WordFlight& word) {
         ++hits;
         score += 10 * hits;
         Play(rewardcue::kGood);
+        correctedSlots[word.slot] = true;
         correctedWords =
             correctedWords.empty() ? word.correctText : correctedWords + ", " + word.correctText;
         if (view_) {

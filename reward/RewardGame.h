@@ -15,6 +15,9 @@ namespace ink {
 
 inline constexpr int kRewardTimerId = 1;
 inline constexpr int kRewardStepMs = 25;
+// A step may come this much before its beat: the timer and the
+// whole-millisecond tick counter jitter around the period.
+inline constexpr int kStepEarlyMs = 5;
 inline constexpr int kProjectileSpeed = 6;
 inline constexpr int kShotCost = 5;
 inline constexpr int kCorrectionsToWin = 10;
@@ -28,6 +31,24 @@ inline constexpr const char* kNo = "items\\GLF\\no.wav";
 inline constexpr const char* kHighScore = "items\\GLF\\vibs.wav";
 inline constexpr const char* kGoodbye = "items\\GLF\\goodbye.wav";
 }  // namespace rewardcue
+
+// The game's beat on the millisecond tick counter: one step every
+// kRewardStepMs, whether the timer or pointer moves ask, so moving the mouse
+// never runs the game faster. A step may come up to kStepEarlyMs before its
+// beat (the timer and the whole-millisecond counter jitter around the
+// period); a late one keeps the beat, so the next comes sooner; but never is
+// more than one step owed. Differences are taken modulo 2^32, so the
+// counter's wrap is harmless.
+class StepPace {
+public:
+    explicit StepPace(uint32_t now) : due_(now + kRewardStepMs) {}
+    // Whether a step is due now; if so, it is taken.
+    bool TakeStep(uint32_t now);
+    uint32_t Due() const { return due_; }
+
+private:
+    uint32_t due_;
+};
 
 // What the game does to its dialog's windows. Moves never resize.
 class RewardView {
@@ -70,7 +91,7 @@ public:
                const std::array<WordWindow*, kFlyingWordCount>& windows);
 
     void Fire();
-    // One game step, at most one every 25 ms of the tick counter.
+    // One game step when the pace says one is due.
     void Step();
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
@@ -90,7 +111,7 @@ public:
     Rect launcherRect;
     Rect projectileRect;
     int clientWidth = 0;
-    uint32_t lastStepTick = 0;
+    StepPace pace;
     bool soundsOn = false;
 
     WordList words;
@@ -98,6 +119,8 @@ public:
     std::array<std::string, kFlyingWordCount + 1> shownText;
     // Control 1003: the words corrected so far.
     std::string correctedWords;
+    // The game's words corrected so far, by slot.
+    std::array<bool, kGameWordCount + 1> correctedSlots{};
     std::array<WordFlight, kFlyingWordCount> flights;
 
 private:

@@ -3,7 +3,10 @@
 namespace ink {
 namespace {
 
-std::string LineText(const std::string& raw) {
+// A NUL byte is no text: left in, it would cut short the column it is shown
+// in, and every entry after it with it.
+std::string LineText(std::string raw) {
+    std::erase(raw, '\0');
     return TrimRight(raw);
 }
 
@@ -11,7 +14,13 @@ std::string LineText(const std::string& raw) {
 
 ScoreTable ReadScoreTable(TextFileReader& reader) {
     ScoreTable table;
-    while (auto initials = reader.ReadWholeLine()) {
+    // The table is seven entries long; whatever a file holds beyond them is
+    // neither shown nor kept.
+    while (table.entries.size() < kScoreEntriesKept) {
+        auto initials = reader.ReadWholeLine();
+        if (!initials) {
+            break;
+        }
         ScoreEntry entry;
         entry.initials = LineText(*initials);
         if (entry.initials.empty()) {

@@ -30,8 +30,9 @@ struct ScoreTable {
     int32_t seventhScore = 0;
 };
 
-// Entries up to the end of the file or the first empty initials line;
-// trailing white space goes from every line, a missing score line is empty.
+// At most seven entries, up to the end of the file or the first empty
+// initials line; NUL bytes and trailing white space go from every line, a
+// missing score line is empty.
 ScoreTable ReadScoreTable(TextFileReader& reader);
 [[nodiscard]] std::optional<ScoreTable> LoadScoreTable(const std::filesystem::path& path);
 [[nodiscard]] std::optional<ScoreTable> LoadScoreTable(const FileLookup& files);

@@ -31,7 +31,7 @@ bool WordFlight::Clashes(int candidate) const {
         }
     }
     // A corrected word's misspelling is not offered again.
-    return !showsCorrect && tables_.corrected->find(correct) != std::string::npos;
+    return !showsCorrect && (*tables_.corrected)[candidate];
 }
 
 void WordFlight::Respawn() {

@@ -22,8 +22,10 @@ struct WordTables {
     const GameWords* gameWords = nullptr;
     // What each word shows now, numbered 1 to 5; entry 0 is unused.
     std::array<std::string, kFlyingWordCount + 1>* shownText = nullptr;
-    // The words corrected so far, separated by ", ".
-    const std::string* corrected = nullptr;
+    // Which of the game's words, slots 1 to 10, have been corrected; entry 0
+    // is unused. Kept per word, not found in the corrected words' text: the
+    // list repeats words and nests them ("other" in "mother").
+    const std::array<bool, kGameWordCount + 1>* corrected = nullptr;
 };
 
 // What a flying word does to its window. Every move repaints at once.

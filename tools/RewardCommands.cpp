@@ -1,6 +1,8 @@
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/ui/ClassicRandom.h"
 #include "reward/ScoreTable.h"
@@ -61,15 +63,32 @@ bool ScoreText(const std::string& text) {
     return ParseIntOption(text, &value);
 }
 
+// The generator takes any 32-bit seed: 0 to 4294967295, or a negative number
+// for the same bits.
+bool ParseSeed(const std::string& text, uint32_t* seed) {
+    try {
+        size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used == text.size() && v >= INT32_MIN && v <= UINT32_MAX) {
+            *seed = static_cast<uint32_t>(v);
+            return true;
+        }
+    } catch (const std::exception&) {
+    }
+    std::fprintf(stderr, "inkwarden-tool: a seed is a whole number from 0 to 4294967295: '%s'\n",
+                 text.c_str());
+    return false;
+}
+
 }  // namespace
 
 int RunWords(const Args& args) {
     std::string file;
-    int seed = 0;
+    uint32_t seed = 0;
     bool haveSeed = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--seed" && i + 1 < args.size() && !haveSeed) {
-            if (!ParseIntOption(args[++i], &seed)) {
+            if (!ParseSeed(args[++i], &seed)) {
                 return 2;
             }
             haveSeed = true;
@@ -93,7 +112,7 @@ int RunWords(const Args& args) {
     std::optional<GameWords> drawn;
     if (haveSeed) {
         ClassicRandom random;
-        random.Seed(static_cast<uint32_t>(seed));
+        random.Seed(seed);
         drawn = ChooseGameWords(list.Size(), random);
         if (!drawn) {
             std::fprintf(stderr,

@@ -1,5 +1,6 @@
 #include "platform/ui/HelpViewer.h"
 
+#include <QApplication>
 #include <QTextBrowser>
 #include <QUrl>
 #include <string>
@@ -54,6 +55,17 @@ bool HelpViewer::Load(std::string_view helpFile) {
             });
         browser_->resize(520, 600);
     }
+    // A modal dialog shuts out every window but its own, so help asked for
+    // while one is up becomes that dialog's window: it then stays in front
+    // of it and can be read and scrolled, and goes when the dialog goes. The
+    // dialog keeps the keys, so that its buttons still answer them.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (browser_->parentWidget() != owner) {
+        const QSize size = browser_->size();
+        browser_->setParent(owner, Qt::Window);
+        browser_->resize(size);
+    }
+    browser_->setAttribute(Qt::WA_ShowWithoutActivating, owner != nullptr);
     browser_->setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromLatin1(kApplicationName)));
     const QString text = FromCp1252(*read);
     if (text.trimmed().startsWith(QLatin1Char('<'))) {
@@ -63,7 +75,9 @@ bool HelpViewer::Load(std::string_view helpFile) {
     }
     browser_->show();
     browser_->raise();
-    browser_->activateWindow();
+    if (!owner) {
+        browser_->activateWindow();
+    }
     return true;
 }
 

@@ -14,7 +14,8 @@ namespace ink {
 // shown as it is); topic n is the anchor named "topic" followed by n, and the
 // contents are the top of the file. A file that cannot be read is reported.
 // Only links to anchors of the help file itself are followed; nothing else
-// (other files, images, addresses) is ever read.
+// (other files, images, addresses) is ever read. Help asked for while a modal
+// dialog is up belongs to that dialog.
 class HelpViewer : public HelpService {
 public:
     HelpViewer(const FileLookup& files, MessageService& messages);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "pictures/PictureErrors.h"
 #include "platform/ui/ScriptedServices.h"
 #include "reward/CHighScoreDlg.h"
 #include "reward/CRewardGameDlg.h"
@@ -32,6 +33,7 @@ struct TableSeen {
     bool leftOk = false;
     bool centredOk = false;
     bool heading = false;
+    QColor pictureCorner;
 };
 
 class RewardDialogTest : public ::testing::Test {
@@ -61,6 +63,8 @@ protected:
                 seen.leftOk = table->Item(2)->isVisibleTo(table);
                 seen.centredOk = table->Item(1)->isVisibleTo(table);
                 seen.heading = table->Item(CHighScoreDlg::kWordsHeading)->isVisibleTo(table);
+                seen.pictureCorner =
+                    table->Item(CHighScoreDlg::kPicture)->grab().toImage().pixelColor(2, 2);
                 tables.push_back(seen);
                 table->Button(seen.mode == 0 ? 2 : 1)->click();
             } else if (auto* initials = qobject_cast<CInitialsDlg*>(modal)) {
@@ -215,6 +219,71 @@ TEST_F(RewardDialogTest, FireAndInstructionsWorkFromTheirButtons) {
         QApplication::sendEvent(&dialog, &move);
         EXPECT_EQ(launcher->x(), dialog.Game().launcherRect.left);
         EXPECT_EQ(dialog.Game().launcherRect.left, grab.x() - 10 - 30);
+    });
+}
+
+TEST_F(RewardDialogTest, AMissingOrCutPictureShowsTheFaceAndIsReportedOnce) {
+    fs::remove(Glf("132.dib"));
+    fs::resize_file(Glf("137.dib"), 20);
+    QColor launcherCorner;
+    Play([&](CRewardGameDlg& dialog) {
+        launcherCorner = dialog.Launcher()->grab().toImage().pixelColor(2, 2);
+        dialog.close();
+    });
+    ASSERT_EQ(tables.size(), 2u);
+    const QColor face(192, 192, 192);
+    EXPECT_EQ(tables[0].pictureCorner, face);
+    EXPECT_NE(tables[1].pictureCorner, face);
+    EXPECT_EQ(launcherCorner, face);
+    // The table before the game, then the game: the end's table has its own.
+    const auto& shown = services.messages.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, kErrorPaintingDib);
+    EXPECT_EQ(shown[1].text, kErrorReadingDib);
+}
+
+TEST_F(RewardDialogTest, AfterTheInstructionsSpaceFires) {
+    Play([&](CRewardGameDlg& dialog) {
+        QTest::mouseClick(dialog.Button(CRewardGameDlg::kInstructions), Qt::LeftButton);
+        ASSERT_EQ(services.help.Requests().size(), 1u);
+        ASSERT_EQ(dialog.focusWidget(), dialog.Launcher()->FireButton());
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(dialog.Game().projectileReady);
+        EXPECT_EQ(services.help.Requests().size(), 1u);
+    });
+}
+
+// A move without a button, delivered as the window delivers it: to the
+// control under the pointer, going on to the dialog unless it is taken.
+void MoveOver(QWidget& dialog, const QPoint& at) {
+    QWidget* under = dialog.childAt(at);
+    QWidget* receiver = under ? under : &dialog;
+    QMouseEvent move(QEvent::MouseMove, QPointF(receiver->mapFrom(&dialog, at)),
+                     QPointF(dialog.mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &move);
+}
+
+TEST_F(RewardDialogTest, AfterTheReleaseEveryMoveOverTheLauncherMovesIt) {
+    Play([&](CRewardGameDlg& dialog) {
+        CLauncherWnd* launcher = dialog.Launcher();
+        QPoint at = launcher->geometry().topLeft() + QPoint(40, 5);
+        ASSERT_EQ(dialog.childAt(at), launcher);
+        QTest::mousePress(&dialog, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&dialog, Qt::LeftButton, {}, at);
+        // Over the picture, then over Fire!, then over the dialog itself:
+        // the launcher keeps up with each move, so the pointer stays on it.
+        const struct {
+            int dy, dx;
+            const char* over;
+        } moves[] = {{0, -3, "picture"}, {0, 7, "picture"},   {20, -5, "Fire!"},
+                     {20, 9, "Fire!"},   {-30, -4, "dialog"}, {-30, 6, "dialog"}};
+        for (const auto& m : moves) {
+            SCOPED_TRACE(m.over);
+            const int left = launcher->x();
+            at = QPoint(at.x() + m.dx, launcher->y() + 5 + m.dy);
+            MoveOver(dialog, at);
+            EXPECT_EQ(launcher->x(), left + m.dx);
+        }
     });
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "platform/ui/FixedClock.h"
 #include "platform/ui/RecordingSound.h"
 #include "platform/ui/ScriptedRandom.h"
@@ -52,7 +55,6 @@ RewardLayout Layout() {
 class RewardGameTest : public ::testing::Test {
 protected:
     RewardGameTest() : game(random, sound, clock) {
-        clock.SetTickCount(1000);
         game.soundsOn = true;
         std::array<WordWindow*, kFlyingWordCount> windows{&texts[0], &texts[1], &texts[2],
                                                           &texts[3], &texts[4]};
@@ -231,28 +233,69 @@ TEST_F(RewardGameTest, TheLauncherFollowsThePointerWithinTheClientAreaOnly) {
     EXPECT_EQ(game.projectileRect.left, flying.left);
 }
 
-TEST_F(RewardGameTest, PointerMovesKeepTheTimersPace) {
-    game.Fire();
-    const int32_t top = game.projectileRect.top;
-    game.MouseDown(150, 250);
-    for (int x = 151; x < 160; ++x) {
-        game.MouseMove(x, 250);
+// Which calls of Step, at these times after the game was made, took a step.
+std::vector<uint32_t> StepsTaken(uint32_t start, const std::vector<uint32_t>& calls) {
+    ScriptedRandom random;
+    RecordingSound sound;
+    FixedClock clock;
+    clock.SetTickCount(start);
+    RewardGame game(random, sound, clock);
+    EXPECT_TRUE(game.Start(test::NumberedWords(30), Layout(), 0, nullptr, {}));
+    // Word 1 counts the steps while it waits.
+    for (WordFlight& f : game.flights) {
+        f.delay = -1000000;
     }
-    game.Step();
-    EXPECT_EQ(game.projectileRect.top, top - 6);
-    clock.Advance(24);
-    game.Step();
-    EXPECT_EQ(game.projectileRect.top, top - 6);
-    clock.Advance(1);
-    game.Step();
-    EXPECT_EQ(game.projectileRect.top, top - 12);
+    std::vector<uint32_t> taken;
+    for (uint32_t at : calls) {
+        const int before = game.flights[0].delay;
+        clock.SetTickCount(start + at);
+        game.Step();
+        if (game.flights[0].delay != before) {
+            taken.push_back(at);
+        }
+    }
+    return taken;
+}
 
-    // The tick counter wraps harmlessly.
-    clock.SetTickCount(0xFFFFFFF0u);
-    game.lastStepTick = 0xFFFFFFF0u;
-    clock.Advance(kRewardStepMs);
-    game.Step();
-    EXPECT_EQ(game.projectileRect.top, top - 18);
+std::vector<uint32_t> Every(uint32_t first, uint32_t gap, uint32_t until) {
+    std::vector<uint32_t> times;
+    for (uint32_t t = first; t <= until; t += gap) {
+        times.push_back(t);
+    }
+    return times;
+}
+
+TEST(RewardPace, OnTimeTicksAllStepAndNothingRunsTheGameFaster) {
+    // Ticks 24 and 26 ms apart, as the timer and the counter round them.
+    std::vector<uint32_t> jittered;
+    for (uint32_t k = 1; k <= 40; ++k) {
+        jittered.push_back(25 * k - (k % 2));
+    }
+    const struct {
+        const char* name;
+        uint32_t start;
+        std::vector<uint32_t> calls;
+        std::vector<uint32_t> steps;
+    } cases[] = {
+        {"ticks jittering around the period", 1000, jittered, jittered},
+        {"a move every millisecond keeps the beat", 1000, Every(1, 1, 100), {20, 45, 70, 95}},
+        {"not before the first beat", 1000, {19, 20}, {20}},
+        {"a late tick is made up by the next",
+         1000,
+         {25, 50, 90, 100, 125},
+         {25, 50, 90, 100, 125}},
+        {"after a stall one step is owed, no more",
+         1000,
+         {25, 300, 301, 302, 303, 320, 325},
+         {25, 300, 301, 325}},
+        {"the counter wraps harmlessly", 0xFFFFFFC0u, Every(25, 25, 150), Every(25, 25, 150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StepsTaken(c.start, c.calls), c.steps);
+    }
+    // Pointer moves all the while: still 40 steps a second.
+    EXPECT_EQ(StepsTaken(1000, Every(1, 1, 1000)).size(), 40u);
 }
 
 TEST_F(RewardGameTest, TheTableIsMadeOnlyWhenTheScoreReachesTheSeventh) {
@@ -282,9 +325,8 @@ TEST_F(RewardGameTest, TheTableIsMadeOnlyWhenTheScoreReachesTheSeventh) {
 }
 
 TEST_F(RewardGameTest, ACorrectedWordsMisspellingIsNotOfferedAgain) {
-    // Every game word counts as corrected, also "word1" inside "word12".
     for (int i = 1; i <= kGameWordCount; ++i) {
-        game.correctedWords += (i > 1 ? ", " : "") + game.words.wordList[game.gameWords[i]];
+        game.correctedSlots[i] = true;
     }
     for (int n = 0; n < 200; ++n) {
         WordFlight& f = game.flights[n % kFlyingWordCount];
@@ -292,6 +334,89 @@ TEST_F(RewardGameTest, ACorrectedWordsMisspellingIsNotOfferedAgain) {
         ASSERT_TRUE(f.showsCorrect);
         EXPECT_EQ(game.shownText[f.index], f.correctText);
     }
+}
+
+TEST_F(RewardGameTest, ACorrectionBlocksOnlyItsOwnWordNotOneInsideItOrTheSameWordAgain) {
+    WordList list = test::NumberedWords(30);
+    // The draw with this seed; the game words of slots 1 to 3 are renamed.
+    random.Seed(7);
+    const GameWords drawn = *ChooseGameWords(list.Size(), random);
+    list.wordList[drawn[1]] = "mother";
+    list.wordList[drawn[2]] = "other";
+    list.wordList[drawn[3]] = "mother";
+    RewardGame other(random, sound, clock);
+    random.Seed(7);
+    ASSERT_TRUE(other.Start(list, Layout(), 0, nullptr, {}));
+    ASSERT_EQ(other.gameWords, drawn);
+    other.projectileReady = false;
+    for (WordFlight& f : other.flights) {
+        f.delay = -1000;
+    }
+    // Word 1 shows slot 1's misspelling and is shot.
+    WordFlight& f = other.flights[0];
+    f.showsCorrect = false;
+    f.slot = 1;
+    f.correctText = "mother";
+    f.delay = 0;
+    f.dx = 0;
+    f.wordRect = {other.projectileRect.left, 0, other.projectileRect.right,
+                  other.projectileRect.top};
+    clock.Advance(kRewardStepMs);
+    other.Step();
+    ASSERT_EQ(other.hits, 1);
+    EXPECT_EQ(other.correctedWords, "mother");
+    // Every other slot's misspelling is still offered, the slot's own never.
+    std::set<int> offered;
+    for (int n = 0; n < 2000; ++n) {
+        WordFlight& w = other.flights[n % kFlyingWordCount];
+        w.Respawn();
+        if (!w.showsCorrect) {
+            offered.insert(w.slot);
+        }
+    }
+    EXPECT_EQ(offered.count(1), 0u);
+    EXPECT_EQ(offered.count(2), 1u);
+    EXPECT_EQ(offered.count(3), 1u);
+}
+
+// The shipped list repeats words ("again" twice, misspelled two ways) and
+// nests them ("other" in "mother"): every game must still offer ten words
+// to correct. The player shoots a misspelled word whenever one is wholly in
+// sight; the shot spans the word's row, so it meets that word alone.
+TEST(RewardGameReplay, APlayerWhoShootsMisspelledWordsFinishesEverySeededGame) {
+    const FileLookup repository(std::filesystem::path(INKWARDEN_FIXTURES) / ".." / "..");
+    const std::optional<WordList> shipped = LoadWordList(repository);
+    ASSERT_TRUE(shipped);
+    const RewardLayout layout = Layout();
+    std::vector<uint32_t> unfinished;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        ScriptedRandom random;
+        RecordingSound sound;
+        FixedClock clock;
+        RewardGame game(random, sound, clock);
+        random.Seed(seed);
+        ASSERT_TRUE(game.Start(*shipped, layout, 0, nullptr, {}));
+        for (int step = 0; step < 20000 && !game.Over(); ++step) {
+            clock.Advance(kRewardStepMs);
+            if (game.projectileReady) {
+                for (const WordFlight& f : game.flights) {
+                    if (f.shown && f.delay >= 0 && !f.wasHit && !f.showsCorrect &&
+                        f.wordRect.left >= 0 && f.wordRect.right <= layout.clientWidth) {
+                        game.Fire();
+                        game.projectileRect = {0, f.wordRect.top + kProjectileSpeed,
+                                               layout.clientWidth,
+                                               f.wordRect.bottom + kProjectileSpeed};
+                        break;
+                    }
+                }
+            }
+            game.Step();
+        }
+        if (!game.Over()) {
+            unfinished.push_back(seed);
+        }
+    }
+    EXPECT_EQ(unfinished, std::vector<uint32_t>{});
 }
 
 TEST_F(RewardGameTest, RepeatedSpellingsStillGiveEveryWordAWord) {

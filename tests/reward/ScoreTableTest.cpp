@@ -41,11 +41,27 @@ TEST(RewardScoreFile, ReadsEntriesUntilAnEmptyInitialsLine) {
 TEST(RewardScoreFile, TheSeventhEntryGivesTheThreshold) {
     std::string bytes = ScoreFileText(Table({500, 400, 300, 250, 240, 230, 200}));
     EXPECT_EQ(Read(bytes).seventhScore, 200);
-    // An edited file may hold more; the seventh is still the one counted.
+    // An edited file may hold more; the seventh is still the one counted,
+    // and the table is read no further.
     bytes += "ZZZ\r\n5\r\n";
-    EXPECT_EQ(Read(bytes).entries.size(), 8u);
+    EXPECT_EQ(Read(bytes).entries.size(), 7u);
     EXPECT_EQ(Read(bytes).seventhScore, 200);
     EXPECT_EQ(Read(ScoreFileText(Table({500, 400}))).seventhScore, 0);
+}
+
+TEST(RewardScoreFile, ANulByteHidesNothingAndAHugeTableIsReadToItsSeventhEntry) {
+    using namespace std::string_literals;
+    const ScoreTable t = Read("A\0B\r\n50\0\r\nCCC\r\n40\r\n"s);
+    EXPECT_EQ(t.entries, (std::vector<ScoreEntry>{{"AB", "50"}, {"CCC", "40"}}));
+
+    std::string huge;
+    for (int i = 0; i < 1000000; ++i) {
+        huge += "JOE\r\n" + std::to_string(1000000 - i) + "\r\n";
+    }
+    const ScoreTable all = Read(huge);
+    ASSERT_EQ(all.entries.size(), kScoreEntriesKept);
+    EXPECT_EQ(all.entries.back(), (ScoreEntry{"JOE", "999994"}));
+    EXPECT_EQ(all.seventhScore, 999994);
 }
 
 TEST(RewardScoreFile, AnEqualScoreGoesAboveAndSevenAreKept) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -358,6 +360,43 @@ TEST(Help, OpensAtTheContentsOrATopicAndReportsAMissingFile) {
     help.ShowContents("Items\\missing.hlp");
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].icon, MessageIcon::Exclamation);
+}
+
+// Help asked for from a modal dialog is that dialog's window, in front of it,
+// and takes the pointer: a click below the scroll bar's handle pages down.
+TEST(Help, OpenedFromAModalDialogCanBeScrolled) {
+    const auto dir = test::FreshFolder("help-modal");
+    std::filesystem::create_directories(dir / "Items");
+    std::ofstream help(dir / "Items" / "IKW.hlp");
+    help << "<html><body><a name=\"topic5\"></a>";
+    for (int i = 0; i < 300; ++i) {
+        help << "<p>How to play, line " << i << "</p>";
+    }
+    help << "</body></html>";
+    help.close();
+    FileLookup files(dir);
+    ScriptedMessages messages;
+    HelpViewer viewer(files, messages);
+    DialogTemplate t;
+    t.caption = "Game";
+    t.width = 100;
+    t.height = 60;
+    Dialog dialog(t, nullptr);
+    test::RunModalWith(dialog, [&] {
+        viewer.ShowTopic("Items\\IKW.hlp", 5);
+        QTextBrowser* browser = viewer.Browser();
+        ASSERT_NE(browser, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
+        EXPECT_EQ(browser->parentWidget(), &dialog);
+        EXPECT_TRUE(browser->isWindow());
+        QScrollBar* bar = browser->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), bar->pageStep());
+        const int before = bar->value();
+        const QPoint below = bar->mapTo(browser, QPoint(bar->width() / 2, bar->height() - 20));
+        QTest::mouseClick(browser->windowHandle(), Qt::LeftButton, {}, below);
+        EXPECT_GT(bar->value(), before);
+    });
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 // The help window shows the help file and nothing else: its links to other
