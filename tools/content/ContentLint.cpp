@@ -27,6 +27,7 @@
 #include "tools/content/RewardWordList.h"
 #include "tools/content/SourceCompiler.h"
 #include "tools/content/Spelling.h"
+#include "tools/content/SpellingCheck.h"
 #include "tools/content/StoryCompiler.h"
 #include "tools/content/StoryPieces.h"
 #include "tools/content/TextHelpers.h"
@@ -134,6 +135,7 @@ public:
         CheckCatalogue();
         OpenSpeller();
         guide_ = ReadGuide(files_, prefix_);
+        spellingList_ = GuideFollowsSpellingList(guide_, prefix_);
         for (size_t i = 0; i < stories_.size(); ++i) {
             CheckStory(stories_[i], int(4 + 2 * i));
         }
@@ -375,6 +377,7 @@ private:
             const StoryField& f = *rig.story.fields[i];
             const int line = i < lines.field.size() ? lines.field[i] : 0;
             CheckField(textName, line, f);
+            CheckSpellingCode(textName, line, f);
             if (f.active) {
                 lineOfCode.emplace(f.code, line);
             }
@@ -1035,6 +1038,20 @@ private:
         }
     }
 
+    // A spelling error's code is the first answer of the guide's list.
+    void CheckSpellingCode(const std::string& textName, int line, const StoryField& f) {
+        if (!spellingList_) {
+            return;
+        }
+        std::string mend;
+        const std::string problem = SpellingFieldProblem(HtfPage::FullText(f, false, true),
+                                                         HtfPage::FullText(f, true, true), f.code,
+                                                         prefix_, DictionaryWords(speller_), &mend);
+        if (!problem.empty()) {
+            Add(textName, line, problem, mend);
+        }
+    }
+
     // Red text on a rule page is a wrong example, written wrong on purpose.
     void CheckPageSpelling(const std::string& name, const HtfPage& page, const HtfLines& lines) {
         std::set<std::string> reported;
@@ -1132,6 +1149,7 @@ private:
     std::shared_ptr<const SpellChecker> speller_;
     WordList projectWords_;
     GuideIndex guide_;
+    bool spellingList_ = false;  // the guide is the one the spelling list is for
     std::set<std::string> usedCodes_;
     std::map<std::string, std::set<std::string>> reportedStoryWords_;  // by stem
 };
