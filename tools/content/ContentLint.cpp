@@ -950,6 +950,7 @@ private:
                 CheckRewardSpelling(name, e);
             }
         }
+        CheckRewardOverlaps(name, list);
         if (list.linesAfterEnd) {
             Add(name, list.endLine,
                 "the game stops reading at this empty line, so the lines after it are never "
@@ -1082,6 +1083,23 @@ private:
                     " is itself a word the dictionary "
                     "knows, so a player who picks it is not wrong",
                 "choose a slip that is no word, like a letter doubled or left out");
+        }
+    }
+
+    void CheckRewardOverlaps(const std::string& name, const RewardWordList& list) {
+        for (const RewardOverlap& o : RewardOverlaps(list)) {
+            if (o.repeat) {
+                Add(name, o.line,
+                    "the word " + Quote(o.word) + " is in the list already, at line " +
+                        std::to_string(o.otherLine),
+                    "keep one of its lines");
+            } else {
+                Add(name, o.line,
+                    "the word " + Quote(o.word) + " stands inside " + Quote(o.other) +
+                        ", at line " + std::to_string(o.otherLine) +
+                        ", so a hit on one word could be taken for the other",
+                    "take one of the two out, so that no word of the list holds another");
+            }
         }
     }
 
