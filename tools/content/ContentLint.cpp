@@ -24,6 +24,7 @@
 #include "tools/content/LineWidths.h"
 #include "tools/content/PlayRig.h"
 #include "tools/content/ProgramFolder.h"
+#include "tools/content/ReadingOrder.h"
 #include "tools/content/RewardWordList.h"
 #include "tools/content/SourceCompiler.h"
 #include "tools/content/Spelling.h"
@@ -146,6 +147,7 @@ public:
         CheckSounds();
         CheckWordList();
         CheckRulesUsed();
+        CheckReadingOrder();
         return std::move(report_);
     }
 
@@ -1100,6 +1102,12 @@ private:
                         ", so a hit on one word could be taken for the other",
                     "take one of the two out, so that no word of the list holds another");
             }
+        }
+    }
+
+    void CheckReadingOrder() {
+        for (const CatalogueFinding& f : ReadingOrderFindings(BuildContentReport(items_))) {
+            report_.warnings.push_back({Shown("game.dat"), f.line, f.what, f.mend});
         }
     }
 
