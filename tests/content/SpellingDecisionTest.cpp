@@ -136,6 +136,21 @@ TEST(SpellingDecision, ACodeThatIsNotTheFirstAnswerIsRefusedNamingTheQuestion) {
     EXPECT_NE(problem.find("with 6.9"), std::string::npos) << problem;
 }
 
+// Whatever a field holds, the list gives an answer: the last question's
+// when no other fits.
+TEST(SpellingDecision, AnyTextGetsAnAnswer) {
+    const std::pair<const char*, const char*> odd[] = {
+        {"", ""},         {"...", "!"},         {"a", ""},          {"", "ed"},        {"e", "ee"},
+        {"same", "same"}, {"\xe9t\xe9", "ete"}, {"x y z", "xyz w"}, {"ing", "inging"},
+    };
+    for (const auto& [wrong, right] : odd) {
+        const SpellingDecision d = DecideSpellingRule(wrong, right, Words());
+        ASSERT_NE(d.question, nullptr) << wrong;
+        EXPECT_FALSE(d.rule.empty()) << wrong;
+    }
+    EXPECT_EQ(DecideSpellingRule("", "").rule, "6.1");
+}
+
 // The spelling page's own wrong examples are answered, by the list, with
 // the button they stand under: the page never teaches a slip the list
 // sends elsewhere.
