@@ -50,6 +50,8 @@ const Pair kPairs[] = {
     {"storys", "stories", "6x.3", 1},
     {"scaryest", "scariest", "6x.3", 1},
     {"plaied", "played", "6x.3", 1},
+    {"babys", "babies", "6x.3", 1},
+    {"carriing", "carrying", "6x.3", 1},
     {"carefuly", "carefully", "6x.4", 1},
     {"carefull", "careful", "6x.4", 1},
     {"Unfortunatly", "Unfortunately", "6x.4", 1},
@@ -60,6 +62,7 @@ const Pair kPairs[] = {
     {"inpolite", "impolite", "6.9", 2},
     {"mistep", "misstep", "6.9", 2},
     {"unecessary", "unnecessary", "6.9", 2},
+    {"mispell", "misspell", "6.9", 2},
     // Letters not heard; also before an ending (climbed).
     {"climed", "climbed", "6.3", 3},
     {"wistled", "whistled", "6.3", 3},
@@ -69,6 +72,8 @@ const Pair kPairs[] = {
     {"nife", "knife", "6.3", 3},
     {"lisen", "listen", "6.3", 3},
     {"colum", "column", "6.3", 3},
+    {"ryme", "rhyme", "6.3", 3},
+    {"desin", "design", "6.3", 3},
     {"wierdest", "weirdest", "6.2", 4},
     {"freind", "friend", "6.2", 4},
     {"recieved", "received", "6.2", 4},
@@ -83,6 +88,9 @@ const Pair kPairs[] = {
     {"sumer", "summer", "6.4", 5},
     {"caled", "called", "6.4", 5},
     {"inocent", "innocent", "6.4", 5},
+    {"imediately", "immediately", "6.4", 5},
+    {"reccommend", "recommend", "6.4", 5},
+    {"ocasion", "occasion", "6.4", 5},
     // The last part of a long word, before a letter left out (enormus) or
     // letters in the wrong order (candel).
     {"candel", "candle", "6.10", 6},
@@ -98,6 +106,8 @@ const Pair kPairs[] = {
     {"beem", "beam", "6.6", 8},
     {"nite", "night", "6.6", 8},
     {"cawt", "caught", "6.6", 8},
+    {"thot", "thought", "6.6", 8},
+    {"rane", "rain", "6.6", 8},
     // The f of laugh is a consonant sound; the vowel is short.
     {"laffed", "laughed", "6.5", 9},
     {"foto", "photo", "6.5", 9},
@@ -105,12 +115,18 @@ const Pair kPairs[] = {
     {"roket", "rocket", "6.5", 9},
     {"surprized", "surprised", "6.5", 9},
     {"brige", "bridge", "6.5", 9},
+    {"kichen", "kitchen", "6.5", 9},
+    {"tuff", "tough", "6.5", 9},
     {"libary", "library", "6.7", 10},
     {"probly", "probably", "6.7", 10},
     {"camra", "camera", "6.7", 10},
+    {"intresting", "interesting", "6.7", 10},
+    {"Febuary", "February", "6.7", 10},
     {"meny", "many", "6.1", 11},
     {"becuase", "because", "6.1", 11},
     {"frist", "first", "6.1", 11},
+    {"sed", "said", "6.1", 11},
+    {"agian", "again", "6.1", 11},
 };
 
 TEST(SpellingDecision, EachPairHasTheRuleOfTheFirstYes) {

@@ -150,7 +150,17 @@ constexpr std::array<std::string_view, 16> kBeginnings = {
     "un",  "im",  "in",   "il",    "ir",  "dis",   "mis",   "re",
     "pre", "non", "over", "under", "sub", "super", "inter", "anti"};
 
+// Words that only look as if a beginning were joined to a word: what
+// follows im- in immediately is a word, but no child hears one there.
+constexpr std::array<std::string_view, 6> kNoBeginning = {"immedia",   "recommend", "dissolv",
+                                                          "illustrat", "intern",    "overt"};
+
 bool Beginning(const std::string& m, const std::string& c, const WordTest& isWord) {
+    for (std::string_view start : kNoBeginning) {
+        if (StartsWith(c, start)) {
+            return false;
+        }
+    }
     for (std::string_view b : kBeginnings) {
         if (!StartsWith(c, b)) {
             continue;
