@@ -191,5 +191,34 @@ TEST(SpellingDecision, TheGuidesExamplesStandUnderTheRuleOfTheFirstYes) {
     EXPECT_GE(examples, 20);
 }
 
+// Page 6b asks the list's questions, in its order and in its words, and
+// each names the rule the procedure gives for a yes.
+TEST(SpellingDecision, TheGuidesListIsTheProcedure) {
+    std::istringstream in(
+        test::ReadBytes(std::filesystem::path(INKWARDEN_FIXTURES).parent_path().parent_path() /
+                        "Items-src" / "guide" / "6b.page"));
+    const std::regex italic(R"(\{italic: ([^}]*)\})");
+    const std::regex question(R"(^(\d+)\. ([^?]*\?) \{bold: ([^}]*)\})");
+    bool inList = false;
+    size_t asked = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) {
+            inList = line == "## Which spelling rule?";
+            continue;
+        }
+        const std::string plain = std::regex_replace(line, italic, "$1");
+        std::smatch m;
+        if (!inList || !std::regex_search(plain, m, question)) {
+            continue;
+        }
+        ASSERT_LT(asked, SpellingQuestions().size()) << line;
+        const SpellingQuestion& q = SpellingQuestions()[asked++];
+        EXPECT_EQ(std::stoi(m[1]), q.number) << line;
+        EXPECT_EQ(m[2].str(), q.asks) << line;
+        EXPECT_EQ(m[3].str(), q.number == 1 ? "the chart of endings" : q.rule) << line;
+    }
+    EXPECT_EQ(asked, SpellingQuestions().size());
+}
+
 }  // namespace
 }  // namespace ink::content
