@@ -1,4 +1,5 @@
-// The story and rule-page source readers and their compilers, fed any bytes.
+// The story and rule-page source readers and their compilers, and the
+// spelling list's check of a story's codes, fed any bytes.
 // The first byte chooses which reader; the rest is the source text.
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "tools/content/PageCompiler.h"
 #include "tools/content/PageSource.h"
 #include "tools/content/SourceText.h"
+#include "tools/content/SpellingCheck.h"
 #include "tools/content/StoryCompiler.h"
 #include "tools/content/StorySource.h"
 
@@ -37,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SourceText source = DecodeSource("fuzz", bytes, diagnostics);
     if (data[0] % 2 == 0) {
         if (auto story = ParseStorySource(source, "K", "fuzz.", diagnostics)) {
+            // The spelling list asks its questions of any pair of texts.
+            CheckSpellingCodes(*story, "K", {}, diagnostics);
             CompileStory(*story, {"K", kDefaultRightEdge}, *metrics, diagnostics);
         }
     } else if (auto page = ParsePageSource(source, "K", "fuzz", diagnostics)) {

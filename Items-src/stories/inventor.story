@@ -33,7 +33,7 @@ soft squeaking sound.
 Inside was Sprocket, carefully watering the tomato plants one by one! Every plant was
 dripping wet [accept -> except | 4.8 | not at Beginning] one small cactus.
 
-Then [grandpa [laffed -> laughed | 6.6 | not at Beginning] so hard ->
+Then [grandpa [laffed -> laughed | 6.5 | not at Beginning] so hard ->
 Grandpa ^ so hard | 1.3 | not at Beginning] that his glasses slipped down
 his nose. "I told him to water the plants every day at four
 [oclock -> o'clock | 5.8], and then I forgot all about it!"

@@ -63,6 +63,34 @@ TEST_F(ContentLint, TheGoodFolderHasNoProblems) {
     EXPECT_TRUE(report.problems.empty()) << AllProblems(report);
 }
 
+// The catalogue is played in order: a story no harder to read than the one
+// before it, or with errors planted more thickly than its place allows, is
+// warned of, apart from the problems.
+TEST_F(ContentLint, StoriesOutOfReadingOrderOrTooDenseAreWarnedOf) {
+    std::string warnings;
+    for (const Problem& p : LintItems(Good()).warnings) {
+        warnings += p.Format() + "\n";
+    }
+    EXPECT_NE(warnings.find("game.dat:4: the story \"The Kite Contest\" has 12 errors in 125 words "
+                            "at Intermediate, 9.6 per 100 words, but the first five stories have "
+                            "at most 6"),
+              std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find("game.dat:6: the story \"The Paper Boat\" has reading grade 3.2, no "
+                            "higher than 4.6 of \"The Kite Contest\" before it"),
+              std::string::npos)
+        << warnings;
+    test::TempDir copy;
+    const fs::path items = copy.Path() / "Items";
+    fs::copy(Good(), items, fs::copy_options::recursive);
+    Edit(items / "game.dat", "The Paper Boat\r\nboat.\r\n", "");
+    Edit(items / "game.dat", "The Kite Contest\r\n",
+         "The Paper Boat\r\nboat.\r\nThe Kite Contest\r\n");
+    for (const Problem& p : LintItems(items).warnings) {
+        EXPECT_EQ(p.what.find("reading grade"), std::string::npos) << p.Format();
+    }
+}
+
 TEST_F(ContentLint, FileNamesMatchWhateverTheirLetterCase) {
     test::TempDir copy;
     const fs::path items = copy.Path() / "items";
@@ -214,6 +242,12 @@ const Breakage kBreakages[] = {
     {"reward word spelled wrong",
      [](const fs::path& i) { Edit(i / "GLF" / "reward.dat", "kite, kyte", "kitte, kyte"); },
      "GLF/reward.dat", 1, "\"kitte\" is not in the dictionary"},
+    {"reward word asked twice",
+     [](const fs::path& i) { Edit(i / "GLF" / "reward.dat", "hill, hil", "Kite, kiet"); },
+     "GLF/reward.dat", 7, "the word \"kite\" is in the list already, at line 1"},
+    {"reward word inside another",
+     [](const fs::path& i) { Edit(i / "GLF" / "reward.dat", "hill, hil", "kites, kytes"); },
+     "GLF/reward.dat", 1, "the word \"kite\" stands inside \"kites\", at line 7"},
     {"rule that no story uses",
      [](const fs::path& i) { Edit(i / "game.dat", "The Paper Boat\r\nboat.\r\n", ""); },
      "data/K1.htf", -1, "no story uses the rule \"K1.3\""},

@@ -253,6 +253,20 @@ TEST(Readability, SyllablesAndTheGrade) {
     EXPECT_EQ(MeasureReadability("").grade, 0);
 }
 
+// A title's full stop before a name ends no sentence; a word that only ends
+// like one, or a title at the end of a sentence's last word, still does.
+TEST(Readability, TitlesBeforeNamesEndNoSentence) {
+    const std::pair<const char*, int> texts[] = {
+        {"Mr. Ortiz and Mrs. Lee met Ms. Park.", 1},
+        {"Dr. Chen lives on Elm St. near the park.", 1},
+        {"We ate a burr. Then we left.", 2},
+        {"It was Dr. Chen. She waved.", 2},
+    };
+    for (const auto& [text, sentences] : texts) {
+        EXPECT_EQ(MeasureReadability(text).sentences, sentences) << text;
+    }
+}
+
 TEST(Spelling, WordsListsAndTheDictionary) {
     std::vector<std::string> found;
     for (const TextWord& w : WordsOf("Nadia's kite-string, 3rd K3.1 -ed un- don\x92t.")) {

@@ -151,6 +151,10 @@ TEST(ContentTool, LintOfAGoodFolderSaysNothing) {
     const ToolRun run = RunTool({"lint", "Items"}, folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "");
+    // Its stories' order and density are warned of, apart, and fail nothing.
+    EXPECT_NE(run.err.find("warning: Items/game.dat:4: the story \"The Kite Contest\""),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -164,7 +164,24 @@ int RunLint(const Args& args) {
         ++count;
         std::printf("%s\n", p.Format().c_str());
     }
+    // Warnings are told, apart from the findings, but do not fail the check.
+    size_t warned = 0;
+    for (const content::Problem& p : report.warnings) {
+        content::Problem relative = p;
+        if (relative.file.rfind(base + "/", 0) == 0) {
+            relative.file = relative.file.substr(base.size() + 1);
+        }
+        if (known.count("warning: " + relative.Format())) {
+            ++accepted;
+            continue;
+        }
+        ++warned;
+        std::fprintf(stderr, "warning: %s\n", p.Format().c_str());
+    }
     std::fflush(stdout);
+    if (warned > 0) {
+        std::fprintf(stderr, "%zu warning%s\n", warned, warned == 1 ? "" : "s");
+    }
     if (accepted > 0) {
         std::fprintf(stderr, "%zu known finding%s of %s left out\n", accepted,
                      accepted == 1 ? "" : "s", knownFile.c_str());

@@ -24,9 +24,11 @@
 #include "tools/content/LineWidths.h"
 #include "tools/content/PlayRig.h"
 #include "tools/content/ProgramFolder.h"
+#include "tools/content/ReadingOrder.h"
 #include "tools/content/RewardWordList.h"
 #include "tools/content/SourceCompiler.h"
 #include "tools/content/Spelling.h"
+#include "tools/content/SpellingCheck.h"
 #include "tools/content/StoryCompiler.h"
 #include "tools/content/StoryPieces.h"
 #include "tools/content/TextHelpers.h"
@@ -134,6 +136,7 @@ public:
         CheckCatalogue();
         OpenSpeller();
         guide_ = ReadGuide(files_, prefix_);
+        spellingList_ = GuideFollowsSpellingList(guide_, prefix_);
         for (size_t i = 0; i < stories_.size(); ++i) {
             CheckStory(stories_[i], int(4 + 2 * i));
         }
@@ -144,6 +147,7 @@ public:
         CheckSounds();
         CheckWordList();
         CheckRulesUsed();
+        CheckReadingOrder();
         return std::move(report_);
     }
 
@@ -375,6 +379,7 @@ private:
             const StoryField& f = *rig.story.fields[i];
             const int line = i < lines.field.size() ? lines.field[i] : 0;
             CheckField(textName, line, f);
+            CheckSpellingCode(textName, line, f);
             if (f.active) {
                 lineOfCode.emplace(f.code, line);
             }
@@ -947,6 +952,7 @@ private:
                 CheckRewardSpelling(name, e);
             }
         }
+        CheckRewardOverlaps(name, list);
         if (list.linesAfterEnd) {
             Add(name, list.endLine,
                 "the game stops reading at this empty line, so the lines after it are never "
@@ -1035,6 +1041,20 @@ private:
         }
     }
 
+    // A spelling error's code is the first answer of the guide's list.
+    void CheckSpellingCode(const std::string& textName, int line, const StoryField& f) {
+        if (!spellingList_) {
+            return;
+        }
+        std::string mend;
+        const std::string problem = SpellingFieldProblem(HtfPage::FullText(f, false, true),
+                                                         HtfPage::FullText(f, true, true), f.code,
+                                                         prefix_, DictionaryWords(speller_), &mend);
+        if (!problem.empty()) {
+            Add(textName, line, problem, mend);
+        }
+    }
+
     // Red text on a rule page is a wrong example, written wrong on purpose.
     void CheckPageSpelling(const std::string& name, const HtfPage& page, const HtfLines& lines) {
         std::set<std::string> reported;
@@ -1065,6 +1085,29 @@ private:
                     " is itself a word the dictionary "
                     "knows, so a player who picks it is not wrong",
                 "choose a slip that is no word, like a letter doubled or left out");
+        }
+    }
+
+    void CheckRewardOverlaps(const std::string& name, const RewardWordList& list) {
+        for (const RewardOverlap& o : RewardOverlaps(list)) {
+            if (o.repeat) {
+                Add(name, o.line,
+                    "the word " + Quote(o.word) + " is in the list already, at line " +
+                        std::to_string(o.otherLine),
+                    "keep one of its lines");
+            } else {
+                Add(name, o.line,
+                    "the word " + Quote(o.word) + " stands inside " + Quote(o.other) +
+                        ", at line " + std::to_string(o.otherLine) +
+                        ", so a hit on one word could be taken for the other",
+                    "take one of the two out, so that no word of the list holds another");
+            }
+        }
+    }
+
+    void CheckReadingOrder() {
+        for (const CatalogueFinding& f : ReadingOrderFindings(BuildContentReport(items_))) {
+            report_.warnings.push_back({Shown("game.dat"), f.line, f.what, f.mend});
         }
     }
 
@@ -1132,6 +1175,7 @@ private:
     std::shared_ptr<const SpellChecker> speller_;
     WordList projectWords_;
     GuideIndex guide_;
+    bool spellingList_ = false;  // the guide is the one the spelling list is for
     std::set<std::string> usedCodes_;
     std::map<std::string, std::set<std::string>> reportedStoryWords_;  // by stem
 };

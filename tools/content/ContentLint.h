@@ -20,6 +20,9 @@ struct Problem {
 
 struct LintReport {
     std::vector<Problem> problems;
+    // Findings that do not make the folder wrong to ship: the catalogue's
+    // order by reading grade, and how thickly errors are planted.
+    std::vector<Problem> warnings;
 };
 
 // Checks a whole Items folder the way the game will use it: the catalogue

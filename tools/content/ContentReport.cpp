@@ -212,6 +212,24 @@ int CountSyllables(const std::string& word) {
     return std::max(groups, 1);
 }
 
+namespace {
+
+// Whether the full stop at dot ends one of the titles written before a name.
+bool EndsTitle(const std::string& text, size_t dot) {
+    for (std::string_view title : {"Mr", "Mrs", "Ms", "Dr", "St"}) {
+        if (dot < title.size() || text.compare(dot - title.size(), title.size(), title) != 0) {
+            continue;
+        }
+        const size_t start = dot - title.size();
+        if (start == 0 || !std::isalpha(static_cast<unsigned char>(text[start - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Readability MeasureReadability(const std::string& gameText) {
     Readability r;
     for (const TextWord& w : WordsOf(gameText)) {
@@ -219,10 +237,14 @@ Readability MeasureReadability(const std::string& gameText) {
         r.syllables += CountSyllables(w.word);
     }
     // A sentence ends at a run of . ! ? that a blank, a quotation mark or the
-    // end of a paragraph follows.
+    // end of a paragraph follows; the full stop of a title before a name
+    // ("Mr. Ortiz") ends none.
     for (size_t i = 0; i < gameText.size(); ++i) {
         const char c = gameText[i];
         if (c != '.' && c != '!' && c != '?') {
+            continue;
+        }
+        if (c == '.' && EndsTitle(gameText, i)) {
             continue;
         }
         size_t j = i + 1;

@@ -1,7 +1,10 @@
 #include "tools/content/RewardWordList.h"
 
+#include <map>
+
 #include "platform/TextFile.h"
 #include "reward/WordList.h"
+#include "tools/content/TextHelpers.h"
 
 namespace ink::content {
 
@@ -30,6 +33,29 @@ RewardWordList ReadRewardWordList(std::string_view bytes) {
         list.entries.push_back(std::move(entry));
     }
     return list;
+}
+
+std::vector<RewardOverlap> RewardOverlaps(const RewardWordList& list) {
+    std::vector<RewardOverlap> out;
+    std::map<std::string, int> firstLine;  // each word once, at its first line
+    for (const RewardEntry& e : list.entries) {
+        const std::string word = text::Lower(text::Trim(e.correct));
+        if (word.empty()) {
+            continue;
+        }
+        const auto [at, fresh] = firstLine.emplace(word, e.line);
+        if (!fresh) {
+            out.push_back({e.line, at->second, word, word, true});
+        }
+    }
+    for (const auto& [word, line] : firstLine) {
+        for (const auto& [other, otherLine] : firstLine) {
+            if (other.size() > word.size() && other.find(word) != std::string::npos) {
+                out.push_back({line, otherLine, word, other, false});
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace ink::content

@@ -29,4 +29,16 @@ struct RewardWordList {
 // empty line.
 RewardWordList ReadRewardWordList(std::string_view bytes);
 
+// An entry whose correct word an earlier entry has already (letter case
+// aside), or whose correct word stands inside another entry's: the list
+// should ask each word once, and never let one word be found in another.
+struct RewardOverlap {
+    int line = 0;       // the repeat, or the entry whose word stands inside
+    int otherLine = 0;  // the first entry, or the one whose word holds it
+    std::string word;
+    std::string other;
+    bool repeat = false;
+};
+std::vector<RewardOverlap> RewardOverlaps(const RewardWordList& list);
+
 }  // namespace ink::content

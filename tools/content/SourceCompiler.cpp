@@ -7,8 +7,11 @@
 #include "game/StoryCatalogue.h"
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
+#include "tools/content/ContentReport.h"
 #include "tools/content/PageCompiler.h"
+#include "tools/content/ProgramFolder.h"
 #include "tools/content/Spelling.h"
+#include "tools/content/SpellingCheck.h"
 #include "tools/content/StoryCompiler.h"
 #include "tools/content/TextHelpers.h"
 
@@ -81,6 +84,31 @@ bool WriteStoryWords(const FileLookup& items, const std::string& stem, const std
     return Write(items, name, words.FileText(), run, source);
 }
 
+// The stories compiled into a folder whose guide is the one the spelling
+// list was written for are held to it. The guide is read when the first
+// story comes, so that pages compiled in the same run count.
+class StorySpellingCheck {
+public:
+    bool Check(const StorySource& story, const fs::path& itemsFolder, const std::string& prefix,
+               Diagnostics& d) {
+        if (!read_) {
+            read_ = true;
+            const ProgramFolder folder(itemsFolder);
+            if (GuideFollowsSpellingList(ReadGuide(FileLookup(folder.Root()), prefix), prefix)) {
+                std::string problem;
+                words_ = DictionaryWords(SpellChecker::American(&problem));
+                held_ = true;
+            }
+        }
+        return !held_ || CheckSpellingCodes(story, prefix, words_, d);
+    }
+
+private:
+    bool read_ = false;
+    bool held_ = false;
+    WordTest words_;
+};
+
 }  // namespace
 
 bool IsWordListName(const std::string& path) {
@@ -140,6 +168,7 @@ std::optional<StorySource> ReadStorySource(const fs::path& path, const std::stri
 CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& itemsFolder,
                           const std::string& prefix, const GameMetrics& metrics) {
     CompileRun run;
+    StorySpellingCheck spelling;
     const FileLookup folder(itemsFolder);
     for (const fs::path& path : sources) {
         const std::string s = path.string();
@@ -161,6 +190,9 @@ CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& 
         if (IsStorySourceName(s)) {
             auto story = ReadStorySource(path, prefix, run.diagnostics);
             std::optional<CompiledStory> out;
+            if (story && !spelling.Check(*story, itemsFolder, prefix, run.diagnostics)) {
+                story.reset();
+            }
             if (story) {
                 out = CompileStory(*story, {prefix, kDefaultRightEdge}, metrics, run.diagnostics);
             }
