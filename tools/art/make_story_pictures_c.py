@@ -83,8 +83,94 @@ def footbridge(path):
     c.save(path)
 
 
+# 22. Grandpa Teo's Skillet Cornbread: two eggs, the yellow bowl, the black
+# cast-iron skillet, the oven set to 400.
+
+def cornbread(path):
+    c = Canvas(W, H, (244, 230, 200))
+    for y in range(0, 110, 14):  # tiles behind the counter
+        for x in range(0, W, 14):
+            c.rect(x + 1, y + 1, x + 13, y + 13, (236, 240, 236))
+    c.rect(0, 110, W, 122, (200, 196, 188))  # counter top
+    c.rect(0, 122, W, H, (150, 104, 70))
+    for x in (0, 100, 200):
+        c.rect(x + 6, 130, x + 94, 192, (162, 116, 80))
+    # The oven's dial, set to 400, on the right.
+    c.rect(214, 20, 296, 60, (70, 70, 76))
+    c.ellipse(236, 40, 12, 12, (210, 210, 214))
+    c.line((236, 40), (236, 30), 1.6, (200, 40, 40))
+    label(c, 254, 36, "400", 1.3, WHITE)
+    # The big yellow bowl of dry ingredients.
+    c.ellipse(60, 100, 36, 16, (250, 204, 40))
+    c.rect(24, 88, 96, 100, (250, 204, 40))
+    c.ellipse(60, 88, 36, 7, (232, 196, 110))
+    c.line((78, 88), (104, 58), 2.2, WOOD)  # wooden spoon
+    c.ellipse(106, 56, 4, 6, WOOD)
+    # Two brown eggs.
+    for x in (120, 136):
+        c.ellipse(x, 104, 6, 7.6, (220, 170, 120))
+        c.ellipse(x - 1.5, 101, 1.6, 2.4, (240, 210, 170))
+    # The black cast-iron skillet with its handle.
+    c.ellipse(196, 102, 40, 12, (34, 34, 38))
+    c.ellipse(196, 99, 34, 8, (60, 58, 60))
+    c.ellipse(196, 100, 30, 6, (230, 180, 70))  # the golden crust
+    c.line((236, 100), (272, 94), 4.4, (34, 34, 38))
+    # The jar of honey and the buttermilk carton.
+    c.rect(144, 80, 160, 108, (232, 160, 40), 0.9)
+    c.rect(144, 76, 160, 81, (180, 120, 60))
+    c.polygon([(100, 78), (114, 78), (114, 108), (100, 108)], WHITE)
+    c.polygon([(100, 78), (107, 70), (114, 78)], (220, 226, 236))
+    c.rect(100, 88, 114, 96, (70, 130, 200))
+    # Grandpa Teo in his apron, and the narrator beside him.
+    child(c, 26, 200, 78, (230, 230, 226), hair=(200, 200, 200), skin=SKIN_DARK)
+    child(c, 284, 200, 62, (60, 140, 90), hair=(40, 28, 20), skin=SKIN_DARK, long_hair=True)
+    c.save(path)
+
+
+# 23. Three Days in Sandhollow Canyon: Window Arch, two orange tents on the
+# ledge, three bighorn sheep on the cliff.
+
+def canyon(path):
+    c = Canvas(W, H, SKY_LOW)
+    sky(c, top=(90, 150, 230), low=(250, 214, 170), bottom=110)
+    sun(c, 40, 30, 10)
+    # The canyon walls of red sandstone in bands.
+    c.polygon([(0, 70), (60, 60), (90, 80), (90, 200), (0, 200)], (196, 96, 60))
+    c.polygon([(300, 50), (230, 58), (200, 90), (210, 200), (300, 200)], (186, 86, 54))
+    for k in range(6):
+        y = 84 + k * 18
+        c.line((0, y), (90, y + 4), 1, (170, 80, 50))
+        c.line((206, y - 6), (300, y - 10), 1, (160, 74, 46))
+    # Window Arch in the middle, with the sky showing through.
+    c.polygon([(90, 70), (210, 70), (214, 160), (86, 160)], (206, 110, 70))
+    c.ellipse(150, 120, 42, 38, (250, 214, 170))
+    c.rect(108, 120, 192, 160, (206, 110, 70))
+    c.rect(112, 120, 188, 160, (250, 220, 180))
+    c.rect(0, 160, W, H, (220, 150, 100))
+    # The two orange tents on the flat ledge.
+    for x in (120, 170):
+        c.polygon([(x - 18, 160), (x, 138), (x + 18, 160)], (250, 130, 30))
+        c.polygon([(x - 4, 160), (x, 148), (x + 4, 160)], (150, 70, 20))
+    # The three bighorn sheep on the right-hand cliff.
+    for x, y in ((232, 80), (252, 96), (274, 72)):
+        c.ellipse(x, y, 7, 4, (160, 130, 100))
+        c.ellipse(x + 7, y - 4, 3, 2.6, (160, 130, 100))
+        c.ellipse(x + 6, y - 6, 2.4, 2.4, (110, 90, 70), 0.9)
+        for dx in (-4, -1, 3, 5):
+            c.line((x + dx, y + 3), (x + dx, y + 8), 1, (120, 96, 74))
+        c.ellipse(x - 5, y, 1.6, 1.6, WHITE)
+    # Two cousins and the brother with his binoculars.
+    child(c, 40, 196, 44, (60, 110, 200), hair=(50, 34, 22))
+    child(c, 64, 196, 36, (230, 200, 60), hair=(30, 24, 20), long_hair=True, arms="up")
+    child(c, 240, 198, 46, (80, 150, 80), hair=(80, 50, 30), arms="out")
+    c.rect(224, 160, 232, 164, BLACK)
+    c.save(path)
+
+
 PICTURES = {
     "footbridge.": footbridge,
+    "cornbread.": cornbread,
+    "canyon.": canyon,
 }
 
 
