@@ -21,6 +21,7 @@ from make_story_pictures import BLACK, GRASS, GRASS_DARK, SKIN, SKIN_DARK, SKY_L
 import make_story_pictures_b  # noqa: F401  (adds the digits 3 to 9 to the face)
 from make_story_pictures_b import pine, stars
 
+STONE = (150, 146, 138)
 WOOD = (150, 104, 64)
 WOOD_DARK = (112, 76, 46)
 
@@ -167,10 +168,115 @@ def canyon(path):
     c.save(path)
 
 
+# 24. Ten Minutes with the Beekeeper of Linden Street: five hives, four white
+# and one yellow, the beekeeper in his veil, the cat on the back steps.
+
+def beekeeper(path):
+    c = Canvas(W, H, SKY_LOW)
+    sky(c, bottom=120)
+    cloud(c, 200, 26, 10)
+    # The old stone house at the corner, with its back steps.
+    c.rect(0, 30, 80, 150, STONE)
+    rnd = random.Random(24)
+    for _ in range(60):
+        x, y = rnd.uniform(2, 76), rnd.uniform(34, 146)
+        c.rect(x, y, x + rnd.uniform(6, 10), y + 4, mix(STONE, WHITE, rnd.uniform(0, 0.3)))
+    c.polygon([(-4, 32), (40, 6), (84, 32)], (120, 60, 50))
+    c.rect(30, 100, 50, 150, WOOD_DARK)
+    for k in range(3):
+        c.rect(26 - k * 4, 150 + k * 6 - 6, 54 + k * 4, 150 + k * 6, (170, 166, 156))
+    # Juniper the gray cat on the steps.
+    c.ellipse(64, 152, 7, 4.5, (120, 120, 126))
+    c.ellipse(70, 146, 4, 3.6, (120, 120, 126))
+    c.polygon([(67, 144), (68, 140), (70, 143)], (120, 120, 126))
+    c.polygon([(71, 143), (73, 139), (74, 144)], (120, 120, 126))
+    c.line((57, 152), (52, 146), 1.4, (120, 120, 126))
+    c.rect(0, 150, W, H, GRASS)
+    # Flowers along the fence.
+    for k in range(24):
+        x = 90 + k * 9
+        c.line((x, 150), (x, 142), 0.8, GRASS_DARK)
+        c.ellipse(x, 141, 2.2, 2.2, ((240, 90, 140), (250, 220, 60), (170, 110, 220))[k % 3])
+    # The five hives: four white boxes and one yellow.
+    for k in range(5):
+        x = 104 + k * 38
+        color = (250, 206, 40) if k == 3 else WHITE
+        c.rect(x, 128, x + 28, 168, color)
+        c.rect(x - 2, 124, x + 30, 130, mix(color, BLACK, 0.15))
+        c.rect(x, 146, x + 28, 147, mix(color, BLACK, 0.2))
+        c.rect(x + 8, 164, x + 20, 166, BLACK)
+        c.rect(x + 2, 168, x + 6, 176, WOOD_DARK)
+        c.rect(x + 22, 168, x + 26, 176, WOOD_DARK)
+    for _ in range(40):  # bees in the air
+        x, y = rnd.uniform(100, 300), rnd.uniform(96, 160)
+        c.ellipse(x, y, 1.4, 1, (230, 170, 20))
+        c.ellipse(x, y - 1, 1, 0.8, WHITE, 0.7)
+    # Anselm Dube in his white suit and veil, with the smoker.
+    child(c, 268, 200, 70, (240, 240, 236), hair=(230, 230, 226), legs=(236, 236, 232),
+          skin=SKIN_DARK, arms="out")
+    c.ellipse(268, 138, 12, 11, (60, 60, 60), 0.45)
+    c.rect(246, 146, 252, 156, (170, 170, 176))
+    c.ellipse(249, 142, 5, 3, (220, 220, 226), 0.6)
+    # Priya with her notebook and microphone.
+    child(c, 96, 200, 54, (120, 70, 160), hair=(30, 24, 20), long_hair=True, arms="out",
+          skin=SKIN_DARK)
+    c.line((111, 168), (118, 156), 1.2, (60, 60, 66))
+    c.ellipse(119, 154, 2.4, 2.4, (40, 40, 44))
+    c.save(path)
+
+
+# 25. What Melts Ice Fastest?: three white plates, the bar graph with 9, 15
+# and 22 minutes, the thermometer at 70.
+
+def icemelt(path):
+    c = Canvas(W, H, (230, 236, 240))
+    c.rect(0, 130, W, H, (170, 130, 90))  # the table
+    c.rect(0, 126, W, 132, (190, 150, 110))
+    # The poster with the bar graph.
+    c.rect(14, 10, 170, 118, WHITE)
+    c.line((40, 24), (40, 96), 1, BLACK)
+    c.line((40, 96), (160, 96), 1, BLACK)
+    for k, (word, minutes, color) in enumerate((("SALT", 9, (70, 130, 210)),
+                                                 ("SUGAR", 15, (230, 120, 60)),
+                                                 ("PLAIN", 22, (120, 170, 90)))):
+        x = 50 + k * 38
+        top = 96 - minutes * 3
+        c.rect(x, top, x + 24, 96, color)
+        label(c, x + 4, top - 10, str(minutes), 1, BLACK)
+        label(c, x - 2, 101, word, 0.9, BLACK)
+    label(c, 18, 14, "MIN", 0.9, BLACK)
+    # The thermometer on the wall, at 70.
+    c.rect(196, 16, 206, 96, WHITE)
+    c.rect(199, 40, 203, 92, (220, 40, 40))
+    c.ellipse(201, 94, 5, 5, (220, 40, 40))
+    label(c, 212, 40, "70", 1.4, BLACK)
+    # The three white plates with what is left of each cube.
+    for k, left in enumerate((0.0, 0.4, 0.8)):
+        x = 60 + k * 90
+        c.ellipse(x, 152, 34, 10, WHITE)
+        c.ellipse(x, 152, 26, 7, (236, 240, 244))
+        c.ellipse(x, 152, 20 - left * 8, 5, (170, 210, 240), 0.8)
+        if left:
+            size = 9 * left
+            c.rect(x - size, 150 - size * 1.4, x + size, 152, (220, 240, 252))
+            c.rect(x - size, 150 - size * 1.4, x - size * 0.4, 152, WHITE, 0.6)
+    label(c, 44, 172, "SALT", 1.1, BLACK)
+    label(c, 130, 172, "SUGAR", 1.1, BLACK)
+    label(c, 222, 172, "PLAIN", 1.1, BLACK)
+    # The stopwatch beside the plates.
+    c.ellipse(272, 112, 10, 10, (60, 60, 66))
+    c.ellipse(272, 112, 8, 8, WHITE)
+    c.line((272, 112), (272, 106), 0.8, BLACK)
+    c.rect(270, 100, 274, 103, (60, 60, 66))
+    c.save(path)
+
+
 PICTURES = {
     "footbridge.": footbridge,
     "cornbread.": cornbread,
     "canyon.": canyon,
+    "beekeeper.": beekeeper,
+    "icemelt.": icemelt,
 }
 
 
