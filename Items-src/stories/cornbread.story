@@ -26,7 +26,7 @@ baking powder, and the salt together in a large yellow bowl. Crack the [three
 in the buttermilk and the honey. Melt the butter in a small pan over low heat,
 and pour half of it into the eggs.
 
-Now comes the part that requires patience. Pour the wet ingredients into the
+The next part requires patience. Pour the wet ingredients into the
 dry ones in the [green -> yellow | 2.2] bowl and stir them [gentle -> gently | 3.7] with a wooden spoon, just until
 no dry flour remains. If you stir the batter [to -> too | 4.2] long, the
 cornbread will turn out tough and heavy instead of tender. Grandpa says that

@@ -271,12 +271,103 @@ def icemelt(path):
     c.save(path)
 
 
+# 26. The Understudy: Wren's cape is green, Julian sits on the stool by the
+# stage door, the clock says ten minutes to seven.
+
+def understudy(path):
+    c = Canvas(W, H, (60, 52, 60))
+    c.rect(0, 160, W, H, (120, 84, 56))  # the stage floor
+    # The heavy red curtain on the right, with its folds.
+    for k in range(7):
+        x = 226 + k * 11
+        c.rect(x, 0, x + 11, 172, (170, 30, 40) if k % 2 else (196, 40, 50))
+    # The stage door on the left and Julian's stool beside it.
+    c.rect(8, 60, 48, 160, (96, 80, 70))
+    c.ellipse(42, 112, 2, 2, (220, 200, 120))
+    c.rect(56, 132, 76, 136, WOOD)
+    c.line((58, 136), (56, 160), 1.4, WOOD_DARK)
+    c.line((74, 136), (76, 160), 1.4, WOOD_DARK)
+    child(c, 66, 160, 52, (60, 60, 140), hair=(40, 30, 24))
+    c.rect(60, 119, 72, 124, (230, 220, 120))  # the scarf
+    # The clock: ten minutes to seven.
+    cx, cy = 112, 26
+    c.ellipse(cx, cy, 12, 12, WHITE)
+    c.line((cx, cy), (cx + math.sin(math.radians(-60)) * 9, cy - math.cos(math.radians(-60)) * 9),
+           0.9, BLACK)
+    hour = math.radians(6 * 30 + 25)
+    c.line((cx, cy), (cx + math.sin(hour) * 6, cy - math.cos(hour) * 6), 1.6, BLACK)
+    # The costume rack and the tall ladder with the shelf of props.
+    c.line((90, 72), (176, 72), 1.4, (150, 150, 156))
+    for k, color in enumerate(((60, 130, 200), (230, 200, 60), (150, 60, 150), (60, 150, 90),
+                               (220, 110, 40), (90, 90, 96))):
+        x = 96 + k * 13
+        c.polygon([(x, 74), (x + 10, 74), (x + 12, 112), (x - 2, 112)], color)
+    c.line((188, 30), (182, 160), 1.6, WOOD)
+    c.line((206, 30), (212, 160), 1.6, WOOD)
+    for k in range(8):
+        y = 44 + k * 15
+        c.line((187 - k * 0.7, y), (207 + k * 0.7, y), 1.2, WOOD)
+    c.rect(180, 20, 222, 26, WOOD_DARK)
+    c.polygon([(192, 20), (194, 12), (198, 17), (201, 11), (204, 17), (208, 12), (210, 20)],
+              (240, 200, 50))
+    # Ada with her headset and clipboard.
+    child(c, 130, 192, 64, (40, 40, 46), hair=(150, 90, 40), long_hair=True, arms="out")
+    c.line((122, 137), (130, 131), 1, (30, 30, 30))
+    c.ellipse(122, 139, 2, 2.4, (30, 30, 30))
+    c.rect(142, 150, 152, 162, (200, 170, 120))
+    # Wren in the long green cape.
+    wx = 176
+    c.polygon([(wx - 12, 144), (wx + 12, 144), (wx + 18, 192), (wx - 18, 192)], (40, 150, 70))
+    child(c, wx, 196, 64, (230, 230, 220), hair=(30, 24, 20), skin=SKIN_DARK)
+    c.save(path)
+
+
+# 27. How to Build a Bluebird House: the box on its pole with the round hole
+# facing the morning sun, the roof hanging over the front.
+
+def birdhouse(path):
+    c = Canvas(W, H, SKY_LOW)
+    sky(c, bottom=130)
+    sun(c, 30, 70, 12)  # the east, low in the morning
+    cloud(c, 220, 28, 9)
+    c.rect(0, 130, W, H, GRASS)
+    for k in range(60):
+        x = (k * 37) % W
+        c.line((x, 132 + (k * 13) % 60), (x + 1, 128 + (k * 13) % 60), 0.6, GRASS_DARK)
+    tree(c, 270, 140, 70)
+    # The metal pole and the pale box with the roof over the front.
+    c.rect(138, 100, 142, 190, (150, 150, 160))
+    c.rect(118, 44, 162, 104, (214, 226, 236))
+    c.rect(118, 44, 120, 104, (180, 190, 200))
+    c.polygon([(104, 40), (170, 36), (170, 44), (104, 48)], (176, 90, 70))
+    c.ellipse(132, 62, 7, 7, (40, 30, 30))  # the round entrance, facing left
+    for y in (48, 52):
+        c.ellipse(158, y, 1.2, 1.2, (90, 90, 96))
+    # A bluebird on the roof and one flying in.
+    for bx, by, s in ((150, 31, 1.0), (70, 60, 0.9)):
+        c.ellipse(bx, by, 6 * s, 3.6 * s, (50, 100, 210))
+        c.ellipse(bx - 1, by + 1.6 * s, 4 * s, 2 * s, (220, 120, 60))
+        c.ellipse(bx - 5 * s, by - 2 * s, 2.8 * s, 2.6 * s, (50, 100, 210))
+        c.polygon([(bx - 8 * s, by - 2 * s), (bx - 10 * s, by - 1.4 * s), (bx - 8 * s, by - 1)],
+                  (60, 60, 60))
+    # The saw, the hammer and the drill on a bench at the right.
+    c.rect(190, 150, 260, 156, WOOD)
+    c.line((196, 156), (196, 180), 2, WOOD_DARK)
+    c.line((254, 156), (254, 180), 2, WOOD_DARK)
+    c.polygon([(196, 148), (226, 146), (226, 150), (196, 150)], (170, 176, 186))
+    c.line((230, 148), (246, 148), 1.6, WOOD_DARK)
+    c.rect(244, 144, 250, 149, (90, 90, 100))
+    c.save(path)
+
+
 PICTURES = {
     "footbridge.": footbridge,
     "cornbread.": cornbread,
     "canyon.": canyon,
     "beekeeper.": beekeeper,
     "icemelt.": icemelt,
+    "understudy.": understudy,
+    "birdhouse.": birdhouse,
 }
 
 
