@@ -360,6 +360,132 @@ def birdhouse(path):
     c.save(path)
 
 
+# 28. A Review of The Map of Hollow Hill: the cover shows Odalys with her
+# flashlight under the crooked oak and the gray fox; four stars of five.
+
+def bookreview(path):
+    c = Canvas(W, H, (236, 228, 214))
+    c.rect(0, 150, W, H, (170, 120, 80))  # the desk
+    # The book standing on the desk, its cover a dark blue night.
+    c.rect(40, 14, 170, 186, (30, 40, 90))
+    c.rect(40, 14, 48, 186, (20, 26, 64))
+    rnd = random.Random(28)
+    stars(c, rnd, 30, 90, 50, 168)
+    c.rect(40, 0, 170, 14, (236, 228, 214))  # no stars above the book
+    c.ellipse(146, 36, 9, 9, (250, 246, 210))
+    label(c, 56, 20, "HOLLOW HILL", 0.9, (250, 220, 120))
+    # The hill, the crooked oak and the beam of the flashlight.
+    c.ellipse(108, 196, 61, 50, (40, 70, 50))
+    c.rect(0, 186, W, H, (170, 120, 80))
+    c.line((120, 150), (116, 96), 3, (70, 50, 36))
+    c.line((117, 110), (96, 88), 2, (70, 50, 36))
+    c.line((118, 102), (140, 84), 2, (70, 50, 36))
+    for x, y, r in ((96, 84, 12), (116, 78, 14), (140, 82, 12)):
+        c.ellipse(x, y, r, r * 0.8, (50, 90, 60))
+    child(c, 78, 176, 40, (200, 60, 60), hair=(30, 24, 20), long_hair=True, arms="out")
+    c.polygon([(92, 146), (142, 132), (142, 160)], (255, 246, 170), 0.4)
+    # The gray fox sitting in the grass.
+    fx, fy = 150, 160
+    c.ellipse(fx, fy, 6, 7, (150, 150, 156))
+    c.ellipse(fx + 2, fy - 8, 4, 3.6, (150, 150, 156))
+    c.polygon([(fx, fy - 11), (fx + 1, fy - 15), (fx + 3, fy - 11)], (150, 150, 156))
+    c.polygon([(fx + 3, fy - 11), (fx + 5, fy - 15), (fx + 6, fy - 10)], (150, 150, 156))
+    c.line((fx - 5, fy + 5), (fx - 14, fy + 2), 2.4, (150, 150, 156))
+    c.ellipse(fx - 14, fy + 2, 2, 2, WHITE)
+    # The rating card: four stars filled of five.
+    c.rect(190, 60, 292, 92, WHITE)
+    for k in range(5):
+        x, y = 202 + k * 20, 76
+        pts = []
+        for j in range(10):
+            r = 8 if j % 2 == 0 else 3.4
+            a = math.pi / 2 + j * math.pi / 5
+            pts.append((x + math.cos(a) * r, y - math.sin(a) * r))
+        c.polygon(pts, (250, 196, 30) if k < 4 else (210, 210, 210))
+    c.save(path)
+
+
+# 29. The Boy Who Flew Too High: Daedalus's brown wings low over the sea,
+# Icarus's white wings high by the sun, losing feathers; two pairs of wings.
+
+def wing(c, x, y, span, color, up):
+    lift = -span * 0.5 if up else span * 0.1
+    for side in (-1, 1):
+        c.polygon([(x, y), (x + side * span, y + lift), (x + side * span * 0.7, y + lift + 8),
+                   (x, y + 6)], color)
+        for k in range(4):
+            fx = x + side * span * (0.3 + k * 0.18)
+            c.line((fx, y + lift * (0.3 + k * 0.18) + 2), (fx, y + lift * (0.3 + k * 0.18) + 10),
+                   1, mix(color, BLACK, 0.2))
+
+
+def icarus(path):
+    c = Canvas(W, H, SKY_LOW)
+    sky(c, bottom=140)
+    sun(c, 250, 34, 18)
+    c.rect(0, 140, W, H, (40, 110, 170))
+    for k in range(20):
+        x = (k * 53) % W
+        c.line((x, 150 + (k * 7) % 46), (x + 10, 150 + (k * 7) % 46), 0.8, (120, 180, 220))
+    # Crete with the tall tower on the left.
+    c.polygon([(0, 140), (0, 110), (30, 100), (70, 112), (90, 140)], (200, 170, 110))
+    c.rect(22, 40, 44, 104, (210, 200, 180))
+    c.rect(18, 34, 48, 42, (190, 180, 160))
+    c.rect(30, 54, 36, 64, (60, 50, 50))
+    # Daedalus, low over the sea, with the large brown wings.
+    wing(c, 120, 101, 34, (140, 96, 60), up=False)
+    child(c, 120, 128, 40, (220, 220, 230), hair=(200, 200, 200), arms="out")
+    # Icarus, high by the sun, with the smaller white wings coming apart.
+    wing(c, 206, 60, 22, WHITE, up=True)
+    child(c, 206, 84, 32, (240, 240, 246), hair=(140, 90, 40), arms="up")
+    rnd = random.Random(29)
+    for _ in range(12):  # white feathers drifting down
+        x, y = rnd.uniform(190, 250), rnd.uniform(80, 150)
+        c.line((x, y), (x + 3, y + 2), 1.4, WHITE)
+    c.save(path)
+
+
+# 30. A Visitor's Guide to the Hall of Ancient Seas: the floor plan with
+# Room 1 left of the entrance, Room 3 far right with the forty-foot skeleton,
+# Room 4 right of the entrance.
+
+def museum(path):
+    c = Canvas(W, H, (240, 236, 226))
+    label(c, 100, 6, "FLOOR PLAN", 1.2, BLACK)
+    x0, y0, x1, y1 = 20, 22, 280, 178
+    c.rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, BLACK)
+    rooms = [(x0, 100, 140, y1, "1", (220, 200, 160)), (x0, y0, 140, 100, "2", (200, 214, 180)),
+             (160, y0, x1, 100, "3", (180, 206, 226)), (160, 100, x1, y1, "4", (230, 190, 190))]
+    for a, b, cc, d, name, color in rooms:
+        c.rect(a, b, cc, d, color)
+        c.rect(a, b, cc, b + 1, BLACK)
+        label(c, a + 6, b + 6, name, 1.6, BLACK)
+    c.rect(140, y0, 160, y1, (250, 248, 240))  # the hall between the rooms
+    c.rect(136, 108, 164, 112, (250, 248, 240))  # doorways
+    c.rect(136, 60, 164, 64, (250, 248, 240))
+    c.rect(138, y1 - 2, 162, y1 + 4, (250, 248, 240))
+    label(c, 114, 186, "ENTRANCE", 1, BLACK)
+    # Room 1: a trilobite; Room 2: a claw in its case.
+    c.ellipse(80, 146, 16, 22, (150, 120, 90))
+    for k in range(6):
+        c.line((66, 132 + k * 6), (94, 132 + k * 6), 0.8, (110, 86, 64))
+    c.rect(60, 50, 100, 80, (220, 236, 246))
+    c.polygon([(68, 70), (80, 56), (92, 62), (84, 66), (78, 72)], (140, 90, 60))
+    # Room 3: the plesiosaur skeleton and its length.
+    for k in range(14):
+        c.ellipse(180 + k * 6, 70 - max(0, 6 - k) * 3, 2.2, 2.2, WHITE)
+    c.ellipse(174, 48, 3, 2.4, WHITE)  # the small head
+    for fx in (196, 230):
+        c.ellipse(fx, 80, 6, 2, WHITE)
+    label(c, 222, 42, "40 FT", 1, BLACK)
+    # Room 4: the touch tank with a crab and a sea star.
+    c.ellipse(220, 146, 40, 16, (90, 160, 200))
+    c.ellipse(208, 146, 6, 4, (180, 90, 50))
+    c.polygon([(232, 140), (234, 146), (240, 146), (235, 149), (237, 155), (232, 151),
+               (227, 155), (229, 149), (224, 146), (230, 146)], (240, 140, 60))
+    c.save(path)
+
+
 PICTURES = {
     "footbridge.": footbridge,
     "cornbread.": cornbread,
@@ -368,6 +494,9 @@ PICTURES = {
     "icemelt.": icemelt,
     "understudy.": understudy,
     "birdhouse.": birdhouse,
+    "bookreview.": bookreview,
+    "icarus.": icarus,
+    "museum.": museum,
 }
 
 
