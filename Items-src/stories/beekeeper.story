@@ -1,6 +1,6 @@
 Title: Ten Minutes with the Beekeeper of Linden Street
 Words: Anselm Dube Priya Natarajan Dube's Linden
-// Story 24: an interview for a school newspaper. Sixteen errors; the
+// Story 21: an interview for a school newspaper. Eighteen errors; the
 // Beginning version leaves out the content errors, the helper form after
 // have, the pet's name, fewer / less, the double letter and the one word
 // written as two.
@@ -33,7 +33,8 @@ young, and a few stand at the entrance as [gaurds -> guards | 6.1] to keep out w
 other colonies. When a bee finds a good patch of flowers, it returns and
 performs a little dance that tells its sisters which way to fly.
 
-Priya: Do you ever get stung when you open the hives to collect the honey?
+Priya: Do you ever get stung when you open the hives to inspect the colonies
+and collect the honey?
 
 Anselm Dube: Of course, although I get stung much less often than you might
 imagine, and usually only when I am careless or impatient. I have [took -> taken | 3x.2 | not at Beginning] care of bees for so
@@ -43,8 +44,8 @@ my veil and use a little smoke, which keeps the colony quiet. Even so, a bee
 will sting [their -> its | 3.4] enemy only when it must, because a honeybee
 dies after it stings.
 
-Priya: Why are there [less -> fewer | 4.9 | not at Beginning] bees today than
-there used to be?
+Priya: Why are there [less -> fewer | 4.9 | not at Beginning] bees in our
+neighborhoods today than there were when you were growing up?
 
 Anselm Dube: There are many reasons, and scientists are still studying most of
 them. Farmers and gardeners use chemicals that
@@ -67,8 +68,7 @@ hive, and I caught a wild swarm in May to take its place.
 Priya: How much honey does a single hive produce in a year, and what do you
 do with all of it?
 
-Anselm Dube: In a good year each hive gives me about five [galons -> gallons |
-6.4 | not at Beginning] of honey. That is [atleast -> at least | 6.8 | not at
+Anselm Dube: In a good year each hive gives me about five gallons of honey. That is [atleast -> at least | 6.8 | not at
 Beginning] twice as much as the colony needs to survive the winter, so I share
 the rest with my neighbors. The bees in the [red -> yellow | 2.2] hive always
 produce the darkest and most flavorful honey, although nobody, including me,
@@ -79,5 +79,6 @@ their secrets.
 Priya: Thank you for your time and for showing me the hives, Mr. Dube.
 
 Anselm Dube: [You're welcome Priya -> You're welcome, Priya | 5.5]. Come back in
-July, when the summer honey is ready, and I promise that you [wont -> won't | 5.8] leave without a jar of
+July, when the [sumer -> summer | 6.4 | not at Beginning] honey is
+ready, and I promise that you [wont -> won't | 5.8] leave without a jar of
 honey.

@@ -1,6 +1,6 @@
 Title: How to Build a Bluebird House
 Words: Maple
-// Story 27: a set of instructions. Sixteen errors; the Beginning version
+// Story 28: a set of instructions. Seventeen errors; the Beginning version
 // leaves out the content errors, the business's name, the past form after
 // has, the last part of a long word, the list comma and the one word written
 // as two.
@@ -22,7 +22,7 @@ everything at a hardware store such as the [maple grove hardware store -> Maple
 Grove Hardware Store | 1.10 | not at Beginning] on Route 12.
 
 Measure and mark six pieces on the board: a front, a back, two sides, a roof,
-and a floor. Ask an adult to help you with the saw, and always cut away from
+and a floor. Ask an adult to help you operate the saw, and always cut away from
 your body. When all the pieces are cut, sand their edges [careful -> carefully
 | 3.7] so that nobody, whether a bird or a builder, gets a splinter. Cut
 [a -> an | 4.5] inch off each corner of the floor to make small gaps for rain
@@ -51,8 +51,8 @@ Bluebirds like open fields with short grass, where they can spot insects from
 a perch. Mount the house on a metal pole about five feet above the ground, with
 the entrance hole facing east, the [direcshun -> direction | 6.10 | not at
 Beginning] of the morning sun. [If you hang it on a tree the -> If you hang it
-on a tree, the | 5.4] squirrels and raccoons will find it [eventhough -> even
-though | 6.8 | not at Beginning] you cannot see them. Use a few extra
+on a tree, the | 5.4] squirrels and raccoons that live there will find the nest
+[eventhough -> even though | 6.8 | not at Beginning] you may never see them. Use a few extra
 [nail's -> nails | 5.10] or a metal strap to hold the box firmly against the
 pole.
 

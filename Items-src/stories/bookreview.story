@@ -1,7 +1,7 @@
 Title: A Review of The Map of Hollow Hill
 Words: Odalys Bashir Ottoline Marsh
-// Story 28: a book review. Eighteen errors; the Beginning version leaves out
-// the content errors, whose / who's, the helper form used alone, many /
+// Story 27: a book review. Eighteen errors; the Beginning version leaves
+// out the content errors, whose / who's, the helper form used alone, many /
 // much, the language and the opening clause without its comma.
 
 Some mysteries are solved by detectives, but the best one I have read this
@@ -38,7 +38,7 @@ whispers, "Maybe | 5.12] the fox was never an animal at all," the whole
 mystery changes, and I [sunk -> sank | 3x.3 | not at Beginning] back into my
 chair with my mouth open.
 
-The book is not perfect. The last few chapters move so quickly that some
+The book is not perfect, however. The last few chapters move so quickly that some
 questions are never answered, and I wanted to know more about the family who
 drew the map. [Mabye -> Maybe | 6.1] the author is saving those answers for a
 second book, and if so, I will [hopefuly -> hopefully | 6x.4] be the first

@@ -1,8 +1,8 @@
 Title: Grandpa Teo's Skillet Cornbread
 Words: Teodoro Reyes Teo
-// Story 22: a recipe. Sixteen errors; the Beginning version leaves out the
-// content errors, the list comma, the opening clause without its comma,
-// the comparing word, the long word's ending and the nationality.
+// Story 25: a recipe. Eighteen errors; the Beginning version leaves out the
+// content errors, the list comma, the opening clause without its comma, the
+// comparing word, the long word's ending and the nationality.
 
 My grandfather, Teodoro Reyes, has baked this cornbread every Sunday since he
 opened his first diner in [abilene -> Abilene | 1.4], Texas, more than forty
@@ -26,18 +26,18 @@ baking powder, and the salt together in a large yellow bowl. Crack the [three
 in the buttermilk and the honey. Melt the butter in a small pan over low heat,
 and pour half of it into the eggs.
 
-The next part requires patience. Pour the wet ingredients into the
-dry ones in the [green -> yellow | 2.2] bowl and stir them [gentle -> gently | 3.7] with a wooden spoon, just until
+The next part requires patience and a gentle hand. Pour the wet ingredients into the
+dry ones in the [green -> yellow | 2.2] bowl, and stir them [gentle -> gently | 3.7] with a wooden spoon, just until
 no dry flour remains. If you stir the batter [to -> too | 4.2] long, the
 cornbread will turn out tough and heavy instead of tender. Grandpa says that
 a few lumps are a sign of a careful cook, and you [don't need no -> don't need
-any | 3.8] electric mixer for this recipe.
+any | 3.8] special tools for this recipe.
 
 Take the hot skillet out of the oven with a thick oven mitt, and brush the
 rest of the melted butter over its bottom and sides. Pour the batter into the
 [glass dish -> skillet | 2.8] all at once; it should sizzle loudly as it hits
 the iron, which is how the crust becomes golden and crisp. Return it to the
-oven and bake it for about twenty minutes. [If the top is still pale the ->
+oven, and bake it for about twenty minutes. [If the top is still pale the ->
 If the top is still pale, the | 5.4 | not at Beginning] cornbread needs a few
 more minutes.
 
@@ -49,9 +49,9 @@ not at Beginning] than pudding, and my little sister called it "corn soup."
 and never rush the skillet.
 
 When the cornbread is done, a toothpick pushed into its center will come out
-clean. Let it rest for five minutes, and then turn it out onto a wooden cutting
+perfectly clean. Let it rest for five minutes, and then turn it out onto a wooden cutting
 [bored -> board | 4.7] with a quick flick of the [rist -> wrist | 6.3].
-Slice it into eight wedges and serve it warm with a spoonful of honey, or with a bowl of chili on a cold evening.
+Slice it into eight wedges, and serve it warm with a spoonful of honey, or with a bowl of chili on a cold evening.
 
 Grandpa never writes down the times or the amounts,
 because he has been [bakeing -> baking | 6x.2] this bread for so long that his

@@ -1,6 +1,6 @@
 Title: Save the Harlow Creek Footbridge
 Words: Nadia Ferreira Harlow
-// Story 21: a speech to a town council. Fifteen errors; the Beginning
+// Story 29: a speech to a town council. Seventeen errors; the Beginning
 // version leaves out the content errors, the name people gave the bridge,
 // then / than, the comparing word, the opening word without its comma and
 // the ending of the long word.
@@ -31,7 +31,7 @@ at Beginning] the two hundred thousand dollars that a new bridge would cost.
 
 [Well the -> Well, the | 5.4 | not at Beginning] money is only part of the
 story. [Me and my brother -> My brother and I | 3.3] learned to ride our bikes
-on that bridge. Every [fourth of July -> Fourth of July | 1.5], families
+on that bridge. Every [fourth of July -> Fourth of July | 1.5] families
 gather on it to watch the fireworks reflected in the water below. Students
 call it [the Blue Mile, -> "the Blue Mile," | 5.11 | not at Beginning] even
 though it is barely a hundred steps long, because crossing it is the [most
@@ -53,4 +53,5 @@ Some people say that a small, old bridge is not worth the trouble and expense
 of repairing it, but I believe the opposite is true. [Its -> It's | 5.9] the small, ordinary places that hold a
 town together, and once they are gone, we [finaly -> finally | 6x.4]
 understand what we have lost. Please vote to save our narrow [green -> blue |
-2.2] footbridge. Thank you for listening.
+2.2] footbridge. Thank you for listening, and thank you for everything that you do for our
+community.

@@ -1,21 +1,21 @@
 Title: The Boy Who Flew Too High, a Myth Retold
-Words: Daedalus Icarus Minos Daedalus's Icarus's
-// Story 29: a Greek myth retold. Seventeen errors; the Beginning version
-// leaves out the content errors, the nationality, the small word for the
-// noun, the word beginning, lend / teach and the comma before so.
+Words: Daedalus Icarus Minos
+// Story 23: a Greek myth retold. Twenty errors; the Beginning version
+// leaves out the content errors, the nationality, the word beginning,
+// learn / teach and the comma before but.
 
 Long ago on the island of [crete -> Crete | 1.4] there lived an inventor
 named Daedalus, who was said to be the most skillful craftsman in the world.
-He built palaces with hidden staircases, statues that seemed to breathe, and a
+He designed magnificent palaces with hidden staircases, statues that seemed to breathe, and a
 maze of stone so tangled that nobody who entered it could ever find the way
 out. [king Minos -> King Minos | 1.3], who ruled the island, valued the
 inventor so highly that he refused to let him leave. When Daedalus asked for
 permission to return home with his young son, Icarus, the king locked them
 both in a tall tower beside the sea.
 
-For many months Daedalus watched the seagulls circling the tower and
+For many months Daedalus watched the seagulls circle the tower and
 [sore -> soar | 4.7] over the waves. The king controlled every ship in the
-harbor, but he could not control the sky, and slowly a daring plan took shape
+harbor and every road on the island, but he could not control the sky, and slowly a daring plan took shape
 in the inventor's mind. He began to collect every feather that drifted through
 the tower's narrow window, and he saved the stubs of the candles that lit
 their room, melting them down for their wax. Like the honeycombs that
@@ -41,7 +41,7 @@ caught the air and lifted them high above the water. Fishermen looked up from
 their nets, and a shepherd in a [feild -> field | 6.2] dropped his staff,
 certain that he was watching two gods cross the sky.
 
-At first Icarus obeyed his father and flew close behind him. But Icarus was
+At first Icarus obeyed his father's instructions and flew close behind him. But Icarus was
 young and [unpatient -> impatient | 6.9 | not at Beginning], and as the hours
 passed, he grew [more bolder -> bolder | 3.6]. The wind was warm, the sky was
 enormous and empty, and flying felt so natural and effortless that he

@@ -1,11 +1,12 @@
 Title: What Melts Ice Fastest? A Science Fair Report
 Words: Kenji Tanaka Dario Oakridge Ruiz
-// Story 25: a science report. Sixteen errors; the Beginning version leaves
-// out the content errors (a time, a name, a month), the place's comma, the sentence without its verb,
-// the beginning of a word, advice / advise and the doubled last letter.
+// Story 26: a science report. Nineteen errors; the Beginning version leaves
+// out the content errors (a time, a name, a month), the place's comma, the
+// sentence without its verb, the word beginning and advice / advise.
 
-Every winter the sidewalks outside Oakridge Middle School in [Dayton Ohio ->
-Dayton, Ohio | 5.6 | not at Beginning] are covered with ice, and every winter
+Every winter the sidewalks are covered with ice outside Oakridge Middle
+School in [Dayton Ohio -> Dayton, Ohio | 5.6 | not at Beginning], and every
+winter
 the custodians spread salt on them to keep students from slipping. My partner
 Dario Ruiz and I wanted to know whether salt really works better than other
 things that people sprinkle on ice, so we designed an experiment for the
@@ -15,7 +16,8 @@ Our question was simple: which melts ice fastest, table salt, sugar, or
 nothing at all? We predicted that salt would work best, because our
 [Science -> science | 1.9] teacher had [learned -> taught | 4.10] us that
 salt lowers the temperature at which water freezes. We also guessed that sugar
-would help a little, since it dissolves in water too.
+would help a little, since it dissolves in water too, although probably not
+as effectively as salt.
 
 We used three identical white plates, three ice cubes of the same size from
 the same tray, a kitchen scale, a [stopwatch and a -> stopwatch, and a |
@@ -33,12 +35,14 @@ already surrounded by a puddle of water, and [it's -> its | 5.9] edges had
 turned soft and round. The sugared cube melted more slowly, and the plain cube
 [does not -> did not | 3.1] seem to change much at all.
 
-Our results are shown in the bar graph. The salted cube melted completely in
+Our results are shown in the bar graph, which we displayed on a poster beside
+our experiment. The salted cube melted completely in
 [twelve -> nine | 2.1] minutes, the sugared cube in fifteen, and the plain cube
 in twenty-two. Salt was clearly the [faster -> fastest | 3.6] of the three. We
 repeated the whole experiment twice more with new cubes, and the times changed
-by less than a minute each time, so we are confident that our results are not
-[unaccurate -> inaccurate | 6.9 | not at Beginning].
+by less than a minute each time. Our stopwatch may have been a little
+[unprecise -> imprecise | 6.9 | not at Beginning], but not by enough to change
+the results.
 
 We learned that salt works because it dissolves in the thin layer of water on
 the surface of the ice, and salty water must be much colder [then -> than |
@@ -58,6 +62,6 @@ Our [advise -> advice | 4.8 | not at Beginning] to anyone who wants to keep a
 sidewalk safe is to use salt, but not too much of it. Salt that washes off a sidewalk
 [damage -> damages | 3.2] plants and the paws of dogs, so a little goes a long
 way. When
-the custodians saw our [grafs -> graphs | 6.5] at the fair in
+the custodians saw our bar [graf -> graph | 6.5] at the fair in
 [October -> February | 2.6], they asked for a
 copy to hang in the supply room.

@@ -1,15 +1,15 @@
 Title: The Understudy, a Play in One Scene
 Words: Wren Julian Ada Fairview Pebble
-// Story 26: a short play. Eighteen errors; the Beginning version leaves
-// out the content errors, the title of the musical, the capital that does
-// not belong, lend / borrow, the small word left out and the opening word
+// Story 22: a short play. Twenty errors; the Beginning version leaves out
+// the content errors, the title of the musical, the capital that does not
+// belong, lend / borrow, the small word left out and the opening word
 // without its comma.
 
 (The scene takes place backstage at [fairview middle school -> Fairview
 Middle School | 1.4] at ten minutes to seven, shortly before the curtain rises
 on the opening night of [the pirates of pebble cove -> The Pirates of Pebble
 Cove | 1.8 | not at Beginning], the school's spring musical. Racks of colorful
-costumes line the back wall beneath a tall wooden ladder, and the distant
+costumes and painted scenery line the back wall beneath a tall wooden ladder, and the distant
 murmur of the audience can be heard through the heavy curtain. Julian, who
 plays the pirate captain, sits miserably on a stool beside the stage door with
 a wool scarf wrapped around his throat. Ada, the stage manager, hurries in
@@ -30,7 +30,7 @@ feel prepared or not.
 
 Wren: I have only rehearsed the part in an empty auditorium, with nobody
 watching except the custodian. I have never even [scene -> seen | 4.7] the
-captain's costume up close, and my [nees -> knees | 6.3] are already shaking
+captain's costume up close, and my knees are already shaking
 so badly that I can hardly stand.
 
 Julian: (whispering hoarsely) [Your -> You're | 4.3] the only person in the
@@ -43,7 +43,8 @@ performing them in front [the -> of the | 3.11 | not at Beginning] whole
 school. What if I forget the words in the middle of the storm scene, when
 the thunder is crashing and everyone is staring at me?
 
-Ada: If you forget a line, look up at the [cieling -> ceiling | 6.2] and
+Ada: I have no [dout -> doubt | 6.3] that you will be wonderful. If you forget
+a line, look up at the [cieling -> ceiling | 6.2] and
 count slowly to three. [Him and me -> He and I | 3.3] will be standing right
 here behind the curtain with the script, and one of us will whisper the line
 to you before anybody in the audience notices.
@@ -52,7 +53,7 @@ to you before anybody in the audience notices.
 | 1.11 | not at Beginning] down from the highest shelf.)
 
 Ada: The captain never steps onto the stage without this, so guard it with
-your life. It is a little too large for your head, which means that you should tilt your
+your life until the final bow. It is a little too large for your head, which means that you should tilt your
 head back slightly whenever you bow.
 
 Wren: (taking the crown in both hands) Could I [lend -> borrow | 4.10 | not at
@@ -60,9 +61,9 @@ Beginning] your scarf as well, Julian? I have a feeling that the captain
 would look braver and more mysterious with a scarf around his neck.
 
 Julian: (unwinding it and handing it over) Take it, because it certainly has
-not done anything for my voice.
+not done anything to improve my voice.
 
-Ada: (pressing her headset to her ear) That was the conductor. The band will
+Ada: (pressing her headset against her ear) That was the conductor. The band will
 begin the overture at [eight -> seven | 2.6] o'clock exactly, so [youve ->
 you've | 5.8] still got a few minutes to warm up your voice. [Are you ready.
 -> Are you ready? | 5.1]
@@ -80,6 +81,6 @@ someday I will tell everyone that I knew you before you were famous.
 Ada: [Yes she -> Yes, she | 5.4 | not at Beginning] is, and the audience will
 remember this performance for a very long time.
 
-(The house lights dim, and the audience falls silent. Wren straightens the
+(The house lights dim, and the enormous audience gradually falls silent. Wren straightens the
 crown, squares her shoulders, and walks out into the bright light as the band
 begins to play.)

@@ -14,12 +14,11 @@ The drawing is deterministic, so running it again gives the same files.
 import math
 import random
 
-import raster
 from raster import Canvas, mix
 from make_story_pictures import BLACK, GRASS, GRASS_DARK, SKIN, SKIN_DARK, SKY_LOW, W, H, \
     WHITE, child, cloud, sky, sun, tree, write_pictures
-import make_story_pictures_b  # noqa: F401  (adds the digits 3 to 9 to the face)
-from make_story_pictures_b import pine, stars
+# Importing the second set also adds the digits 3 to 9 to the shared face.
+from make_story_pictures_b import stars
 
 STONE = (150, 146, 138)
 WOOD = (150, 104, 64)
@@ -35,7 +34,7 @@ def label(c, x, y, string, size, ink, paper=None, pad=2):
     return w
 
 
-# 21. Save the Harlow Creek Footbridge: the bridge on the easel is blue, its
+# 29. Save the Harlow Creek Footbridge: the bridge on the easel is blue, its
 # sign says 1931, and the banner counts the 120 students who cross it.
 
 def footbridge(path):
@@ -84,7 +83,7 @@ def footbridge(path):
     c.save(path)
 
 
-# 22. Grandpa Teo's Skillet Cornbread: two eggs, the yellow bowl, the black
+# 25. Grandpa Teo's Skillet Cornbread: two eggs, the yellow bowl, the black
 # cast-iron skillet, the oven set to 400.
 
 def cornbread(path):
@@ -128,7 +127,7 @@ def cornbread(path):
     c.save(path)
 
 
-# 23. Three Days in Sandhollow Canyon: Window Arch, two orange tents on the
+# 24. Three Days in Sandhollow Canyon: Window Arch, two orange tents on the
 # ledge, three bighorn sheep on the cliff.
 
 def canyon(path):
@@ -168,7 +167,7 @@ def canyon(path):
     c.save(path)
 
 
-# 24. Ten Minutes with the Beekeeper of Linden Street: five hives, four white
+# 21. Ten Minutes with the Beekeeper of Linden Street: five hives, four white
 # and one yellow, the beekeeper in his veil, the cat on the back steps.
 
 def beekeeper(path):
@@ -225,7 +224,7 @@ def beekeeper(path):
     c.save(path)
 
 
-# 25. What Melts Ice Fastest?: three white plates, the bar graph with 9, 15
+# 26. What Melts Ice Fastest?: three white plates, the bar graph with 9, 15
 # and 22 minutes, the thermometer at 70.
 
 def icemelt(path):
@@ -271,7 +270,7 @@ def icemelt(path):
     c.save(path)
 
 
-# 26. The Understudy: Wren's cape is green, Julian sits on the stool by the
+# 22. The Understudy: Wren's cape is green, Julian sits on the stool by the
 # stage door, the clock says ten minutes to seven.
 
 def understudy(path):
@@ -322,7 +321,7 @@ def understudy(path):
     c.save(path)
 
 
-# 27. How to Build a Bluebird House: the box on its pole with the round hole
+# 28. How to Build a Bluebird House: the box on its pole with the round hole
 # facing the morning sun, the roof hanging over the front.
 
 def birdhouse(path):
@@ -360,7 +359,7 @@ def birdhouse(path):
     c.save(path)
 
 
-# 28. A Review of The Map of Hollow Hill: the cover shows Odalys with her
+# 27. A Review of The Map of Hollow Hill: the cover shows Odalys with her
 # flashlight under the crooked oak and the gray fox; four stars of five.
 
 def bookreview(path):
@@ -405,7 +404,7 @@ def bookreview(path):
     c.save(path)
 
 
-# 29. The Boy Who Flew Too High: Daedalus's brown wings low over the sea,
+# 23. The Boy Who Flew Too High: Daedalus's brown wings low over the sea,
 # Icarus's white wings high by the sun, losing feathers; two pairs of wings.
 
 def wing(c, x, y, span, color, up):
