@@ -32,25 +32,25 @@ often rushes ahead without thinking, which gets her into trouble. Bashir is
 the opposite: he is cautious and patient, he notices the small details that
 everyone else misses, and he is terrified of the dark. In the scariest chapter
 the two friends must crawl through a pitch-black tunnel beneath the library,
-and Bashir, [who loves the dark -> who is afraid of the dark | 2.7], goes first
-anyway because Odalys has twisted her ankle. When he [whispers "Maybe ->
+and Bashir, [who loves the dark -> who is afraid of the dark | 2.7], goes
+first anyway because Odalys has twisted her ankle. When he [whispers "Maybe ->
 whispers, "Maybe | 5.12] the fox was never an animal at all," the whole
 mystery changes, and I [sunk -> sank | 3x.3 | not at Beginning] back into my
 chair with my mouth open.
 
-The book is not perfect, however. The last few chapters move so quickly that some
-questions are never answered, and I wanted to know more about the family who
-drew the map. [Mabye -> Maybe | 6.1] the author is saving those answers for a
-second book, and if so, I will [hopefuly -> hopefully | 6x.4] be the first
-person in line to read it. Even [through -> though | 4.8] the ending felt rushed, it did not spoil
-the story for me. For that reason I give this book [five -> four | 2.1] stars
-out of five, and not a perfect score.
+The book is not perfect, however. The last few chapters move so quickly that
+some questions are never answered, and I wanted to know more about the family
+who drew the map. [Mabye -> Maybe | 6.1] the author is saving those answers
+for a second book, and if so, I will [hopefuly -> hopefully | 6x.4] be the
+first person in line to read it. Even [through -> though | 4.8] the ending
+felt rushed, it did not spoil the story for me. For that reason I give this
+book [five -> four | 2.1] stars out of five, and not a perfect score.
 
 The cover deserves a mention too. It shows Odalys with her flashlight beneath
-the crooked oak on a dark blue night, with the gray [owl -> fox | 2.8] from the
-map watching her from the grass. My [english -> English | 1.9 | not at
+the crooked oak on a dark blue night, with the gray [owl -> fox | 2.8] from
+the map watching her from the grass. My [english -> English | 1.9 | not at
 Beginning] teacher recommended this novel to our whole class, and I have
 already seen [much -> many | 4.9 | not at Beginning] of my classmates reading
-it at lunch. [If you enjoy puzzles you -> If you enjoy puzzles, you | 5.4 | not
-at Beginning] will enjoy this book, and if you think you dislike mysteries, it
-might change your mind.
+it at lunch. [If you enjoy puzzles you -> If you enjoy puzzles, you | 5.4 |
+not at Beginning] will enjoy this book, and if you think you dislike
+mysteries, it might change your mind.

@@ -26,12 +26,13 @@ baking powder, and the salt together in a large yellow bowl. Crack the [three
 in the buttermilk and the honey. Melt the butter in a small pan over low heat,
 and pour half of it into the eggs.
 
-The next part requires patience and a gentle hand. Pour the wet ingredients into the
-dry ones in the [green -> yellow | 2.2] bowl, and stir them [gentle -> gently | 3.7] with a wooden spoon, just until
-no dry flour remains. If you stir the batter [to -> too | 4.2] long, the
-cornbread will turn out tough and heavy instead of tender. Grandpa says that
-a few lumps are a sign of a careful cook, and you [don't need no -> don't need
-any | 3.8] special tools for this recipe.
+The next part requires patience and a gentle hand. Pour the wet ingredients
+into the dry ones in the [green -> yellow | 2.2] bowl, and stir them [gentle
+-> gently | 3.7] with a wooden spoon, just until no dry flour remains. If you
+stir the batter [to -> too | 4.2] long, the cornbread will turn out tough and
+heavy instead of tender. Grandpa says that a few lumps are a sign of a careful
+cook, and you [don't need no -> don't need any | 3.8] special tools for this
+recipe.
 
 Take the hot skillet out of the oven with a thick oven mitt, and brush the
 rest of the melted butter over its bottom and sides. Pour the batter into the
@@ -49,15 +50,15 @@ not at Beginning] than pudding, and my little sister called it "corn soup."
 and never rush the skillet.
 
 When the cornbread is done, a toothpick pushed into its center will come out
-perfectly clean. Let it rest for five minutes, and then turn it out onto a wooden cutting
-[bored -> board | 4.7] with a quick flick of the [rist -> wrist | 6.3].
-Slice it into eight wedges, and serve it warm with a spoonful of honey, or with a bowl of chili on a cold evening.
+perfectly clean. Let it rest for five minutes, and then turn it out onto a
+wooden cutting [bored -> board | 4.7] with a quick flick of the [rist -> wrist
+| 6.3]. Slice it into eight wedges, and serve it warm with a spoonful of
+honey, or with a bowl of chili on a cold evening.
 
-Grandpa never writes down the times or the amounts,
-because he has been [bakeing -> baking | 6x.2] this bread for so long that his
-hands remember them. [I wrote them down for him anyway, so that my own
-grandchildren can make it someday. | 0] As [grandpa -> Grandpa | 1.3] likes to
-say, the best recipes are the ones that get passed along, and this [delishus
--> delicious | 6.10 | not at Beginning] cornbread is one of them. He learned
-it from his [mexican -> Mexican | 1.9 | not at Beginning] grandmother, who
-baked it over an open fire.
+Grandpa never writes down the times or the amounts, because he has been
+[bakeing -> baking | 6x.2] this bread for so long that his hands remember
+them. [I wrote them down for him anyway, so that my own grandchildren can make
+it someday. | 0] As [grandpa -> Grandpa | 1.3] likes to say, the best recipes
+are the ones that get passed along, and this [delishus -> delicious | 6.10 |
+not at Beginning] cornbread is one of them. He learned it from his [mexican ->
+Mexican | 1.9 | not at Beginning] grandmother, who baked it over an open fire.
