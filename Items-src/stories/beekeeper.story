@@ -8,10 +8,10 @@ Words: Anselm Dube Priya Natarajan Dube's Linden
 Most of the people who live on Linden Street have noticed the five wooden
 beehives, four white and one yellow, behind the old stone house at the corner,
 but few of them know the man who keeps them. Anselm Dube, a retired science
-teacher, has raised honeybees for nearly thirty years and founded the [linden
-street garden club -> Linden Street Garden Club | 1.10]. Last week I visited
-his backyard with a notebook and a borrowed microphone to find out what it
-takes to care for a colony of honeybees.
+teacher, has raised honeybees for nearly thirty years and founded the [busy
+bee garden club -> Busy Bee Garden Club | 1.10]. Last week I visited his
+backyard with a notebook and a borrowed microphone to find out what it takes
+to care for a colony of honeybees.
 
 Priya: How did you first become interested in bees, and who taught you to take
 care of them?
@@ -26,12 +26,13 @@ without a single one of them being in charge.
 Priya: Isn't the queen in charge of everything that happens inside the hive?
 
 Anselm Dube: That is what most people believe, but the queen's real job is to
-lay eggs, as many as two thousand in a single day. The important decisions are
-made by the thousands of female workers: some of them clean the hive, some
-feed the young, and a few stand at the entrance as [gaurds -> guards | 6.1] to
-keep out wasps and robbers from other colonies. When a bee finds a good patch
-of flowers, it returns and performs a little dance that tells its sisters
-which way to fly.
+lay eggs, as many as two thousand in a single day. Like every other insect, a
+worker bee has [eight -> six | 2.10] legs, and it carries pollen home in tiny
+baskets on the two at the back. The important decisions are made by the
+thousands of female workers: some of them clean the hive, some feed the young,
+and a few stand at the entrance as [gaurds -> guards | 6.1] to keep out wasps
+and robbers from other colonies. When a bee finds a good patch of flowers, it
+returns and performs a little dance that tells its sisters which way to fly.
 
 Priya: Do you ever get stung when you open the hives to inspect the colonies
 and collect the honey?
@@ -51,10 +52,9 @@ neighborhoods today than there were when you were growing up?
 Anselm Dube: There are many reasons, and scientists are still studying most of
 them. Farmers and gardeners use chemicals that harm them, and many of the
 wildflowers that bees depend on have been replaced by lawns and parking lots.
-Bees make their honey from the [sap of pine trees -> nectar of flowers |
-2.10], so a town without flowers is a town without bees. That is the reason
-why our club plants a new flower garden in a different schoolyard every
-spring.
+Bees make their honey from the nectar of flowers, so a town without flowers is
+a town without bees. That is the reason why our club plants a new flower
+garden in a different schoolyard every spring.
 
 Priya: What is the hardest part of keeping bees healthy from one year to the
 next?

@@ -1,14 +1,14 @@
-Title: A Review of The Map of Hollow Hill
+Title: A Review of The Secret of the Crooked Oak
 Words: Odalys Bashir Ottoline Marsh
 // Story 27: a book review. Eighteen errors; the Beginning version leaves
 // out the content errors, whose / who's, the helper form used alone, many /
 // much, the language and the opening clause without its comma.
 
 Some mysteries are solved by detectives, but the best one I have read this
-year is solved by a twelve-year-old girl with a library card. [the map of
-hollow hill -> The Map of Hollow Hill | 1.8], the first novel by Ottoline
-Marsh, follows Odalys Reyes through one strange autumn in a small town in
-[vermont -> Vermont | 1.4], and I could not put it down.
+year is solved by a twelve-year-old girl with a library card. [the secret of
+the crooked oak -> The Secret of the Crooked Oak | 1.8], the first novel by
+Ottoline Marsh, follows Odalys Reyes through one strange autumn in a small
+town in [vermont -> Vermont | 1.4], and I could not put it down.
 
 The story begins when Odalys borrows an old book about the [histry -> history
 | 6.7] of her town and finds a hand-drawn map folded inside its back cover.

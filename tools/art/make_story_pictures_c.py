@@ -359,8 +359,8 @@ def birdhouse(path):
     c.save(path)
 
 
-# 27. A Review of The Map of Hollow Hill: the cover shows Odalys with her
-# flashlight under the crooked oak and the gray fox; four stars of five.
+# 27. A Review of The Secret of the Crooked Oak: the cover shows Odalys with
+# her flashlight under the crooked oak and the gray fox; four stars of five.
 
 def bookreview(path):
     c = Canvas(W, H, (236, 228, 214))
@@ -372,7 +372,7 @@ def bookreview(path):
     stars(c, rnd, 30, 90, 50, 168)
     c.rect(40, 0, 170, 14, (236, 228, 214))  # no stars above the book
     c.ellipse(146, 36, 9, 9, (250, 246, 210))
-    label(c, 56, 20, "HOLLOW HILL", 0.9, (250, 220, 120))
+    label(c, 56, 20, "CROOKED OAK", 0.9, (250, 220, 120))
     # The hill, the crooked oak and the beam of the flashlight.
     c.ellipse(108, 196, 61, 50, (40, 70, 50))
     c.rect(0, 186, W, H, (170, 120, 80))
