@@ -21,7 +21,7 @@ effectively as salt.
 We used three identical white plates, three ice cubes of the same size from
 the same tray, a kitchen scale, a [stopwatch and a -> stopwatch, and a | 5.2]
 thermometer. First, we measured the temperature of the room, which stayed at
-70 degrees during the whole experiment. Then Dario weighed out one teaspoon of
+70 degrees during the whole experiment. Dario then weighed out one teaspoon of
 salt and one teaspoon of sugar, and I [droped -> dropped | 6x.1] one ice cube
 onto the center of each plate. At exactly the same moment we sprinkled the
 salt over the first cube and the sugar over the second. [The third plate, with

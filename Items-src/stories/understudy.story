@@ -25,7 +25,7 @@ had completely disappeared. I [tryed -> tried | 6x.3] honey, I tried hot tea
 with lemon, and I even tried singing quietly in the shower, but nothing
 worked.
 
-Ada: Then we have no choice at all. (She turns around to face the understudy.)
+Ada: In that case we have no choice at all. (She turns around to face the understudy.)
 [Wren you -> Wren, you | 5.5] are going to be the captain tonight, whether you
 feel prepared or not.
 
