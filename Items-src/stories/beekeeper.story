@@ -64,8 +64,8 @@ The whole colony [form -> forms | 3.2] a tight ball around the queen and
 shivers to keep her warm until spring. I lost one of my [six -> five | 2.1]
 colonies last winter during a terrible ice storm that lasted for three days.
 My cat, [juniper -> Juniper | 1.2 | not at Beginning], sat beside me on the
-back steps while I cleaned out the empty hive, and I caught a wild swarm in
-May to take its place.
+back steps while I scraped the [botom -> bottom | 6.4 | not at Beginning] of
+the empty hive clean, and I caught a wild swarm in May to take its place.
 
 Priya: How much honey does a single hive produce in a year, and what do you do
 with all of it?
@@ -81,5 +81,5 @@ keeping their secrets.
 Priya: Thank you for your time and for showing me the hives, Mr. Dube.
 
 Anselm Dube: [You're welcome Priya -> You're welcome, Priya | 5.5]. Come back
-in July, when the [sumer -> summer | 6.4 | not at Beginning] honey is ready,
-and I promise that you [wont -> won't | 5.8] leave without a jar of honey.
+in July, when the summer honey is ready, and I promise that you [wont -> won't
+| 5.8] leave without a jar of honey.
