@@ -53,7 +53,7 @@ Anselm Dube: There are many reasons, and scientists are still studying most of
 them. Farmers and gardeners use chemicals that harm them, and many of the
 wildflowers that bees depend on have been replaced by lawns and parking lots.
 Bees make their honey from the nectar of flowers, so a town without flowers is
-a town without bees. That is the reason why our club plants a new flower
+a town without bees. That is why our club plants a new flower
 garden in a different schoolyard every spring.
 
 Priya: What is the hardest part of keeping bees healthy from one year to the
@@ -78,7 +78,7 @@ flavorful honey, although nobody, including me, has ever discovered why. Bees
 are gentle [creatures but -> creatures, but | 5.3] they are also very good at
 keeping their secrets.
 
-Priya: Thank you for your time and for showing me the hives, Mr. Dube.
+Priya: Thank you for your time. I loved seeing the hives.
 
 Anselm Dube: [You're welcome Priya -> You're welcome, Priya | 5.5]. Come back
 in July, when the summer honey is ready, and I promise that you [wont -> won't
