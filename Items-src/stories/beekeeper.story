@@ -30,7 +30,7 @@ lay eggs, as many as two thousand in a single day. Like every other insect, a
 worker bee has [eight -> six | 2.10] legs, and it carries pollen home in tiny
 baskets on the two at the back. The important decisions are made by the
 thousands of female workers: some of them clean the hive, some feed the young,
-and a few stand at the entrance as [gaurds -> guards | 6.1] to keep out wasps
+and a few stand [gaurd -> guard | 6.1] at the entrance to keep out wasps
 and robbers from other colonies. When a bee finds a good patch of flowers, it
 returns and performs a little dance that tells its sisters which way to fly.
 
