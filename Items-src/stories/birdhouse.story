@@ -58,7 +58,7 @@ them. Use a few extra [nail's -> nails | 5.10] or a metal strap to hold the
 box firmly against the pole.
 
 Once a pair of bluebirds has [chose -> chosen | 3x.2 | not at Beginning] your
-house, you can peek inside once a week to count the eggs, but you should never
+house, you can peek inside once a week to count the eggs, but nobody should ever
 [opens -> open | 3.9] the door on a cold or rainy day. Look through the
 [square -> round | 2.3] entrance hole instead, and move away quietly after a
 minute or two. [If you are patient, you may see the young birds leave the nest

@@ -48,7 +48,7 @@ Finally, walk back past the entrance to Room 4, [on the left -> on the right |
 2.5] side of the hall, where the sea is still alive. In the touch tank you can
 gently hold the living relatives of ancient sea creatures: horseshoe [crabs
 sea stars and snails -> crabs, sea stars, and snails | 5.2]. Please wash your
-hands thoroughly before and afterward, and remember that visitors may not
+hands thoroughly before and afterward, and remember that no visitor may
 [touches -> touch | 3.9] the model of the giant [skwid -> squid | 6.5 | not at
 Beginning] that hangs above the tank, however tempting it may be.
 
