@@ -1,6 +1,6 @@
 Title: A Letter from Alaska
 Words: Koyukon
-// Story 15 of 20: a letter. Nineteen errors, one inside another; the
+// Story 15 of 30: a letter. Nineteen errors, one inside another; the
 // Beginning version leaves out the content errors, the commas of the date
 // and the greeting, could of, fewer / less, the language and the run-on
 // sentence around the past form.

@@ -1,6 +1,6 @@
 Title: Ten Minutes with the Beekeeper of Linden Street
 Words: Anselm Dube Priya Natarajan Dube's Linden
-// Story 21: an interview for a school newspaper. Eighteen errors; the
+// Story 20 of 30: an interview for a school newspaper. Eighteen errors; the
 // Beginning version leaves out the content errors, the helper form after
 // have, the pet's name, fewer / less, the double letter and the one word
 // written as two.

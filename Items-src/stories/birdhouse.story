@@ -1,6 +1,6 @@
 Title: How to Build a Bluebird House
 Words: Maple
-// Story 28: a set of instructions. Seventeen errors; the Beginning version
+// Story 28 of 30: a set of instructions. Seventeen errors; the Beginning version
 // leaves out the content errors, the business's name, the past form after
 // has, the last part of a long word, the list comma and the one word written
 // as two.

@@ -1,6 +1,6 @@
 Title: A Review of The Secret of the Crooked Oak
 Words: Odalys Bashir Ottoline Marsh
-// Story 27: a book review. Eighteen errors; the Beginning version leaves
+// Story 27 of 30: a book review. Eighteen errors; the Beginning version leaves
 // out the content errors, whose / who's, the helper form used alone, many /
 // much, the language and the opening clause without its comma.
 
@@ -11,7 +11,7 @@ Ottoline Marsh, follows Odalys Reyes through one strange autumn in a small
 town in [vermont -> Vermont | 1.4], and I could not put it down.
 
 The story begins when Odalys borrows an old book about the [histry -> history
-| 6.7] of her town and finds a hand-drawn map folded inside its back cover.
+| 6.10] of her town and finds a hand-drawn map folded inside its back cover.
 The map shows the town as it looked a hundred years ago, with a dotted line
 that leads from the library to the top of Hollow Hill, where a crooked oak
 tree stands alone. Beside the tree someone has drawn a small gray fox and

@@ -1,5 +1,5 @@
 Title: My Week at Camp Pinewood
-// Story 14 of 20: a diary. Twenty errors, one inside another; the
+// Story 14 of 30: a diary. Twenty errors, one inside another; the
 // Beginning version leaves out the content errors and the harder forms
 // (swum, I or me), the comma rules for dates, names and joined sentences,
 // and the capital that does not belong.

@@ -1,6 +1,6 @@
 Title: The Day the Waters Met
 Words: Lockport DeWitt
-// Story 19 of 20: history. Twenty-four errors, two of them inside others;
+// Story 19 of 30: history. Twenty-four errors, two of them inside others;
 // the Beginning version leaves out the content errors, were / where, the
 // comma splice, the outer error around the past form, the quotation marks,
 // the -tion ending and the capital that does not belong.

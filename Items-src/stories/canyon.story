@@ -1,6 +1,6 @@
 Title: Three Days in Sandhollow Canyon
 Words: Sandhollow Ines Ines's Marisol
-// Story 24: a travel journal. Sixteen errors; the Beginning version leaves
+// Story 24 of 30: a travel journal. Sixteen errors; the Beginning version leaves
 // out the content errors, the capital of the spoken words, its / it's, the
 // helper form used alone, the sound left out and the season's capital.
 

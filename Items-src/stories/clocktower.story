@@ -1,6 +1,6 @@
 Title: The Clock Tower Mystery
 Words: Millbrook Petrov
-// Story 16 of 20: a mystery. Nineteen errors, one of them inside another; the
+// Story 16 of 30: a mystery. Nineteen errors, one of them inside another; the
 // Beginning version leaves out the content errors, whose / who's, the
 // missing quotation marks, the sentence without a verb, the sound-alike
 // around the spelling error, a / an and the comma after the opening.

@@ -1,6 +1,6 @@
 Title: Grandpa Teo's Skillet Cornbread
 Words: Teodoro Reyes Teo
-// Story 25: a recipe. Eighteen errors; the Beginning version leaves out the
+// Story 25 of 30: a recipe. Eighteen errors; the Beginning version leaves out the
 // content errors, the list comma, the opening clause without its comma, the
 // comparing word, the long word's ending and the nationality.
 

@@ -1,5 +1,5 @@
 Title: A Letter from the Farm
-// Story 5 (a letter). The picture shows the red barn, the yellow bus and
+// Story 5 of 30 (a letter). The picture shows the red barn, the yellow bus and
 // the three sheep. The Beginning version leaves out the content errors,
 // the comma in the date (the outer error of its pair), your / you're
 // and taught / learned.

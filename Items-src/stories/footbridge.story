@@ -1,6 +1,6 @@
 Title: Save the Harlow Creek Footbridge
 Words: Nadia Ferreira Harlow
-// Story 29: a speech to a town council. Seventeen errors; the Beginning
+// Story 29 of 30: a speech to a town council. Seventeen errors; the Beginning
 // version leaves out the content errors, the name people gave the bridge,
 // then / than, the comparing word, the opening word without its comma and
 // the ending of the long word.

@@ -1,6 +1,6 @@
 Title: Two Shots at the Buzzer
 Words: Eastside Okafor
-// Story 12 of 20: sports. Eighteen errors, one inside another; the
+// Story 12 of 30: sports. Eighteen errors, one inside another; the
 // Beginning version leaves out the content errors, the team name, the
 // comparison around the agreement error, the marks with spoken words, the
 // pronoun that does not fit and quite / quiet.

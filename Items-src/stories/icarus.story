@@ -1,6 +1,6 @@
 Title: The Boy Who Flew Too High, a Myth Retold
 Words: Daedalus Icarus Minos
-// Story 23: a Greek myth retold. Twenty errors; the Beginning version
+// Story 22 of 30: a Greek myth retold. Twenty errors; the Beginning version
 // leaves out the content errors, the nationality, the word beginning,
 // learn / teach and the comma before but.
 

@@ -1,6 +1,6 @@
 Title: What Melts Ice Fastest? A Science Fair Report
 Words: Kenji Tanaka Dario Oakridge Ruiz
-// Story 26: a science report. Nineteen errors; the Beginning version leaves
+// Story 26 of 30: a science report. Nineteen errors; the Beginning version leaves
 // out the content errors (a time, a name, a month), the place's comma, the
 // sentence without its verb, the word beginning and advice / advise.
 

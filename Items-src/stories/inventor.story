@@ -1,5 +1,5 @@
 Title: The Case of the Missing Robot
-// Story 8 (mystery). The picture shows the wet garden, the tomato plants
+// Story 8 of 30 (mystery). The picture shows the wet garden, the tomato plants
 // and the dry cactus. The Beginning version leaves out the content errors,
 // the two pairs, a / an, the double negative and accept / except.
 

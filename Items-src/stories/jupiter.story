@@ -1,5 +1,5 @@
 Title: The Night I Saw Four Moons
-// Story 18 of 20: science. Twenty-four errors, two of them inside others;
+// Story 18 of 30: science. Twenty-four errors, two of them inside others;
 // the Beginning version leaves out the content errors, the helper form
 // after had, effect / affect, the owning apostrophe,
 // its / it's, the run-on sentence and the outer errors of both nested

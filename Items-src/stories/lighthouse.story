@@ -1,5 +1,5 @@
 Title: The Lighthouse Cat
-// Story 2 (adventure). The picture shows the tower's three red stripes and
+// Story 2 of 30 (adventure). The picture shows the tower's three red stripes and
 // the setting sun. The Beginning version leaves out the content errors,
 // the quotation pair with its inner spelling error, "keep" for "keeps"
 // and the comma before "and".

@@ -1,5 +1,5 @@
 Title: Saturday at the Market
-// Story 3 (a day out). The picture shows the guitar player's hat. The
+// Story 3 of 30 (a day out). The picture shows the guitar player's hat. The
 // Beginning version leaves out the content errors, the pronoun, the song
 // title, the comma with a name and the question pair with its
 // inner capital.

@@ -1,5 +1,5 @@
 Title: Rocket to the Red Planet
-// Story 7 (science). The picture shows the blue flag, the box of rocks and
+// Story 7 of 30 (science). The picture shows the blue flag, the box of rocks and
 // Earth in the sky. The Beginning version leaves out the content errors,
 // loose / lose, the adverb, the book title, had went, and the pair in the
 // last paragraph with its inner waived / waved.

@@ -1,6 +1,6 @@
 Title: A Visitor's Guide to the Hall of Ancient Seas
 Words: Whitcomb Gus Tullimore
-// Story 30: a museum guide, the hardest of the thirty. Twenty errors; the
+// Story 30 of 30: a museum guide, the hardest. Twenty errors; the
 // Beginning version leaves out the content errors, the place's comma, the
 // sentence without its verb, the helper form after had, the club's name, the
 // quotation marks and the consonant sound.

@@ -1,6 +1,6 @@
 Title: The Great Pancake Disaster
 Words: Theo
-// Story 13 of 20: humor. Sixteen errors, two of them inside others;
+// Story 13 of 30: humor. Sixteen errors, two of them inside others;
 // the Beginning version leaves out the content errors, the comma rules for
 // openings and names, the -ly words, the double "no" and the I or he error.
 

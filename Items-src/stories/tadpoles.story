@@ -1,6 +1,6 @@
 Title: My Tadpole Diary
 Words: rana
-// Story 10 (a diary, nature science). The picture shows the tank with its
+// Story 10 of 30 (a diary, nature science). The picture shows the tank with its
 // five young frogs and the first one sitting on the rock. The Beginning
 // version leaves out the content errors, the date pair, the helper verb,
 // less / fewer, breath / breathe, the sentence without a verb and the

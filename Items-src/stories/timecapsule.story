@@ -1,6 +1,6 @@
 Title: School Digs Up a Fifty-Year-Old Time Capsule
 Words: Mapleton
-// Story 9 (a news report about local history). The picture shows the
+// Story 9 of 30 (a news report about local history). The picture shows the
 // open box beside the flagpole with the baseball, the yo-yo, the photograph
 // and the letters. The Beginning version leaves out the content errors,
 // the two pairs, the opening comma, could of, who's and the helper verb.

@@ -1,6 +1,6 @@
 Title: Students Open a Tunnel for Turtles
 Words: Lakeshore Liu
-// Story 17 of 20: a news report. Twenty-one errors, one of them inside
+// Story 17 of 30: a news report. Twenty-one errors, one of them inside
 // another; the Beginning version leaves out the content errors, teach /
 // learn, the apostrophe in a plain plural, the word beginning, the word
 // written twice, the pronoun that does not fit and the outer comma errors.

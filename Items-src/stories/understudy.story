@@ -1,6 +1,6 @@
 Title: The Understudy, a Play in One Scene
 Words: Wren Julian Ada Fairview Pebble
-// Story 22: a short play. Twenty errors; the Beginning version leaves out
+// Story 21 of 30: a short play. Twenty errors; the Beginning version leaves out
 // the content errors, the title of the musical, the capital that does not
 // belong, lend / borrow, the small word left out and the opening word
 // without its comma.

@@ -1,5 +1,5 @@
 Title: The Cave Behind the Waterfall
-// Story 11 of 20: adventure. Sixteen errors, one inside another; the
+// Story 11 of 30: adventure. Sixteen errors, one inside another; the
 // Beginning version leaves out the content errors, the I/me error, the
 // its/it's error and the marks with spoken words.
 

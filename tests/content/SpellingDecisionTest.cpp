@@ -65,6 +65,7 @@ const Pair kPairs[] = {
     {"mispell", "misspell", "6.9", 2},
     // Letters not heard; also before an ending (climbed).
     {"climed", "climbed", "6.3", 3},
+    {"iland", "island", "6.3", 3},
     {"wistled", "whistled", "6.3", 3},
     {"wich", "which", "6.3", 3},
     {"gost", "ghost", "6.3", 3},

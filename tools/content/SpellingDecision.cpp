@@ -241,6 +241,9 @@ bool SilentAt(const std::string& w, size_t i) {
             return (prev == 'g' && IsVowel(next)) || (prev == 'b' && next == 'i');  // guess, build
         case 'p':
             return (i == 0 && (next == 's' || next == 'n')) || next == 'b';  // psalm, cupboard
+        case 's':
+            return prev == 'i' && next == 'l' &&
+                   (i == 1 || (i == 2 && w[0] == 'a'));  // island, isle, aisle
         default:
             return false;
     }
