@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <cstdint>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/FileLookup.h"
@@ -153,8 +155,10 @@ TEST(Timers, EventLoopTicksArriveOnTheUserInterfaceThread) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The bytes of a PCM WAV file: 8 kHz, mono, 8 bits.
-std::string WavBytes(uint32_t dataBytes, uint16_t format = 1) {
+// The bytes of a PCM WAV file: 8 kHz, mono, 8 bits. The header may state
+// another data size than the bytes that follow.
+std::string WavBytes(uint32_t dataBytes, uint16_t format = 1,
+                     std::optional<uint32_t> statedBytes = std::nullopt) {
     auto le32 = [](uint32_t v) {
         return std::string{char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF),
                            char(v >> 24 & 0xFF)};
@@ -164,7 +168,7 @@ std::string WavBytes(uint32_t dataBytes, uint16_t format = 1) {
     std::string out = "RIFF" + le32(4 + 8 + 16 + 8 + dataBytes + 8 + 4) + "WAVE";
     out += "LIST" + le32(4) + "INFO";  // a chunk to skip
     out += "fmt " + le32(16) + fmt;
-    out += "data" + le32(dataBytes) + std::string(dataBytes, '\x80');
+    out += "data" + le32(statedBytes.value_or(dataBytes)) + std::string(dataBytes, '\x80');
     return out;
 }
 
@@ -177,11 +181,20 @@ TEST(WavSoundTest, LengthFromTheHeaderAndSilenceWhereNothingCanPlay) {
     write("128.wav", WavBytes(4000));
     write("bad.wav", "not a sound");
     write("adpcm.wav", WavBytes(4000, 2));
+    // A streaming recorder's placeholder size: the header claims 27 hours.
+    write("stream.wav", WavBytes(4000, 1, 0xFFFFFFF0));
 
     EXPECT_EQ(WavSound::DurationMs(dir / "Items" / "data" / "128.wav"), 500);
     EXPECT_EQ(WavSound::DurationMs(dir / "Items" / "data" / "bad.wav"), std::nullopt);
     EXPECT_EQ(WavSound::DurationMs(dir / "Items" / "data" / "adpcm.wav"), std::nullopt);
     EXPECT_EQ(WavSound::DurationMs(dir / "missing.wav"), std::nullopt);
+    EXPECT_EQ(WavSound::DurationMs(dir / "Items" / "data" / "stream.wav"), 500);
+    // A waiting play shuts input out for the sound and some slack, and never
+    // for more than a few seconds whatever a header says.
+    EXPECT_EQ(WavSound::WaitLimitMs(500), 2500);
+    for (int duration : {4000, 536870910, std::numeric_limits<int>::max()}) {
+        EXPECT_LE(WavSound::WaitLimitMs(duration), 5000) << duration;
+    }
 
     FileLookup files(dir);
     WavSound sound(files);
