@@ -57,9 +57,7 @@ int RunRestore(const Args& args) {
     state.basePath = home.string() + "\\";
     // The settings in force decide the story folder, as when the game runs;
     // the tool never writes them.
-    if (auto settings = TextFileReader::Open(files, kSettingsFile)) {
-        ReadSettings(state, *settings);
-    }
+    LoadSettingsFile(state, files);
     state.storyFolder = StoryFolderFor(state.level);
     if (auto catalogue = StoryCatalogue::Load(files)) {
         state.codePrefix = catalogue->codePrefix;
