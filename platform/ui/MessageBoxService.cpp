@@ -1,12 +1,38 @@
 #include "platform/ui/MessageBoxService.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 #include "platform/TextCodec.h"
 #include "platform/ui/DialogColours.h"
 
 namespace ink {
+
+int CaptionRoomWidth(const QWidget& window) {
+    // Title bars commonly draw the caption in bold, beside the window's icon
+    // and three buttons; some six lines' height covers those and the gaps.
+    QFont title = window.font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    return metrics.horizontalAdvance(window.windowTitle()) + 6 * metrics.height();
+}
+
+void MakeRoomForTheCaption(QMessageBox& box) {
+    // A message box is sized for its text alone, and the window manager cuts
+    // a caption longer than that short. The box sets its own fixed size from
+    // its layout's minimum, so the room is a spacer across the layout.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) {
+        return;
+    }
+    const int width = std::min(CaptionRoomWidth(box), kWidestCaptionRoom);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 int MessageBoxService::Show(const MessageRequest& request) {
     QWidget* owner = QApplication::activeModalWidget();
@@ -29,6 +55,7 @@ int MessageBoxService::Show(const MessageRequest& request) {
             break;
     }
     ApplyDialogColours(box);
+    MakeRoomForTheCaption(box);
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTimer>
@@ -252,6 +253,26 @@ TEST(MessageBoxes, CaptionIconButtonsAndResults) {
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(background, QColor(Qt::white));
+    }
+}
+
+TEST(MessageBoxes, AreWideEnoughForTheirWholeCaption) {
+    // A short text made a box too narrow for the window manager to show its
+    // caption ("Inkwa...g Now").
+    for (const char* caption : {"Quitting Inkwarden Right Now", "Congratulations!"}) {
+        MessageBoxService boxes;
+        int width = 0;
+        int room = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            room = CaptionRoomWidth(*box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        boxes.Show({"Bye.", caption});
+        EXPECT_GT(room, QFontMetrics(QApplication::font()).horizontalAdvance(caption)) << caption;
+        EXPECT_GE(width, room) << caption;
     }
 }
 
