@@ -1,25 +1,15 @@
 #include "platform/ui/MessageBoxService.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-#include <algorithm>
 
 #include "platform/TextCodec.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DialogColours.h"
 
 namespace ink {
-
-int CaptionRoomWidth(const QWidget& window) {
-    // Title bars commonly draw the caption in bold, beside the window's icon
-    // and three buttons; some six lines' height covers those and the gaps.
-    QFont title = window.font();
-    title.setBold(true);
-    const QFontMetrics metrics(title);
-    return metrics.horizontalAdvance(window.windowTitle()) + 6 * metrics.height();
-}
 
 void MakeRoomForTheCaption(QMessageBox& box) {
     // A message box is sized for its text alone, and the window manager cuts
@@ -29,7 +19,7 @@ void MakeRoomForTheCaption(QMessageBox& box) {
     if (!grid) {
         return;
     }
-    const int width = std::min(CaptionRoomWidth(box), kWidestCaptionRoom);
+    const int width = CaptionRoomWidth(box);
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }

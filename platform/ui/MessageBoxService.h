@@ -9,11 +9,8 @@ class QMessageBox;
 
 namespace ink {
 
-// The width a window needs for the window manager to show its whole caption
-// in the title bar; a caption wider than kWidestCaptionRoom gets that much.
-inline constexpr int kWidestCaptionRoom = 640;
-int CaptionRoomWidth(const QWidget& window);
-// Widens the box, before it is shown, to at least that room.
+// Widens the box, before it is shown, to at least the room its caption
+// needs in the title bar (CaptionRoomWidth).
 void MakeRoomForTheCaption(QMessageBox& box);
 
 // Message boxes on the screen: white, modal over their owner. The owner is

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/FileLookup.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/ClassicRandom.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/EventLoopTimers.h"
