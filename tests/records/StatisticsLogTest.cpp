@@ -142,7 +142,9 @@ TEST(StatisticsLog, ALinkInTheStatsFolderIsRefusedNotFollowed) {
     EXPECT_EQ(test::ReadBytes(outside), "untouched");
     EXPECT_FALSE(fs::exists(dir.Path() / "nowhere.txt"));
     ASSERT_EQ(messages.Shown().size(), 2u);
-    EXPECT_EQ(messages.Shown()[0].text, "Unable to save :stats:abc.txt file.");
+    EXPECT_EQ(messages.Shown()[0].text,
+              "Unable to save :stats:abc.txt file.\n\nIt is a link to another file, and the game "
+              "writes through no link.");
 }
 
 }  // namespace
