@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
@@ -38,7 +39,57 @@ std::string Describe(const fs::path& path, int error) {
     return path.string() + ": " + std::strerror(error);
 }
 
+// ".<name>.XXXXXX", the six characters being mkostemp's letters and digits.
+bool IsTemporaryName(const std::string& name) {
+    constexpr size_t kSuffix = 7;
+    if (name.size() < 2 + kSuffix || name[0] != '.' || name[name.size() - kSuffix] != '.') {
+        return false;
+    }
+    return std::all_of(name.end() - (kSuffix - 1), name.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+void RemoveStaleIn(const fs::path& folder, bool recursive, fs::file_time_type olderThan,
+                   int& removed) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) {
+        return;
+    }
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec) {
+            continue;
+        }
+        if (fs::is_directory(status)) {
+            if (recursive) {
+                RemoveStaleIn(it->path(), true, olderThan, removed);
+            }
+            continue;
+        }
+        if (!fs::is_regular_file(status) || !IsTemporaryName(it->path().filename().string())) {
+            continue;
+        }
+        const fs::file_time_type changed = fs::last_write_time(it->path(), ec);
+        if (!ec && changed < olderThan && fs::remove(it->path(), ec)) {
+            ++removed;
+        }
+    }
+}
+
 }  // namespace
+
+int RemoveStaleTemporaryFiles(const fs::path& folder, fs::file_time_type olderThan) {
+    const FileLookup lookup(folder);
+    int removed = 0;
+    for (const auto& [name, recursive] :
+         {std::pair{"Items", true}, std::pair{"Saved", false}, std::pair{"stats", false}}) {
+        if (const std::optional<fs::path> found = lookup.Find(name)) {
+            RemoveStaleIn(*found, recursive, olderThan, removed);
+        }
+    }
+    return removed;
+}
 
 bool IsProgramFolder(const fs::path& folder) {
     const std::optional<fs::path> catalogue = FileLookup(folder).Find("Items\\game.dat");

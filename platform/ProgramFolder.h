@@ -56,4 +56,13 @@ struct ContentUpdate {
 ContentUpdate UpdateProgramFolder(const std::filesystem::path& content,
                                   const std::filesystem::path& folder);
 
+// A write killed half-way leaves its temporary file (".<name>.XXXXXX" beside
+// the target, as WriteFileAtomically names it) for good. Removes those last
+// changed before olderThan from the folders the game writes into: Items and
+// everything under it, Saved and stats. A write in progress takes well under
+// a second, so a cutoff a minute back never takes a live writer's file.
+// Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                              std::filesystem::file_time_type olderThan);
+
 }  // namespace ink

@@ -60,10 +60,26 @@ bool IsReadableRegularFile(const std::filesystem::path& path) {
     return true;
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, uint64_t maxBytes) {
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, uint64_t maxBytes,
+                                         bool* tooLarge) {
+    if (tooLarge) {
+        *tooLarge = false;
+    }
     const int fd = OpenRegularFile(path);
     if (fd < 0) {
         return std::nullopt;
+    }
+    const auto refuse = [&] {
+        ::close(fd);
+        if (tooLarge) {
+            *tooLarge = true;
+        }
+        return std::nullopt;
+    };
+    // A sparse file of gigabytes is refused at once, not read first.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) > maxBytes) {
+        return refuse();
     }
     std::string bytes;
     char buffer[65536];
@@ -80,8 +96,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, uint
             break;
         }
         if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
-            ::close(fd);
-            return std::nullopt;
+            return refuse();
         }
         bytes.append(buffer, static_cast<size_t>(n));
     }
@@ -89,17 +104,22 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, uint
     return bytes;
 }
 
-std::optional<TextFileReader> TextFileReader::Open(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = ReadFileBytes(path);
+std::optional<TextFileReader> TextFileReader::Open(const std::filesystem::path& path,
+                                                   uint64_t maxBytes, bool* tooLarge) {
+    std::optional<std::string> bytes = ReadFileBytes(path, maxBytes, tooLarge);
     if (!bytes) {
         return std::nullopt;
     }
     return TextFileReader(std::move(*bytes));
 }
 
-std::optional<TextFileReader> TextFileReader::Open(const FileLookup& files, std::string_view name) {
+std::optional<TextFileReader> TextFileReader::Open(const FileLookup& files, std::string_view name,
+                                                   uint64_t maxBytes, bool* tooLarge) {
+    if (tooLarge) {
+        *tooLarge = false;
+    }
     if (auto found = files.Find(name)) {
-        return Open(*found);
+        return Open(*found, maxBytes, tooLarge);
     }
     return std::nullopt;
 }
@@ -206,7 +226,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         return false;
     }
     struct stat old {};
-    const mode_t mode = (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    // The link itself is replaced, so a link's target lends no permissions.
+    const mode_t mode = (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
                             ? (old.st_mode & 07777)
                             : NewFileMode();
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -226,16 +247,22 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Never through a link (a log in a shared folder must not reach a file
+    // elsewhere), and only into a regular file: a FIFO is not waited on.
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         return false;
     }
     struct stat before {};
-    const bool sized = ::fstat(fd, &before) == 0;
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     bool ok = WriteAll(fd, bytes);
     // Take back what part of the bytes got in, so the file keeps only whole
     // records. Nothing more can be done when that fails too.
-    if (!ok && sized && ::ftruncate(fd, before.st_size) != 0) {
+    if (!ok && ::ftruncate(fd, before.st_size) != 0) {
         ok = false;
     }
     ok = (::close(fd) == 0) && ok;

@@ -11,6 +11,9 @@
 
 namespace ink {
 
+// The most any read takes unless it names a smaller limit.
+inline constexpr uint64_t kMaxReadBytes = uint64_t{1} << 30;
+
 // Reads a file the way text-mode line reads behave: CR LF arrives as LF, a
 // lone CR stays, and a read into a buffer of n bytes takes at most n - 1
 // characters, stopping after the LF, which is kept.
@@ -18,10 +21,15 @@ class TextFileReader {
 public:
     explicit TextFileReader(std::string bytes);
 
-    [[nodiscard]] static std::optional<TextFileReader> Open(const std::filesystem::path& path);
+    // Files larger than maxBytes are refused unread; tooLarge, when given,
+    // tells that refusal from a missing or unreadable file.
+    [[nodiscard]] static std::optional<TextFileReader> Open(const std::filesystem::path& path,
+                                              uint64_t maxBytes = kMaxReadBytes,
+                                              bool* tooLarge = nullptr);
     // A file named the program's way ("Items\\data\\3.htf"), whatever its case.
-    [[nodiscard]] static std::optional<TextFileReader> Open(const FileLookup& files,
-                                                            std::string_view name);
+    [[nodiscard]] static std::optional<TextFileReader> Open(const FileLookup& files, std::string_view name,
+                                              uint64_t maxBytes = kMaxReadBytes,
+                                              bool* tooLarge = nullptr);
 
     // No line at all once the end of the file has been reached.
     std::optional<std::string> ReadLine(size_t bufferSize);
@@ -35,10 +43,13 @@ private:
 };
 
 // The whole content of a regular file. Anything else (a folder, a FIFO, a
-// device) is refused at once rather than waited on, as is a file that grows
-// beyond maxBytes.
+// device) is refused at once rather than waited on, as is a file larger than
+// maxBytes: one that is so already is refused before a byte is read, one
+// that grows beyond it while read is refused too. tooLarge, when given, is
+// set when that was the reason.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
-                                                       uint64_t maxBytes = uint64_t{1} << 30);
+                                         uint64_t maxBytes = kMaxReadBytes,
+                                         bool* tooLarge = nullptr);
 // Whether the path names a regular file that can be opened for reading.
 bool IsReadableRegularFile(const std::filesystem::path& path);
 
@@ -60,6 +71,8 @@ std::string DropLastChar(std::string_view line);
 
 // Appends the bytes in one write, creating the file when it does not exist;
 // the file is never truncated. A write that fails part-way is taken back.
+// Like the atomic writer, it never writes through a link: a link, or
+// anything but a regular file, at the path is refused.
 [[nodiscard]] bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace ink

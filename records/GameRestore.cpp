@@ -12,15 +12,15 @@ namespace ink {
 std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const GameState& state,
                                        const FileLookup& files, std::string& error) {
     const std::string unable = "Unable to load " + path.string();
-    // A saved game is a few hundred bytes; a huge file is not one.
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    std::optional<TextFileReader> reader;
-    if (!ec && size <= kMaxSavedGameBytes) {
-        reader = TextFileReader::Open(path);
-    }
+    // A saved game is a few hundred bytes; a huge file is not one, and is
+    // refused unread.
+    bool tooLarge = false;
+    std::optional<TextFileReader> reader =
+        TextFileReader::Open(path, kMaxSavedGameBytes, &tooLarge);
     if (!reader) {
-        error = unable;
+        error = tooLarge
+                    ? unable + "\n\nThe file is larger than 1 MB, so it cannot be a saved game."
+                    : unable;
         return std::nullopt;
     }
     SavedGame saved = ReadSavedGame(*reader);

@@ -1,5 +1,7 @@
 #include "records/StatisticsLog.h"
 
+#include <system_error>
+
 #include "game/Categories.h"
 #include "shell/Settings.h"
 
@@ -57,16 +59,23 @@ bool AppendStatisticsRecord(GameState& state, std::string_view storyCaption, con
     }
     // The ID names the file: one that could reach another folder is refused.
     bool ok = IsUsableUserId(state.userId);
+    bool link = false;
     if (ok) {
         const std::filesystem::path folder = files.ForWriting("stats");
         const std::filesystem::path log = files.ForWriting(StatisticsLogName(state.userId));
-        // One write, so a record is in the log whole or not at all.
+        // One write, so a record is in the log whole or not at all. The
+        // store refuses a link; the check here only names the reason.
         ok = store.MakeFolder(folder) &&
              store.Append(log, StatisticsRecordText(state, storyCaption, now));
+        std::error_code ec;
+        link = !ok && std::filesystem::is_symlink(log, ec);
     }
     if (!ok) {
-        messages.Show({"Unable to save :stats:" + state.userId + ".txt file.", "File Error",
-                       MessageIcon::Exclamation, MessageButtons::Ok});
+        messages.Show({"Unable to save :stats:" + state.userId + ".txt file." +
+                           (link ? "\n\nIt is a link to another file, and the game writes "
+                                   "through no link."
+                                 : ""),
+                       "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
         return false;
     }
     state.gameStartTime = now;

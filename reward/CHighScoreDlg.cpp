@@ -78,7 +78,11 @@ void CHighScoreDlg::OnInit() {
         picture_->SetBitmap(kAfterBitmap);
     }
     // The two columns line up entry by entry.
-    if (auto table = LoadScoreTable(files_)) {
+    auto table = LoadScoreTable(files_);
+    if (table && table->tooLarge) {
+        services_.messages.Show(
+            {kScoreFileTooLargeText, "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
+    } else if (table) {
         std::string initials;
         std::string scores;
         for (const ScoreEntry& e : table->entries) {

@@ -37,20 +37,32 @@ ScoreTable ReadScoreTable(TextFileReader& reader) {
     return table;
 }
 
-std::optional<ScoreTable> LoadScoreTable(const std::filesystem::path& path) {
-    auto reader = TextFileReader::Open(path);
+namespace {
+
+std::optional<ScoreTable> TableOf(std::optional<TextFileReader> reader, bool tooLarge) {
+    if (tooLarge) {
+        ScoreTable refused;
+        refused.tooLarge = true;
+        return refused;
+    }
     if (!reader) {
         return std::nullopt;
     }
     return ReadScoreTable(*reader);
 }
 
+}  // namespace
+
+std::optional<ScoreTable> LoadScoreTable(const std::filesystem::path& path) {
+    bool tooLarge = false;
+    auto reader = TextFileReader::Open(path, kMaxScoreFileBytes, &tooLarge);
+    return TableOf(std::move(reader), tooLarge);
+}
+
 std::optional<ScoreTable> LoadScoreTable(const FileLookup& files) {
-    auto reader = TextFileReader::Open(files, kScoreFile);
-    if (!reader) {
-        return std::nullopt;
-    }
-    return ReadScoreTable(*reader);
+    bool tooLarge = false;
+    auto reader = TextFileReader::Open(files, kScoreFile, kMaxScoreFileBytes, &tooLarge);
+    return TableOf(std::move(reader), tooLarge);
 }
 
 std::vector<ScoreEntry> InsertScore(std::vector<ScoreEntry> entries, std::string_view initials,

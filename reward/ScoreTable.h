@@ -28,7 +28,17 @@ struct ScoreTable {
     std::vector<ScoreEntry> entries;  // best first, in the file's order
     // The seventh entry's score; 0 when there is no seventh entry.
     int32_t seventhScore = 0;
+    // The file was refused unread as too large to be a score table; the
+    // table is then empty, and the next high score starts a new file.
+    bool tooLarge = false;
 };
+
+// Seven entries take a few dozen bytes; a file larger than this is not a
+// score table.
+inline constexpr uint64_t kMaxScoreFileBytes = uint64_t{64} << 10;
+inline constexpr const char* kScoreFileTooLargeText =
+    "The score.dat file is larger than 64 KB, so it cannot be a high-score table. "
+    "Its scores are not shown, and the next high score starts a new table.";
 
 // At most seven entries, up to the end of the file or the first empty
 // initials line; NUL bytes and trailing white space go from every line, a

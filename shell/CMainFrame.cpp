@@ -711,9 +711,11 @@ bool CMainFrame::StartUp() {
 }
 
 void CMainFrame::LoadSettings() {
-    if (auto reader = TextFileReader::Open(files_, kSettingsFile)) {
-        ReadSettings(state, *reader);
-    } else {
+    const SettingsLoad load = LoadSettingsFile(state, files_);
+    if (load != SettingsLoad::Read) {
+        if (load == SettingsLoad::TooLarge) {
+            ShowFileError(kSettingsTooLargeText);
+        }
         state.playSounds = 1;
         state.recordData = 0;
         state.errorlessFieldsOn = 0;

@@ -32,6 +32,16 @@ void ReadSettings(GameState& state, TextFileReader& reader) {
     }
 }
 
+SettingsLoad LoadSettingsFile(GameState& state, const FileLookup& files) {
+    bool tooLarge = false;
+    auto reader = TextFileReader::Open(files, kSettingsFile, kMaxSettingsBytes, &tooLarge);
+    if (!reader) {
+        return tooLarge ? SettingsLoad::TooLarge : SettingsLoad::Missing;
+    }
+    ReadSettings(state, *reader);
+    return SettingsLoad::Read;
+}
+
 std::string SettingsText(const GameState& state) {
     std::string text = "off\r\n";
     for (int32_t value : {state.playSounds, state.recordData, state.errorlessFieldsOn}) {

@@ -18,6 +18,17 @@ inline constexpr size_t kSettingsLineBuffer = 9;
 // A value is on only when its line is exactly "on"; a level line other than
 // "0", "1" or "2" leaves the level as it was.
 void ReadSettings(GameState& state, TextFileReader& reader);
+
+// A settings file is a few dozen bytes; a larger one than this is not one,
+// and is refused before it is read.
+inline constexpr uint64_t kMaxSettingsBytes = uint64_t{64} << 10;
+inline constexpr const char* kSettingsTooLargeText =
+    "The setup.dat file is larger than 64 KB, so it cannot be a settings file. "
+    "The game starts with the standard settings and saves them in its place.";
+enum class SettingsLoad { Read, Missing, TooLarge };
+// Reads the settings file of the program folder into the state; the state
+// is left as it was when the file is missing or refused.
+SettingsLoad LoadSettingsFile(GameState& state, const FileLookup& files);
 // The file's text, with CR LF line ends.
 std::string SettingsText(const GameState& state);
 

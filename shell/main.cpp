@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QScreen>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -50,6 +51,10 @@ std::optional<std::string> EnterProgramFolder() {
     }
     if (ink::IsProgramFolder(start->folder)) {
         std::filesystem::current_path(start->folder, ec);
+        // What a write killed half-way left behind; nothing is lost if this
+        // fails.
+        ink::RemoveStaleTemporaryFiles(
+            start->folder, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
     }
     return std::nullopt;
 }

@@ -16,7 +16,16 @@ int RunSettings(const Args& args) {
         std::fputs("usage: inkwarden-tool settings FILE\n", stderr);
         return 2;
     }
-    auto reader = TextFileReader::Open(std::filesystem::path(args[0]));
+    bool tooLarge = false;
+    auto reader =
+        TextFileReader::Open(std::filesystem::path(args[0]), kMaxSettingsBytes, &tooLarge);
+    if (!reader && tooLarge) {
+        std::fprintf(stderr,
+                     "inkwarden-tool: %s is larger than 64 KB: not a settings file (the game "
+                     "starts with the standard settings in its place)\n",
+                     args[0].c_str());
+        return 1;
+    }
     if (!reader) {
         std::fprintf(stderr, "inkwarden-tool: cannot read %s\n", args[0].c_str());
         return 1;
@@ -57,9 +66,7 @@ int RunRestore(const Args& args) {
     state.basePath = home.string() + "\\";
     // The settings in force decide the story folder, as when the game runs;
     // the tool never writes them.
-    if (auto settings = TextFileReader::Open(files, kSettingsFile)) {
-        ReadSettings(state, *settings);
-    }
+    LoadSettingsFile(state, files);
     if (auto catalogue = StoryCatalogue::Load(files)) {
         state.codePrefix = catalogue->codePrefix;
     }

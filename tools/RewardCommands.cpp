@@ -163,6 +163,11 @@ int RunScores(const Args& args) {
         std::fprintf(stderr, "inkwarden-tool: cannot read %s\n", args[0].c_str());
         return 1;
     }
+    if (table->tooLarge) {
+        std::fprintf(stderr, "inkwarden-tool: %s is larger than 64 KB: not a score table\n",
+                     args[0].c_str());
+        return 1;
+    }
     PrintScores(*table);
     return 0;
 }

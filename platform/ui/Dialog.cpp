@@ -15,6 +15,7 @@
 #include <QValidator>
 
 #include "platform/TextCodec.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DialogColours.h"
 #include "platform/ui/OwnerDrawButton.h"
 #include "platform/ui/PaintedControl.h"
@@ -69,8 +70,25 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* owner)
         Build(control, radioGroup);
     }
 
+    MakeRoomForTheCaption();
+
     const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     move(origin + QPoint(units_.ToPixelsX(dialogTemplate.x), units_.ToPixelsY(dialogTemplate.y)));
+}
+
+void Dialog::MakeRoomForTheCaption() {
+    // A template narrower than its caption's title bar would have the window
+    // manager cut the caption short ("Congr... tions"): the dialog widens to
+    // the room, its controls moved along to stay in the middle.
+    const int room = CaptionRoomWidth(*this);
+    if (room <= width()) {
+        return;
+    }
+    const int shift = (room - width()) / 2;
+    setFixedSize(room, height());
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->move(child->pos() + QPoint(shift, 0));
+    }
 }
 
 Dialog::~Dialog() = default;
@@ -267,6 +285,7 @@ std::string Dialog::ItemText(int id) const {
 
 void Dialog::SetCaption(std::string_view caption) {
     setWindowTitle(FromCp1252(caption));
+    MakeRoomForTheCaption();
 }
 
 std::string Dialog::Caption() const {

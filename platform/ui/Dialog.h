@@ -108,6 +108,8 @@ private:
         QButtonGroup* group;
     };
     QWidget* Build(const ControlTemplate& control, QButtonGroup*& radioGroup);
+    // Widens the dialog for its caption's title bar (CaptionRoomWidth).
+    void MakeRoomForTheCaption();
     void Hook(int id, QWidget* widget);
     const Entry* Find(int id) const;
     void PressDefault();

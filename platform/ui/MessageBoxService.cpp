@@ -1,12 +1,28 @@
 #include "platform/ui/MessageBoxService.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "platform/TextCodec.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DialogColours.h"
 
 namespace ink {
+
+void MakeRoomForTheCaption(QMessageBox& box) {
+    // A message box is sized for its text alone, and the window manager cuts
+    // a caption longer than that short. The box sets its own fixed size from
+    // its layout's minimum, so the room is a spacer across the layout.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) {
+        return;
+    }
+    const int width = CaptionRoomWidth(box);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 int MessageBoxService::Show(const MessageRequest& request) {
     QWidget* owner = QApplication::activeModalWidget();
@@ -29,6 +45,7 @@ int MessageBoxService::Show(const MessageRequest& request) {
             break;
     }
     ApplyDialogColours(box);
+    MakeRoomForTheCaption(box);
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

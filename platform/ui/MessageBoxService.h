@@ -5,7 +5,13 @@
 
 #include "platform/Messages.h"
 
+class QMessageBox;
+
 namespace ink {
+
+// Widens the box, before it is shown, to at least the room its caption
+// needs in the title bar (CaptionRoomWidth).
+void MakeRoomForTheCaption(QMessageBox& box);
 
 // Message boxes on the screen: white, modal over their owner. The owner is
 // the dialog running at the time, or else the window given here.

@@ -7,10 +7,12 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <system_error>
 
 #include "platform/TextFile.h"
 
@@ -27,6 +29,10 @@ uint16_t Le16(const unsigned char* p) {
 
 }  // namespace
 
+int WavSound::WaitLimitMs(int durationMs) {
+    return std::clamp(durationMs, 0, kLongestWaitMs - kWaitSlackMs) + kWaitSlackMs;
+}
+
 WavSound::WavSound(const FileLookup& files) : files_(files) {}
 
 WavSound::~WavSound() = default;
@@ -34,6 +40,11 @@ WavSound::~WavSound() = default;
 std::optional<int> WavSound::DurationMs(const std::filesystem::path& path) {
     // Anything but a regular file (a FIFO, a device) would never end.
     if (!IsReadableRegularFile(path)) {
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const uintmax_t fileBytes = std::filesystem::file_size(path, ec);
+    if (ec) {
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -59,7 +70,13 @@ std::optional<int> WavSound::DurationMs(const std::filesystem::path& path) {
             if (format != 1 || byteRate == 0) {
                 return std::nullopt;
             }
-            return static_cast<int>(uint64_t{size} * 1000 / byteRate);
+            // Recorders that stream write a placeholder size: only the bytes
+            // the file really holds can play.
+            const std::streamoff at = in.tellg();
+            const uint64_t held =
+                at >= 0 && static_cast<uintmax_t>(at) < fileBytes ? fileBytes - at : 0;
+            const uint64_t bytes = std::min<uint64_t>(size, held);
+            return static_cast<int>(bytes * 1000 / byteRate);
         } else {
             in.seekg(size + (size & 1), std::ios::cur);
         }
@@ -98,7 +115,7 @@ void WavSound::Play(std::string_view name, SoundMode mode) {
             loop.quit();
         }
     });
-    QTimer::singleShot(*duration + 2000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(WaitLimitMs(*duration), &loop, &QEventLoop::quit);
     if (effect->status() != QSoundEffect::Error) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }

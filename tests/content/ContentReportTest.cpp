@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "content/ContentTestSupport.h"
+#include "game/StoryCatalogue.h"
+#include "platform/TextCodec.h"
 #include "tools/content/BlindSheet.h"
+#include "tools/content/ChartRows.h"
 #include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
+#include "tools/content/PlayRig.h"
+#include "tools/content/ProgramFolder.h"
 #include "tools/content/SourceCompiler.h"
 #include "tools/content/Spelling.h"
 #include "tools/content/StoryPieces.h"
@@ -76,29 +83,165 @@ TEST_F(ContentReportTest, RuleNamesComeFromTheBoldWordsOrTheRulesFirstWords) {
     EXPECT_EQ(names["K6.1"], "Double letters");
     EXPECT_EQ(names["K1.2"],
               "Begin the names of people, towns, rivers and streets with a capital letter");
-    // Chart buttons take the words of the link that opens the chart.
-    EXPECT_EQ(names["K3x.1"], "When to write a and when to write an");
+    // Chart buttons take their row's name; without a rows file, the words
+    // of the link that opens the chart.
+    EXPECT_EQ(names["K3x.1"], "An before a vowel sound");
+    EXPECT_EQ(names["K3x.2"], "A before a consonant sound");
+    const GuideButton* chart = report.guide.Find("K3x.1");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->chartName, "When to write a and when to write an");
+    EXPECT_EQ(report.guide.Find("K6.1")->sentence,
+              "Some words double a letter: ribbon, rabbit, summer, little.");
+
+    test::TempDir bare;
+    fs::copy(Items(), bare.Path() / "Items", fs::copy_options::recursive);
+    fs::remove(bare.Path() / "Items" / "data" / "K3x.rows");
+    EXPECT_EQ(BuildContentReport(bare.Path() / "Items").guide.Find("K3x.2")->ruleName,
+              "When to write a and when to write an");
 }
 
-TEST_F(ContentReportTest, TheAnswerKeyMarksEveryErrorWithItsCorrectionAndRule) {
+// The numbers of an answer key's level section: what it says it lists, what
+// the game counts, and the rows of its table.
+struct KeySection {
+    std::string stem;
+    int level = -1;
+    int listed = -1;
+    int game = -1;
+    int rows = 0;
+    std::string html;
+};
+
+int Attribute(const std::string& tag, const std::string& name) {
+    const size_t at = tag.find(name + "=\"");
+    return at == std::string::npos ? -1 : std::atoi(tag.c_str() + at + name.size() + 2);
+}
+
+std::vector<KeySection> KeySections(const std::string& html) {
+    std::vector<KeySection> sections;
+    std::string stem;
+    for (size_t at = 0; (at = html.find("<section class=\"", at)) != std::string::npos; ++at) {
+        const std::string tag = html.substr(at, html.find('>', at) - at);
+        if (tag.find("story-key") != std::string::npos) {
+            const size_t from = tag.find("data-stem=\"") + 11;
+            stem = tag.substr(from, tag.find('"', from) - from);
+            continue;
+        }
+        if (tag.find("class=\"level\"") == std::string::npos) {
+            continue;
+        }
+        KeySection k;
+        k.stem = stem;
+        k.level = Attribute(tag, "data-level");
+        k.listed = Attribute(tag, "data-errors");
+        k.game = Attribute(tag, "data-game-errors");
+        k.html = html.substr(at, html.find("</section>", at) - at);
+        for (size_t row = 0; (row = k.html.find("<tr id=", row)) != std::string::npos; ++row) {
+            ++k.rows;
+        }
+        sections.push_back(std::move(k));
+    }
+    return sections;
+}
+
+// Every story at every level: the errors the key lists are the errors the
+// game counts there, each listed once.
+void ExpectKeyCountsTheGames(const fs::path& items) {
+    std::string problem;
+    const std::string html = AnswerKeyHtml(items, &problem);
+    ASSERT_FALSE(html.empty()) << problem;
+    const ProgramFolder folder(items);
+    const FileLookup files(folder.Root());
+    const auto catalogue = StoryCatalogue::Load(files, "Items\\game.dat");
+    ASSERT_TRUE(catalogue);
+    const std::vector<KeySection> sections = KeySections(html);
+    ASSERT_EQ(sections.size(), 3 * catalogue->stories.size());
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const KeySection& k = sections[i];
+        const StoryEntry& story = catalogue->stories[i / 3];
+        SCOPED_TRACE(story.stem + " at level " + std::to_string(k.level));
+        EXPECT_EQ(k.stem, Cp1252ToUtf8(story.stem));
+        EXPECT_EQ(k.level, int(i % 3));
+        PlayRig rig(files, catalogue->codePrefix);
+        ASSERT_EQ(rig.StartStory(story.stem, k.level), "");
+        EXPECT_EQ(k.game, rig.state.totalErrors);
+        EXPECT_EQ(k.listed, rig.state.totalErrors);
+        EXPECT_EQ(k.rows, rig.state.totalErrors);
+    }
+}
+
+TEST_F(ContentReportTest, TheAnswerKeyMarksEveryErrorWithItsCorrectionRuleAndWhy) {
     std::string problem;
     const std::string html = AnswerKeyHtml(Items(), &problem);
     ASSERT_FALSE(html.empty()) << problem;
     EXPECT_NE(html.find("<h2 class=\"first\">The Kite Contest</h2>"), std::string::npos);
     EXPECT_NE(html.find("<h2>The Paper Boat</h2>"), std::string::npos);
-    EXPECT_NE(html.find("<td><del>ribons</del></td><td>ribbons</td>"
-                        "<td>Vocabulary/Spelling: Double letters (6.1)</td><td>all levels</td>"),
+    const std::vector<KeySection> key = KeySections(html);
+    ASSERT_EQ(key.size(), 6u);
+    const KeySection& beginning = key[0];
+    const KeySection& intermediate = key[1];
+    const KeySection& advanced = key[2];
+    // The rule's own sentence from its page says why.
+    EXPECT_NE(intermediate.html.find(
+                  "<td><del>ribons</del></td><td>ribbons</td>"
+                  "<td>Vocabulary/Spelling: Double letters (6.1)</td>"
+                  "<td>Some words double a letter: ribbon, rabbit, summer, little.</td>"),
               std::string::npos)
-        << html;
-    // The nested pair: both errors numbered on the outer stretch.
-    EXPECT_NE(html.find("Me and Omar carryed it<sup>4,5</sup>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td>Omar and I carried it</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td>Intermediate and Advanced</td>"), std::string::npos);
-    EXPECT_NE(html.find("<td>not at Beginning</td>"), std::string::npos);
-    EXPECT_NE(html.find("<td><del>at</del></td><td>At</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td>only at Beginning</td>"), std::string::npos);
-    // The authored errorless stretch is plain text in the key.
-    EXPECT_EQ(html.find("<span class=\"err\">Omar held"), std::string::npos);
+        << intermediate.html;
+    // The nested pair: both errors numbered on the outer stretch, at the
+    // levels that have them.
+    EXPECT_NE(intermediate.html.find("Me and Omar carryed it<sup><a href=\"#s1-intermediate-4\">4"
+                                     "</a>,<a href=\"#s1-intermediate-5\">5</a></sup>"),
+              std::string::npos)
+        << intermediate.html;
+    EXPECT_NE(intermediate.html.find("<td>Omar and I carried it</td>"), std::string::npos);
+    EXPECT_EQ(beginning.html.find("<td>Omar and I carried it</td>"), std::string::npos);
+    // The content error needs the picture, which is set in the page.
+    EXPECT_NE(intermediate.html.find("<td>Content: "), std::string::npos);
+    EXPECT_EQ(beginning.html.find("<td>Content: "), std::string::npos);
+    EXPECT_NE(html.find("<img src=\"data:image/png;base64,iVBORw0KGgo"), std::string::npos);
+    // An error only the Beginning version has is the Beginning level's.
+    EXPECT_NE(key[3].html.find("<td><del>at</del></td><td>At</td>"), std::string::npos)
+        << key[3].html;
+    EXPECT_EQ(key[4].html.find("<td><del>at</del></td><td>At</td>"), std::string::npos);
+    // The authored errorless stretch is plain text but at Advanced, where
+    // the key shows it among the errorless stretches.
+    EXPECT_EQ(intermediate.html.find("Omar held the string"),
+              intermediate.html.find("Omar held the string with both hands."));
+    EXPECT_EQ(intermediate.html.find("<span class=\"ok\">"), std::string::npos);
+    EXPECT_NE(advanced.html.find("<span class=\"ok\">Omar held the string with both hands."),
+              std::string::npos)
+        << advanced.html;
+    EXPECT_NE(advanced.html.find("<li>Omar held the string with both hands. <i>(written to look "
+                                 "like an error)</i></li>"),
+              std::string::npos);
+
+    // A clean copy of each level's text for the students: no marks, the
+    // errors as the player first meets them.
+    const size_t copies = html.find("<h2 id=\"copies\">");
+    ASSERT_NE(copies, std::string::npos);
+    const std::string students = html.substr(copies);
+    for (const char* level : {"0", "1", "2"}) {
+        EXPECT_NE(students.find(std::string("data-stem=\"kite.\" data-level=\"") + level),
+                  std::string::npos)
+            << level;
+    }
+    EXPECT_NE(students.find("Me and Omar carryed it all the way"), std::string::npos);
+    for (const char* mark : {"class=\"err\"", "class=\"ok\"", "<sup>", "<del>"}) {
+        EXPECT_EQ(students.find(mark), std::string::npos) << mark;
+    }
+
+    // The rule index: each rule with the stories and errors that practise
+    // it, an error met at several levels once.
+    const size_t rules = html.find("<h2 id=\"rules\">");
+    ASSERT_NE(rules, std::string::npos);
+    const std::string index = html.substr(rules, copies - rules);
+    EXPECT_NE(index.find("<li class=\"rule\" data-code=\"K6.1\"><b>Vocabulary/Spelling: "
+                         "Double letters (6.1)</b><ul><li><a href=\"#s1\">The Kite Contest</a>: "
+                         "<del>ribons</del> &rarr; ribbons (<a href=\"#s1-beginning-2\">Beginning "
+                         "2</a>, <a href=\"#s1-intermediate-2\">Intermediate 2</a>, <a "
+                         "href=\"#s1-advanced-2\">Advanced 2</a>)</li></ul></li>"),
+              std::string::npos)
+        << index;
 
     EXPECT_TRUE(AnswerKeyHtml(Items() / "none", &problem).empty());
     EXPECT_FALSE(problem.empty());
@@ -210,6 +353,36 @@ TEST(StoryPieces, TheInnerWordsTakeTheCaretsPlace) {
     }
 }
 
+TEST_F(ContentReportTest, TheAnswerKeyListsEveryErrorOnceAndCountsAsTheGameAtEveryLevel) {
+    ExpectKeyCountsTheGames(Items());
+}
+
+TEST(ShippedAnswerKey, ListsEveryErrorOnceAndCountsAsTheGameAtEveryLevel) {
+    // The shipped stories hold what the example ones lack, such as an inner
+    // error that the Beginning version leaves out of its stretch.
+    ExpectKeyCountsTheGames(fs::path(INKWARDEN_FIXTURES).parent_path().parent_path() / "Items");
+}
+
+TEST_F(ContentReportTest, ChartRulesAreNamedByTheirRowsWithTheRowsSentence) {
+    std::string problem;
+    const std::string html = AnswerKeyHtml(Items(), &problem);
+    // The row's sentence, or where the row gives none, one made of the
+    // row's name and the correction.
+    EXPECT_NE(html.find("<td>Grammar: An before a vowel sound (3x.1, a row of &ldquo;When to "
+                        "write a and when to write an&rdquo;)</td><td>Write an before a word "
+                        "that begins with a vowel sound: an old mill.</td>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<td>Grammar: A before a consonant sound (3x.2, a row of &ldquo;When to "
+                        "write a and when to write an&rdquo;)</td><td>A before a consonant "
+                        "sound: write \xE2\x80\x9C"
+                        "a boat\xE2\x80\x9D, not \xE2\x80\x9C"
+                        "an "
+                        "boat\xE2\x80\x9D.</td>"),
+              std::string::npos)
+        << html;
+}
+
 TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {
     test::TempDir folder;
     const fs::path items = folder.Path() / "Stuff";
@@ -235,6 +408,31 @@ TEST(ContentReportOddFolders, JunkIsReadWithoutACrash) {
     EXPECT_EQ(BuildBlindSheet(items, -1).problem, "");
     EXPECT_FALSE(LintItems(items).problems.empty());
     EXPECT_NE(BuildContentReport(folder.Path() / "none").problem, "");
+}
+
+TEST(ChartRows, ThreeLinesARowWhateverTheBytes) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> codesNamesSentences;
+    } cases[] = {
+        {"rows",
+         "K3x.1\r\nMade-up forms  \r\nNo -ed.\r\nK3x.2\nAfter have\n\n",
+         {"K3x.1", "Made-up forms", "No -ed.", "K3x.2", "After have", ""}},
+        {"cut short", "K6x.1\r\nDouble", {"K6x.1", "Double", ""}},
+        {"a row without a code",
+         "\r\nlost\r\nlost\r\nK6x.2\r\nDrop e\r\nDrop it.\r\n",
+         {"K6x.2", "Drop e", "Drop it."}},
+        {"empty", "", {}},
+        {"bytes", std::string("\0\xff\r\r\n\x81", 6), {std::string("\0\xff", 2), "\x81", ""}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> got;
+        for (const ChartRow& row : ReadChartRows(c.bytes)) {
+            got.insert(got.end(), {row.code, row.name, row.sentence});
+        }
+        EXPECT_EQ(got, c.codesNamesSentences) << c.name;
+    }
 }
 
 TEST(Readability, SyllablesAndTheGrade) {

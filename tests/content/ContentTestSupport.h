@@ -86,6 +86,7 @@ inline void BuildGoodItems(const fs::path& items, const content::GameMetrics& me
     WriteBytes(items / "HeadLogo.dib", PalettePicture(82, 66));
     WriteBytes(items / "data" / "K3x.dib", PalettePicture(200, 80));
     WriteBytes(items / "data" / "K3x.btn", ReadBytes(kGoodSources / "K3x.btn"));
+    WriteBytes(items / "data" / "K3x.rows", ReadBytes(kGoodSources / "K3x.rows"));
     WriteBytes(items / "data" / "kite.dib", PalettePicture(120, 90));
     WriteBytes(items / "data" / "kite.dat", ReadBytes(kGoodSources / "kite.dat"));
     for (const char* cue : {"128", "129", "130", "131", "132", "133", "134"}) {

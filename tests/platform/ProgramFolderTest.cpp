@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -124,6 +125,46 @@ TEST(ProgramFolder, ContentInstalledIntoThePlayersFolderIsLeftAsItIs) {
     EXPECT_TRUE(update.Ok());
     EXPECT_EQ(update.copied + update.unchanged + update.kept, 0);
     EXPECT_TRUE(fs::is_directory(home.Path() / "stats"));
+}
+
+TEST(ProgramFolder, StaleTemporaryFilesOfKilledWritesAreRemovedAtStart) {
+    TempDir home;
+    const auto now = fs::file_time_type::clock::now();
+    const auto stale = now - std::chrono::hours(1);
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"Items/.setup.dat.a1B2c3", true, true},
+        {"Items/GLF/.score.dat.ZZZZZZ", true, true},
+        {"Items/problems/.storm.htf.000000", true, true},
+        {"Saved/.game.ikw.q8Rt0x", true, true},
+        {"stats/.abc.txt.Abcdef", true, true},
+        // A write that may still be going on.
+        {"Saved/.fresh.ikw.a1B2c3", false, false},
+        // Not a name the writer makes, or not where the game writes.
+        {"Saved/.game.ikw.a1B2", true, false},
+        {"Saved/game.ikw.a1B2c3", true, false},
+        {"Saved/.game.ikw.a1-2c3", true, false},
+        {"Saved/..a1B2c3", true, false},
+        {"Saved/kept/.game.ikw.a1B2c3", true, false},
+        {".notes.txt.a1B2c3", true, false},
+        {"Items/setup.dat", true, false},
+    };
+    for (const auto& c : cases) {
+        Write(home.Path() / c.name, "x");
+        fs::last_write_time(home.Path() / c.name, c.old ? stale : now);
+    }
+    EXPECT_EQ(RemoveStaleTemporaryFiles(home, now - std::chrono::minutes(1)), 5);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(home.Path() / c.name), !c.removed) << c.name;
+    }
+    // A folder of another letter case is the same folder to the game.
+    Write(home.Path() / "SAVED" / ".game.ikw.q8Rt0x", "x");
+    fs::last_write_time(home.Path() / "SAVED" / ".game.ikw.q8Rt0x", stale);
+    fs::remove_all(home.Path() / "Saved");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(home, now - std::chrono::minutes(1)), 1);
 }
 
 TEST(ProgramFolder, StartFolderChoice) {

@@ -82,6 +82,41 @@ TEST(TextFileReader, OpensFilesAndRefusesWhatIsNoFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ReadFileBytes, AFileBeyondTheLimitIsRefusedUnreadAndSaysWhy) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("inkwarden-limit-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    constexpr uint64_t kLimit = 64 << 10;
+    {
+        std::ofstream(dir / "full.dat", std::ios::binary) << std::string(kLimit, 'x');
+        std::ofstream(dir / "over.dat", std::ios::binary) << std::string(kLimit + 1, 'x');
+        std::ofstream(dir / "sparse.dat", std::ios::binary) << "on";
+    }
+    // Two gigabytes of holes: refused from its size, not after reading it.
+    std::filesystem::resize_file(dir / "sparse.dat", uint64_t{2} << 30);
+    const struct {
+        const char* name;
+        bool read;
+        bool tooLarge;
+    } cases[] = {
+        {"full.dat", true, false},
+        {"over.dat", false, true},
+        {"sparse.dat", false, true},
+        {"missing.dat", false, false},
+    };
+    for (const auto& c : cases) {
+        bool tooLarge = !c.tooLarge;
+        EXPECT_EQ(ReadFileBytes(dir / c.name, kLimit, &tooLarge).has_value(), c.read) << c.name;
+        EXPECT_EQ(tooLarge, c.tooLarge) << c.name;
+        tooLarge = !c.tooLarge;
+        EXPECT_EQ(TextFileReader::Open(FileLookup(dir), c.name, kLimit, &tooLarge).has_value(),
+                  c.read)
+            << c.name;
+        EXPECT_EQ(tooLarge, c.tooLarge) << c.name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ReadDecimal, SkipsWhiteSpaceTakesASignAndTheDigitsAfterIt) {
     struct Case {
         std::string line;

@@ -30,6 +30,11 @@ TEST(RecordTool, SettingsAreReportedAsTheGameReadsThem) {
     const ToolRun missing = RunTool({"settings", Q(dir.Path() / "none.dat")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("none.dat"), std::string::npos);
+    // A file far larger than any settings file is refused, as the game does.
+    std::filesystem::resize_file(dir.Path() / "setup.dat", uint64_t{2} << 30);
+    const ToolRun huge = RunTool({"settings", Q(dir.Path() / "setup.dat")});
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_NE(huge.err.find("larger than 64 KB"), std::string::npos) << huge.err;
 }
 
 TEST(RecordTool, RestoreRunsWithoutAWindow) {

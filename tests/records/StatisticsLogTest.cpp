@@ -122,5 +122,30 @@ TEST(StatisticsLog, NoUserNoRecordAndFailuresAreReported) {
     EXPECT_EQ(messages.Shown().size(), 2u);
 }
 
+TEST(StatisticsLog, ALinkInTheStatsFolderIsRefusedNotFollowed) {
+    // Where stats is a class share, a link there must not make the game
+    // append to a file somewhere else.
+    test::TempDir dir;
+    fs::create_directories(dir.Path() / "stats");
+    const fs::path outside = dir.Path() / "outside.txt";
+    test::WriteBytes(outside, "untouched");
+    fs::create_symlink(outside, dir.Path() / "stats" / "abc.txt");
+    fs::create_symlink(dir.Path() / "nowhere.txt", dir.Path() / "stats" / "def.txt");
+    FileLookup files(dir.Path());
+    ScriptedFileStore store;
+    ScriptedMessages messages;
+    GameState s = PlayedGame();
+    for (const char* user : {"abc", "def"}) {
+        s.userId = user;
+        EXPECT_FALSE(AppendStatisticsRecord(s, "Tale", {}, files, store, messages)) << user;
+    }
+    EXPECT_EQ(test::ReadBytes(outside), "untouched");
+    EXPECT_FALSE(fs::exists(dir.Path() / "nowhere.txt"));
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[0].text,
+              "Unable to save :stats:abc.txt file.\n\nIt is a link to another file, and the game "
+              "writes through no link.");
+}
+
 }  // namespace
 }  // namespace ink

@@ -150,6 +150,16 @@ TEST_F(RewardDialogTest, TheCloseBoxAfterFourCorrectionsShowsThemAndRecordsNoSco
               (RecordingSound::Played{rewardcue::kGoodbye, SoundMode::Wait}));
 }
 
+TEST_F(RewardDialogTest, AScoreFileTooLargeToBeATableIsReportedNotShown) {
+    std::ofstream(Glf("score.dat"), std::ios::binary) << "AAA\r\n300\r\n";
+    fs::resize_file(Glf("score.dat"), uint64_t{2} << 30);
+    Play([&](CRewardGameDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].initials, "None!");
+    ASSERT_EQ(services.messages.Shown().size(), 1u);
+    EXPECT_EQ(services.messages.Shown()[0].text, kScoreFileTooLargeText);
+}
+
 TEST_F(RewardDialogTest, EscapeEndsTheGameAtOnceWithoutTheClosingTable) {
     const int result = Play([&](CRewardGameDlg& dialog) {
         HitWithTimer(dialog, 0, false);

@@ -101,6 +101,20 @@ TEST(RewardScoreFile, UpdateRewritesTheEntriesReadSoFarPlusTheNewOne) {
     EXPECT_FALSE(UpdateScoreFile(temp.Path() / "no-folder" / "score.dat", "X", "1"));
 }
 
+TEST(RewardScoreFile, AFileTooLargeToBeATableIsRefusedAndThenReplaced) {
+    test::TempDir temp;
+    const auto path = temp.Path() / "score.dat";
+    std::ofstream(path, std::ios::binary) << "AAA\r\n300\r\n";
+    std::filesystem::resize_file(path, uint64_t{2} << 30);
+    auto table = LoadScoreTable(path);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_TRUE(table->tooLarge);
+    EXPECT_TRUE(table->entries.empty());
+    ASSERT_TRUE(UpdateScoreFile(path, "BOB", "250"));
+    EXPECT_EQ(ReadBytes(path), "BOB\r\n250\r\n");
+    EXPECT_FALSE(LoadScoreTable(path)->tooLarge);
+}
+
 TEST(RewardScoreFile, TheGameFindsItsTableWhateverTheLetterCase) {
     test::TempDir temp;
     std::filesystem::create_directories(temp.Path() / "items" / "glf");

@@ -158,7 +158,8 @@ TEST_F(SavedGameFrameTest, AStemThatIsNoBareNameIsRefusedAndTheGameStays) {
     services.fileDialogs.QueueAnswer(Saved("huge.ikw"));
     frame->OpenGame();
     EXPECT_EQ(services.messages.Shown().back().text,
-              "Unable to load " + Saved("huge.ikw").string());
+              "Unable to load " + Saved("huge.ikw").string() +
+                  "\n\nThe file is larger than 1 MB, so it cannot be a saved game.");
     EXPECT_EQ(Take(), before);
     // A file that cannot be read: the message, and the game goes on.
     services.fileDialogs.QueueAnswer(Saved("missing.ikw"));

@@ -88,6 +88,25 @@ TEST_F(RecordsFrameTest, AMissingSettingsFileIsWrittenWithTheDefaults) {
     EXPECT_EQ(frame->statusBar->PaneText(2), "Intermediate Level");
 }
 
+TEST_F(RecordsFrameTest, ASettingsFileTooLargeToBeOneIsReplacedWithAMessage) {
+    // Two gigabytes of holes: refused unread rather than read at every start.
+    Write("setup.dat", "off\r\non\r\non\r\non\r\n2\r\n");
+    std::filesystem::resize_file(SettingsFile(), uint64_t{2} << 30);
+    frame->state.level = kAdvanced;
+    frame->LoadSettings();
+    ASSERT_EQ(services.messages.Shown().size(), 1u);
+    EXPECT_EQ(services.messages.Shown()[0].text, kSettingsTooLargeText);
+    EXPECT_EQ(services.messages.Shown()[0].caption, "File Error");
+    EXPECT_EQ(frame->state.level, kBeginning);
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\n");
+    // The largest file that could be one is still read.
+    Write("setup.dat",
+          "off\r\noff\r\non\r\non\r\n1\r\n" + std::string(kMaxSettingsBytes - 21, ' '));
+    frame->LoadSettings();
+    EXPECT_EQ(frame->state.level, kIntermediate);
+    EXPECT_EQ(services.messages.Shown().size(), 1u);
+}
+
 TEST_F(RecordsFrameTest, AFailedSettingsWriteKeepsTheOldFile) {
     const std::string old = "off\r\non\r\non\r\non\r\n2\r\n";
     Write("setup.dat", old);

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <vector>
 
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/OwnerDrawButton.h"
 #include "platform/ui/PaintedControl.h"
@@ -175,6 +177,34 @@ TEST(DialogControls, ListBoxShowsWholeRowsOnly) {
         EXPECT_EQ(list->viewport()->height() % row, 0);
         dialog.End(2);
     });
+}
+
+TEST(DialogControls, ANarrowDialogWidensForItsCaptionWithItsControlsCentred) {
+    // The initials dialog is 130 units wide: the window manager cut its
+    // caption to "Congr... tions".
+    DialogTemplate t;
+    t.caption = "Congratulations";
+    t.width = 130;
+    t.height = 74;
+    t.closeBox = false;
+    t.controls = {{ControlKind::StaticText, 1, "Score:", 7, 7, 116, 11, 0},
+                  {ControlKind::DefaultPushButton, 2, "OK", 40, 53, 50, 14}};
+    Dialog narrow(t, nullptr);
+    const int room = CaptionRoomWidth(narrow);
+    ASSERT_GT(room, DialogUnits::ForFont(*DialogFont(t.fontFace, t.pointSize)).ToPixelsX(130));
+    EXPECT_EQ(narrow.width(), room);
+    // The controls keep the middle: as far from the left edge as the right.
+    const QRect ok = narrow.Item(2)->geometry();
+    EXPECT_LE(std::abs(ok.left() - (narrow.width() - 1 - ok.right())), 2);
+
+    t.caption = "Glyphfall!";
+    Dialog wide(t, nullptr);
+    EXPECT_LT(wide.width(), room);
+    EXPECT_EQ(wide.Item(2)->geometry().width(), ok.width());
+    // A caption set later makes its room too.
+    wide.SetCaption("Congratulations");
+    EXPECT_EQ(wide.width(), room);
+    EXPECT_EQ(wide.Item(2)->geometry(), ok);
 }
 
 TEST(DialogControls, EditLimitAndUpperCase) {

@@ -7,14 +7,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTimer>
 #include <cstdint>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/FileLookup.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/ClassicRandom.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/EventLoopTimers.h"
@@ -155,8 +159,10 @@ TEST(Timers, EventLoopTicksArriveOnTheUserInterfaceThread) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The bytes of a PCM WAV file: 8 kHz, mono, 8 bits.
-std::string WavBytes(uint32_t dataBytes, uint16_t format = 1) {
+// The bytes of a PCM WAV file: 8 kHz, mono, 8 bits. The header may state
+// another data size than the bytes that follow.
+std::string WavBytes(uint32_t dataBytes, uint16_t format = 1,
+                     std::optional<uint32_t> statedBytes = std::nullopt) {
     auto le32 = [](uint32_t v) {
         return std::string{char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF),
                            char(v >> 24 & 0xFF)};
@@ -166,7 +172,7 @@ std::string WavBytes(uint32_t dataBytes, uint16_t format = 1) {
     std::string out = "RIFF" + le32(4 + 8 + 16 + 8 + dataBytes + 8 + 4) + "WAVE";
     out += "LIST" + le32(4) + "INFO";  // a chunk to skip
     out += "fmt " + le32(16) + fmt;
-    out += "data" + le32(dataBytes) + std::string(dataBytes, '\x80');
+    out += "data" + le32(statedBytes.value_or(dataBytes)) + std::string(dataBytes, '\x80');
     return out;
 }
 
@@ -179,11 +185,20 @@ TEST(WavSoundTest, LengthFromTheHeaderAndSilenceWhereNothingCanPlay) {
     write("128.wav", WavBytes(4000));
     write("bad.wav", "not a sound");
     write("adpcm.wav", WavBytes(4000, 2));
+    // A streaming recorder's placeholder size: the header claims 27 hours.
+    write("stream.wav", WavBytes(4000, 1, 0xFFFFFFF0));
 
     EXPECT_EQ(WavSound::DurationMs(dir / "Items" / "data" / "128.wav"), 500);
     EXPECT_EQ(WavSound::DurationMs(dir / "Items" / "data" / "bad.wav"), std::nullopt);
     EXPECT_EQ(WavSound::DurationMs(dir / "Items" / "data" / "adpcm.wav"), std::nullopt);
     EXPECT_EQ(WavSound::DurationMs(dir / "missing.wav"), std::nullopt);
+    EXPECT_EQ(WavSound::DurationMs(dir / "Items" / "data" / "stream.wav"), 500);
+    // A waiting play shuts input out for the sound and some slack, and never
+    // for more than a few seconds whatever a header says.
+    EXPECT_EQ(WavSound::WaitLimitMs(500), 2500);
+    for (int duration : {4000, 536870910, std::numeric_limits<int>::max()}) {
+        EXPECT_LE(WavSound::WaitLimitMs(duration), 5000) << duration;
+    }
 
     FileLookup files(dir);
     WavSound sound(files);
@@ -241,6 +256,26 @@ TEST(MessageBoxes, CaptionIconButtonsAndResults) {
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(background, QColor(Qt::white));
+    }
+}
+
+TEST(MessageBoxes, AreWideEnoughForTheirWholeCaption) {
+    // A short text made a box too narrow for the window manager to show its
+    // caption ("Inkwa...g Now").
+    for (const char* caption : {"Quitting Inkwarden Right Now", "Congratulations!"}) {
+        MessageBoxService boxes;
+        int width = 0;
+        int room = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            room = CaptionRoomWidth(*box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        boxes.Show({"Bye.", caption});
+        EXPECT_GT(room, QFontMetrics(QApplication::font()).horizontalAdvance(caption)) << caption;
+        EXPECT_GE(width, room) << caption;
     }
 }
 

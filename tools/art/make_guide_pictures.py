@@ -7,7 +7,8 @@ writes into the Items folder's data/ (by default the Items folder at the top
 of the repository):
 
 - the rule charts K3x (past forms) and K6x (adding endings): an 8-bit
-  palette picture K3x.dib with its button file K3x.btn, and the same for 6x;
+  palette picture K3x.dib with its button file K3x.btn and its rows in words
+  K3x.rows (for the answer key), and the same for 6x;
 - the rule pictures capitals.dib, apostrophe.dib and sounds.dib, each with
   its caption file (.dat).
 
@@ -145,6 +146,15 @@ def write_lines(path, lines):
             out.write(line + "\n")
 
 
+def write_rows(path, prefix, rows):
+    """The chart's rows as words, for the answer key: code, name and the
+    row's sentence, three lines a row in button order."""
+    lines = []
+    for code, name, sentence in rows:
+        lines += [prefix + code, name, sentence]
+    write_lines(path, lines)
+
+
 def write_buttons(path, prefix, buttons):
     lines = []
     for code, x, y in buttons:
@@ -204,6 +214,8 @@ def chart_past(path_dib, path_btn, prefix):
                                                (ex2[1], INK, "italic")], 8)
     c.save(path_dib)
     write_buttons(path_btn, prefix, buttons)
+    write_rows(path_btn[:-len(".btn")] + ".rows", prefix,
+               [(code, name, line) for code, name, line, _, _ in PAST_RULES])
 
 
 # ---------------------------------------------------------------- chart 6x
@@ -250,6 +262,8 @@ def chart_endings(path_dib, path_btn, prefix):
                                    (" \u00bb ", SOFT_INK, "regular"), (keep[2], INK, "bold")], 8)
     c.save(path_dib)
     write_buttons(path_btn, prefix, buttons)
+    write_rows(path_btn[:-len(".btn")] + ".rows", prefix,
+               [(code, name, " ".join(lines)) for code, name, lines, _, _ in ENDING_RULES])
 
 
 # ---------------------------------------------------------------- pictures

@@ -19,6 +19,7 @@
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
 #include "platform/TextFile.h"
+#include "tools/content/ChartRows.h"
 #include "tools/content/ContentReport.h"
 #include "tools/content/HtfLineMap.h"
 #include "tools/content/LineWidths.h"
@@ -868,6 +869,38 @@ private:
                             std::to_string(it->second) + "; hints only ever flash the first",
                         "remove one of them");
                 }
+            }
+            CheckChartRows(name, "data\\" + UpToFirstDot(file) + kChartRowsExtension, codes);
+        }
+    }
+
+    // The rows file names the chart's rules for the answer key: a row for
+    // each button, and none for a button the chart lacks.
+    void CheckChartRows(const std::string& chart, const std::string& name,
+                        const std::map<std::string, int>& buttons) {
+        const std::optional<std::string> bytes = Bytes(name);
+        if (!bytes) {
+            return;
+        }
+        std::set<std::string> named;
+        const std::vector<ChartRow> rows = ReadChartRows(*bytes);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            named.insert(rows[i].code);
+            if (!buttons.count(rows[i].code)) {
+                Add(name, int(3 * i + 1),
+                    "the row " + Quote(rows[i].code) + " names no button of the chart",
+                    "give each row the code of a button in " + Shown(chart) + ", in its order");
+            } else if (rows[i].name.empty()) {
+                Add(name, int(3 * i + 2), "the row of " + Quote(rows[i].code) + " has no name",
+                    "write the name that the chart shows beside its button");
+            }
+        }
+        for (const auto& [code, line] : buttons) {
+            if (!named.count(code)) {
+                Add(name, 0,
+                    "the chart's button " + Quote(code) +
+                        " has no row, so the answer key names it only by its chart",
+                    "add three lines for it: its code, its name and its sentence");
             }
         }
     }

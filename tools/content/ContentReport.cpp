@@ -16,6 +16,7 @@
 #include "platform/TextFile.h"
 #include "tools/Html.h"
 #include "tools/Json.h"
+#include "tools/content/ChartRows.h"
 #include "tools/content/HtfLineMap.h"
 #include "tools/content/PlayRig.h"
 #include "tools/content/ProgramFolder.h"
@@ -102,6 +103,76 @@ std::string RuleNameAfter(const HtfPage& page, size_t buttonElement) {
     return CleanName(name);
 }
 
+// Where a sentence ends in a rule's words: a run of . ! ? before a blank and
+// a capital or an opening mark, or at the end ("Dr. and Coach" goes on).
+std::vector<std::string> Sentences(const std::string& words) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const char c = words[i];
+        if (c != '.' && c != '!' && c != '?') {
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < words.size() && (words[j] == '.' || words[j] == '!' || words[j] == '?')) {
+            ++j;
+        }
+        const bool atEnd = j >= words.size();
+        const auto starts = [](char c) {
+            return std::isupper(static_cast<unsigned char>(c)) || c == '(' || c == '"';
+        };
+        if (atEnd || (words[j] == ' ' && j + 1 < words.size() && starts(words[j + 1]))) {
+            out.push_back(text::Trim(words.substr(from, j - from)));
+            from = j;
+        }
+        i = j - 1;
+    }
+    if (from < words.size() && !text::Trim(words.substr(from)).empty()) {
+        out.push_back(text::Trim(words.substr(from)));
+    }
+    return out;
+}
+
+// The rule's words after the button, up to its first example (words in red)
+// or the next button: the name's sentence when it
+// says more than the name, else the sentence after it.
+std::string RuleSentenceAfter(const HtfPage& page, size_t buttonElement, const std::string& name) {
+    std::string words;
+    for (size_t e = buttonElement + 1; e < page.elements.size(); ++e) {
+        const HtfElement& el = page.elements[e];
+        const int32_t type = EffectiveType(el.type);
+        if (type == kAnswerButton || type == kHalfSpace || type == kHalfSmallSpace ||
+            type == kRed || type == kBoldRed) {
+            break;
+        }
+        words += el.text;
+        if (el.rowEnd) {
+            words += ' ';
+        }
+    }
+    words = text::Trim(text::Collapse(words));
+    // A name that is a sentence of its own ("First words.", "I or me? He or
+    // him?") is followed by the sentence that explains it; one that runs on
+    // ("Days, months and holidays take capitals.") explains itself.
+    if (!name.empty() && words.compare(0, name.size(), name) == 0) {
+        const std::string tail = text::Trim(words.substr(name.size()));
+        const char last = name.back();
+        const bool closed = last == '.' || last == '?' || last == '!' || last == ':';
+        if (closed || (!tail.empty() && std::string(".?!:").find(tail[0]) != std::string::npos)) {
+            const size_t from = tail.find_first_not_of(".?!: ");
+            const std::vector<std::string> after =
+                Sentences(from == std::string::npos ? "" : tail.substr(from));
+            return after.empty() ? std::string() : after.front();
+        }
+    }
+    for (const std::string& sentence : Sentences(words)) {
+        if (CleanName(sentence) != CleanName(name)) {
+            return sentence;
+        }
+    }
+    return {};
+}
+
 std::string Fixed(double v, int digits) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", digits, v);
@@ -136,9 +207,15 @@ GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix) {
         for (size_t e = 0; e < page.elements.size(); ++e) {
             const int32_t type = EffectiveType(page.elements[e].type);
             if (type == kAnswerButton && button < page.answerButtons.size()) {
-                index.buttons.push_back({page.answerButtons[button].answerCode, name,
-                                         button < lines.button.size() ? lines.button[button] : 0,
-                                         RuleNameAfter(page, e), false});
+                GuideButton b{page.answerButtons[button].answerCode,
+                              name,
+                              button < lines.button.size() ? lines.button[button] : 0,
+                              RuleNameAfter(page, e),
+                              false,
+                              "",
+                              ""};
+                b.sentence = RuleSentenceAfter(page, e, b.ruleName);
+                index.buttons.push_back(std::move(b));
                 ++button;
             } else if (IsLinkType(type) && link < page.links.size()) {
                 const HtfLink& l = page.links[link++];
@@ -159,10 +236,26 @@ GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix) {
         const std::string bytes = ReadAll(files, "Items\\data\\" + file).value_or("");
         TextFileReader reader(bytes);
         const auto words = chartLinkWords.find(text::Lower(stem));
+        const std::string chartName = words == chartLinkWords.end() ? "" : words->second;
+        const std::vector<ChartRow> rows = ReadChartRows(
+            ReadAll(files, "Items\\data\\" + stem + kChartRowsExtension).value_or(""));
         const std::vector<AnswerButtonRecord> buttons = ReadChartButtons(reader);
         for (size_t i = 0; i < buttons.size(); ++i) {
-            index.buttons.push_back({buttons[i].answerCode, "data\\" + file, int(3 * i + 1),
-                                     words == chartLinkWords.end() ? "" : words->second, true});
+            GuideButton b{buttons[i].answerCode,
+                          "data\\" + file,
+                          int(3 * i + 1),
+                          chartName,
+                          true,
+                          "",
+                          chartName};
+            for (const ChartRow& row : rows) {
+                if (row.code == b.code && !row.name.empty()) {
+                    b.ruleName = CleanName(row.name);
+                    b.sentence = row.sentence;
+                    break;
+                }
+            }
+            index.buttons.push_back(std::move(b));
         }
     }
     if (auto reward = ReadAll(files, "Items\\GLF\\reward.dat")) {
@@ -451,160 +544,6 @@ std::string ReportJson(const ContentReport& report) {
     }
     j.EndArray().EndObject().EndObject();
     return j.Text() + "\n";
-}
-
-namespace {
-
-std::string Html(const std::string& gameText) {
-    return EscapeHtml(Cp1252ToUtf8(gameText));
-}
-
-const char* CategoryName(char digit) {
-    const Category* category = CategoryOfDigit(digit);
-    return category ? category->title : "";
-}
-
-struct KeyEntry {
-    const StoryField* field;
-    std::string levels;
-};
-
-const char* const kStyle = R"css(
-body { font-family: Georgia, "Times New Roman", serif; margin: 2em; color: #111; }
-h1 { font-size: 1.6em; }
-h2 { margin-top: 2em; border-bottom: 1px solid #999; }
-.about { color: #444; }
-.story p { line-height: 1.7; }
-.err { background: #fff3c4; border-bottom: 2px solid #c60; }
-.err sup { color: #c60; font-weight: bold; }
-table { border-collapse: collapse; width: 100%; margin-top: 1em; }
-th, td { border: 1px solid #aaa; padding: 0.25em 0.5em; text-align: left; vertical-align: top; }
-th { background: #eee; }
-del { color: #a00; }
-@media print { h2 { break-before: page; } h2.first { break-before: auto; } .err { background: none; } }
-)css";
-
-}  // namespace
-
-std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
-    std::error_code ec;
-    if (!fs::is_directory(items, ec)) {
-        *problem = "there is no folder " + items.string();
-        return {};
-    }
-    ProgramFolder folder(items);
-    const FileLookup files(folder.Root());
-    auto catalogue = StoryCatalogue::Load(files, "Items\\game.dat");
-    if (!catalogue) {
-        *problem = "the story catalogue game.dat cannot be read";
-        return {};
-    }
-    const std::string prefix = catalogue->codePrefix;
-    const GuideIndex guide = ReadGuide(files, prefix);
-    std::string out =
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<title>Answer key</title>\n<style>" +
-        std::string(kStyle) +
-        "</style>\n</head>\n<body>\n<h1>Answer key</h1>\n"
-        "<p class=\"about\">Every story with its errors marked and numbered; the table below "
-        "each story gives the correction and the rule each error breaks. Reading grades are "
-        "Flesch-Kincaid grades of the corrected story.</p>\n";
-    bool first = true;
-    for (const StoryEntry& entry : catalogue->stories) {
-        PlayRig beginning(files, prefix);
-        PlayRig rig(files, prefix);
-        const std::string failed = rig.StartStory(entry.stem, kIntermediate, false);
-        out += std::string("<h2") + (first ? " class=\"first\"" : "") + ">" + Html(entry.title) +
-               "</h2>\n";
-        first = false;
-        if (!failed.empty()) {
-            out += "<p class=\"about\">This story cannot be read: " + Html(failed) + "</p>\n";
-            continue;
-        }
-        const Readability reading = MeasureReadability(CorrectedText(rig.story));
-        // Errors of the Beginning version, to tell which levels show each.
-        std::set<std::pair<std::string, std::string>> atBeginning;
-        if (beginning.StartStory(entry.stem, kBeginning, false).empty()) {
-            for (const auto& f : beginning.story.fields) {
-                if (f->active) {
-                    atBeginning.insert({f->code, FieldWords(*f, false)});
-                }
-            }
-        }
-        std::set<std::pair<std::string, std::string>> inFull;
-        for (const auto& f : rig.story.fields) {
-            inFull.insert({f->code, FieldWords(*f, false)});
-        }
-        std::vector<KeyEntry> entries;
-        std::string body;
-        for (const StoryPieceParagraph& p : StoryPieces(rig.story)) {
-            std::string para;
-            for (const StoryPiece& piece : p) {
-                if (!piece.field) {
-                    para += Html(piece.text);
-                    continue;
-                }
-                const StoryField& f = *piece.field;
-                if (Digit(f.code) == '0') {
-                    para += Html(FieldWords(f, false)) + " ";
-                    continue;
-                }
-                if (f.segments.empty()) {
-                    continue;
-                }
-                std::string marks;
-                for (const StoryField* one : {static_cast<const StoryField*>(f.inner), &f}) {
-                    if (!one) {
-                        continue;
-                    }
-                    std::string levels = "all levels";
-                    if (Digit(one->code) == '2') {
-                        levels = "Intermediate and Advanced";
-                    } else if (!atBeginning.count({one->code, FieldWords(*one, false)})) {
-                        levels = "not at Beginning";
-                    }
-                    entries.push_back({one, levels});
-                    marks += (marks.empty() ? "" : ",") + std::to_string(entries.size());
-                }
-                const std::string& last = f.segments.back().uncorrectedText;
-                para += "<span class=\"err\">" + Html(FieldWords(f, false)) + "<sup>" + marks +
-                        "</sup></span>" + (!last.empty() && last.back() == ' ' ? " " : "");
-            }
-            body += "<p>" + para + "</p>\n";
-        }
-        // Errors that only the Beginning version has are listed after the
-        // others; the text above does not show them.
-        for (const auto& f : beginning.story.fields) {
-            if (f->active && Digit(f->code) != '0' &&
-                !inFull.count({f->code, FieldWords(*f, false)})) {
-                entries.push_back({f.get(), "only at Beginning"});
-            }
-        }
-        out += "<p class=\"about\">Reading grade " + Fixed(reading.grade, 1) + " &middot; " +
-               std::to_string(reading.words) + " words &middot; " + std::to_string(entries.size()) +
-               " errors</p>\n";
-        out += "<div class=\"story\">\n" + body + "</div>\n";
-        out +=
-            "<table>\n<tr><th>#</th><th>Error</th><th>Correction</th><th>Rule</th>"
-            "<th>Levels</th></tr>\n";
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const StoryField& f = *entries[i].field;
-            const GuideButton* button = guide.Find(f.code);
-            std::string rule = CategoryName(Digit(f.code));
-            if (button && !button->ruleName.empty()) {
-                rule += ": " + button->ruleName;
-            }
-            std::string code =
-                f.code.size() > prefix.size() ? f.code.substr(prefix.size()) : f.code;
-            out += "<tr><td>" + std::to_string(i + 1) + "</td><td><del>" +
-                   Html(FieldWords(f, false)) + "</del></td><td>" + Html(FieldWords(f, true)) +
-                   "</td><td>" + Html(rule) + " (" + Html(code) + ")</td><td>" + entries[i].levels +
-                   "</td></tr>\n";
-        }
-        out += "</table>\n";
-    }
-    out += "</body>\n</html>\n";
-    return out;
 }
 
 }  // namespace ink::content

@@ -14,13 +14,19 @@ namespace ink::content {
 
 // An answer button of the guide, on a rule page or a rule chart, and the
 // name of its rule: the bold words after the button on a page; for a chart,
-// the words of the link that opens it.
+// the name of the button's row (from the chart's rows file, ChartRows.h),
+// else the words of the link that opens the chart.
 struct GuideButton {
     std::string code;
     std::string file;  // relative to "Items\", with backslashes: "data\K3.htf"
     int line = 0;
     std::string ruleName;
     bool onChart = false;
+    // The rule's own sentence: on a page, the first sentence of the rule's
+    // words that says more than its name; on a chart, its row's sentence.
+    // Empty when the guide gives none.
+    std::string sentence;
+    std::string chartName;  // a chart button's: the words of the chart's link
 };
 
 struct GuideIndex {
