@@ -27,8 +27,6 @@
 
 namespace {
 
-// No field is left out at the highest level.
-constexpr int kAdvancedLevel = 2;
 // The story window's client height.
 constexpr int kClientHeight = 398;
 
@@ -227,7 +225,7 @@ void BM_PageBuild(benchmark::State& state) {
     ink::HtfPage htf(messages, files);
     {
         ink::TextFileReader reader(page.htf);
-        htf.LoadFromReader(reader, "bench.htf", 0, 1, kAdvancedLevel);
+        htf.LoadFromReader(reader, "bench.htf", 0, 1);
         if (static_cast<int>(htf.rows.size()) != rows || !htf.pageImage || htf.fields.empty() ||
             htf.links.empty() || htf.answerButtons.empty() || !messages.Shown().empty()) {
             state.SkipWithError("the generated page did not load as intended");
@@ -238,7 +236,7 @@ void BM_PageBuild(benchmark::State& state) {
     auto client = ink::Surface::Create(ink::kPageWidth, kClientHeight);
     for (auto _ : state) {
         ink::TextFileReader reader(page.htf);
-        htf.LoadFromReader(reader, "bench.htf", 0, 1, kAdvancedLevel);
+        htf.LoadFromReader(reader, "bench.htf", 0, 1);
         htf.Paint(*client);
         benchmark::DoNotOptimize(std::as_const(*client).Image().constBits());
     }
@@ -301,7 +299,7 @@ void BM_PageScroll(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ink::TextFileReader reader(page.htf);
-        htf.LoadFromReader(reader, "bench.htf", 0, 1, kAdvancedLevel);
+        htf.LoadFromReader(reader, "bench.htf", 0, 1);
         htf.Paint(*client);
         state.ResumeTiming();
         int32_t last = -1;

@@ -13,6 +13,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzQt.h"
+#include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
 #include "platform/FileLookup.h"
 #include "platform/Messages.h"
@@ -57,11 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ink::ScriptedMessages messages;
     static const ink::FileLookup files(".");
     ink::HtfPage page(messages, files);
-    page.codePrefix = std::string(1, size > 1 ? static_cast<char>(data[1]) : 'G');
+    const std::string prefix(1, size > 1 ? static_cast<char>(data[1]) : 'G');
 
     ink::TextFileReader reader(
         std::string(reinterpret_cast<const char*>(data) + header, size - header));
-    FUZZ_CHECK(page.LoadFromReader(reader, "fuzz.htf", scrollPos, 1, level) == 1);
+    FUZZ_CHECK(page.LoadFromReader(reader, "fuzz.htf", scrollPos, 1,
+                                   ink::StoryPage::LevelRule(level, prefix)) == 1);
     CheckModel(page);
     FUZZ_CHECK(page.documentHeight >= page.bodyHeight);
 

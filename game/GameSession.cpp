@@ -1,5 +1,6 @@
 #include "game/GameSession.h"
 
+#include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/ErrorList.h"
 
@@ -26,11 +27,11 @@ int64_t AfterFirstDot(const std::string& s) {
 }  // namespace
 
 int32_t* ScoredCounter(GameState& state, const std::string& code) {
-    const char digit = At(code, 1);
-    if (digit == kErrorlessDigit) {
+    const AnswerCode answer(code);
+    if (answer.Errorless()) {
         return &state.errorlessFound;
     }
-    const Category* category = CategoryOfDigit(digit);
+    const Category* category = answer.ErrorCategory();
     return category ? &(state.*(category->fixed)) : nullptr;
 }
 
@@ -73,7 +74,7 @@ int GameSession::CheckAnswer(const std::string& code) {
         field->corrected = 1;
         frame_.HideGuide(false);
         Cue("items\\data\\133.wav");
-        if (At(code, 1) != '0') {
+        if (!AnswerCode(code).Errorless()) {
             state.lastCorrectionAvailable = 1;
             state.lastCorrected = HtfPage::FullText(*field, true, true);
             state.lastUncorrected = HtfPage::FullText(*field, false, true);
@@ -118,14 +119,14 @@ void GameSession::OnErrorless() {
     if (!field) {
         return;
     }
-    const std::string answer = field->code.substr(0, 1) + "0";
+    const std::string answer = AnswerCode::ErrorlessCode(field->code.substr(0, 1));
     if (CheckAnswer(answer) == 1) {
         state.errorlessFound = Wrap32(int64_t{state.errorlessFound} + 1);
     }
 }
 
 void GameSession::OpenCategoryPage(const std::string& code) {
-    if (guide.OpenPage(state.dataFolder + code.substr(0, 2) + ".htf", 0, 1)) {
+    if (guide.OpenPage(state.dataFolder + AnswerCode(code).CategoryStem() + ".htf", 0, 1)) {
         frame_.ShowGuideNormal();
         frame_.FocusGuide();
         frame_.ShowGuideBar();
@@ -168,17 +169,17 @@ void GameSession::SeeErrorRule() {
     if (code.size() < 2) {
         return;
     }
-    const char digit = code[1];
+    const AnswerCode answer(code);
     const std::string hintPage = state.dataFolder + state.codePrefix + "9.htf";
-    const std::string contentPage = state.dataFolder + state.codePrefix + "2.htf";
-    if (digit == '0' || digit == '2') {
+    const std::string contentPage = state.dataFolder + state.codePrefix + kContentCategory.rulePage;
+    if (answer.Errorless() || answer.Content()) {
         const bool onHintPage = frame_.GuideVisible() && guide.Shows(hintPage);
-        if (onHintPage && digit == '0') {
+        if (onHintPage && answer.Errorless()) {
             messages_.Show({"The selection is Errorless.\nPress the Errorless button.", "Hint...",
                             MessageIcon::None, MessageButtons::Ok});
             return;
         }
-        if (!onHintPage && !(digit == '2' && guide.Shows(contentPage))) {
+        if (!onHintPage && !(answer.Content() && guide.Shows(contentPage))) {
             frame_.HideGuide(true);
             guide.OpenPage(hintPage, 0, 1);
             frame_.FocusGuide();
@@ -196,7 +197,7 @@ void GameSession::SeeErrorRule() {
 
     bool shows = false;
     int64_t p = 1;
-    if (code.find('x') != std::string::npos && frame_.ChartVisible()) {
+    if (answer.Chart() && frame_.ChartVisible()) {
         shows = true;
     } else if (cur.substr(0, cur.find('.')) == code.substr(0, code.find('.'))) {
         shows = true;
@@ -234,7 +235,7 @@ void GameSession::SeeErrorRule() {
         }
         ++p;
         if (p >= int64_t(code.size()) - 2) {
-            if (digit != '0') {
+            if (!answer.Errorless()) {
                 messages_.Show({"Unable to find: " + code.substr(0, size_t(p)) + ".htf",
                                 "File Error", MessageIcon::None, MessageButtons::Ok});
             }

@@ -34,14 +34,16 @@ public:
 
     // 1 on success, 0 when the file cannot be opened. reportFailure 1 shows
     // the failure to the player and leaves the history alone; 0 stays silent
-    // and records the page being left in the history.
-    int LoadPage(std::string_view path, int32_t scrollPos, int reportFailure, int level);
+    // and records the page being left in the history. The fields leaveOut
+    // names are taken out of play: corrected and inactive.
+    int LoadPage(std::string_view path, int32_t scrollPos, int reportFailure,
+                 const FieldFilter& leaveOut = {});
     // The same load from bytes already read.
     int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos,
-                       int reportFailure, int level);
+                       int reportFailure, const FieldFilter& leaveOut = {});
     // The load without its last step, the full build: the model as read.
     int LoadWithoutLayout(TextFileReader& reader, std::string_view path, int32_t scrollPos,
-                          int reportFailure, int level);
+                          int reportFailure, const FieldFilter& leaveOut = {});
     void ClearPage();
     // Whether any page has been loaded; a window whose first load failed has
     // nothing to draw, which is not a lack of memory.
@@ -94,7 +96,6 @@ public:
     TextExtent DrawField(StoryField& field, Surface& dc, int32_t& x, int32_t& y, int32_t margin,
                          int32_t tabs, bool draw, int32_t colors) const;
     static void PlaceInner(StoryField& field, int32_t x, int32_t y);
-    static bool LevelDisables(const std::string& code, const std::string& prefix, int level);
 
     // The view of the page: where it is scrolled, the pages left, the field
     // selected. The page's content is PageContent's.

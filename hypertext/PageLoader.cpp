@@ -2,7 +2,6 @@
 // layout pass build its picture.
 #include <algorithm>
 
-#include "game/Levels.h"
 #include "hypertext/HtfPage.h"
 
 namespace ink {
@@ -14,13 +13,8 @@ std::optional<std::string> ReadHtfLine(TextFileReader& in) {
 
 }  // namespace
 
-bool HtfPage::LevelDisables(const std::string& code, const std::string& prefix, int level) {
-    const bool content = code.substr(0, 3) == prefix + "2." && !LevelHasContentErrors(level);
-    const bool errorless = code.substr(0, 2) == prefix + "0" && !LevelHasErrorless(level);
-    return content || errorless;
-}
-
-int HtfPage::LoadPage(std::string_view path, int32_t scrollPosition, int reportFailure, int level) {
+int HtfPage::LoadPage(std::string_view path, int32_t scrollPosition, int reportFailure,
+                      const FieldFilter& leaveOut) {
     std::optional<TextFileReader> reader = TextFileReader::Open(files_, path);
     if (!reader) {
         if (reportFailure == 1) {
@@ -29,7 +23,7 @@ int HtfPage::LoadPage(std::string_view path, int32_t scrollPosition, int reportF
         }
         return 0;
     }
-    return LoadFromReader(*reader, path, scrollPosition, reportFailure, level);
+    return LoadFromReader(*reader, path, scrollPosition, reportFailure, leaveOut);
 }
 
 int HtfPage::ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const {
@@ -82,7 +76,7 @@ int HtfPage::ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pa
 }
 
 int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t scrollPosition,
-                            int reportFailure, int level) {
+                            int reportFailure, const FieldFilter& leaveOut) {
     if (headingHeight == 0) {
         CreateFonts();
     }
@@ -147,7 +141,7 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
             }
         }
         fields.push_back(std::move(field));
-        if (LevelDisables(raw->code, codePrefix, level)) {
+        if (leaveOut && leaveOut(*raw)) {
             raw->corrected = 1;
             raw->active = 0;
         }
@@ -239,9 +233,10 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
 }
 
 int HtfPage::LoadWithoutLayout(TextFileReader& reader, std::string_view path,
-                               int32_t scrollPosition, int reportFailure, int level) {
+                               int32_t scrollPosition, int reportFailure,
+                               const FieldFilter& leaveOut) {
     skipBuild_ = true;
-    const int result = LoadFromReader(reader, path, scrollPosition, reportFailure, level);
+    const int result = LoadFromReader(reader, path, scrollPosition, reportFailure, leaveOut);
     skipBuild_ = false;
     return result;
 }

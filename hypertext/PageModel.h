@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,10 @@ struct StoryField {
         return false;
     }
 };
+
+// Which fields a load takes out of play (the game's level rule); a page
+// without a game takes none out.
+using FieldFilter = std::function<bool(const StoryField&)>;
 
 // An answer button as the page knows it; the window gives each one a push
 // button of its own.

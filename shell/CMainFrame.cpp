@@ -313,7 +313,8 @@ bool CMainFrame::StoryCanStart(const std::string& stem) {
     // game in progress as it was.
     StoryPage probe(services_.messages, files_);
     probe.codePrefix = state.codePrefix;
-    probe.LoadWithoutLayout(*reader, path, 0, 1, state.level);
+    probe.LoadWithoutLayout(*reader, path, 0, 1,
+                            StoryPage::LevelRule(state.level, state.codePrefix));
     if (probe.UncorrectedErrors() == 0) {
         services_.messages.Show(
             {"The story " + path + " is empty or cut short: it holds no errors to correct.",

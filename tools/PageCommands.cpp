@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
@@ -164,8 +165,9 @@ int LoadForTool(HtfPage& page, const std::string& file, const PageOptions& o, bo
         return 1;
     }
     page.codePrefix = prefix;
-    int ok = layout ? page.LoadFromReader(*reader, file, 0, 1, o.level)
-                    : page.LoadWithoutLayout(*reader, file, 0, 1, o.level);
+    const FieldFilter levelRule = StoryPage::LevelRule(o.level, prefix);
+    int ok = layout ? page.LoadFromReader(*reader, file, 0, 1, levelRule)
+                    : page.LoadWithoutLayout(*reader, file, 0, 1, levelRule);
     return ok ? 0 : 1;
 }
 

@@ -28,7 +28,7 @@ struct Loaded {
     explicit Loaded(const std::string& htf)
         : files(std::filesystem::path()), page(messages, files) {
         TextFileReader reader(htf);
-        EXPECT_EQ(page.LoadFromReader(reader, "page.htf", 0, 1, 0), 1);
+        EXPECT_EQ(page.LoadFromReader(reader, "page.htf", 0, 1), 1);
     }
     ScriptedMessages messages;
     FileLookup files;

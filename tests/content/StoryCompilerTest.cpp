@@ -54,7 +54,8 @@ struct Loaded {
         : files(std::filesystem::path()), page(messages, files) {
         page.codePrefix = "K";
         TextFileReader reader(htf);
-        EXPECT_EQ(page.LoadFromReader(reader, "tale.htf", 0, 1, level), 1);
+        EXPECT_EQ(page.LoadFromReader(reader, "tale.htf", 0, 1, StoryPage::LevelRule(level, "K")),
+                  1);
     }
     ScriptedMessages messages;
     FileLookup files;

@@ -77,7 +77,8 @@ protected:
             TextRecord(" off.", 1) + FieldRecord("K2.1", "Dogs fly.", "Dogs bark.", 1) +
             FieldRecord("K0", "All good.", "All good.", 1) + FieldRecord("K3x.2", "a", "an", 1);
         TextFileReader reader(text);
-        ASSERT_EQ(story.LoadFromReader(reader, "tale.htf", 0, 1, level), 1);
+        ASSERT_EQ(story.LoadFromReader(reader, "tale.htf", 0, 1, StoryPage::LevelRule(level, "K")),
+                  1);
         state.totalErrors = state.errorsRemaining = errors;
         session.RetitleStory();
     }

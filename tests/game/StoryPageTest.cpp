@@ -19,7 +19,8 @@ protected:
     }
     void Load(const std::string& text, int level) {
         TextFileReader reader(text);
-        ASSERT_EQ(page.LoadFromReader(reader, "story.htf", 0, 1, level), 1);
+        ASSERT_EQ(page.LoadFromReader(reader, "story.htf", 0, 1, StoryPage::LevelRule(level, "K")),
+                  1);
     }
     std::vector<std::string> Codes() const {
         std::vector<std::string> out;

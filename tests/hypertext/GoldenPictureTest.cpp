@@ -73,7 +73,9 @@ QImage Draw(const fs::path& folder, const GoldenCase& c) {
     page.codePrefix = "G";
     page.colorErrors = c.colorErrors;
     TextFileReader reader(ReadBytes(folder / "page.htf"));
-    if (page.LoadFromReader(reader, "page.htf", c.scroll, 1, c.level) != 1 || !page.pageImage) {
+    if (page.LoadFromReader(reader, "page.htf", c.scroll, 1, StoryPage::LevelRule(c.level, "G")) !=
+            1 ||
+        !page.pageImage) {
         ADD_FAILURE() << folder << ": the page did not load";
         return {};
     }

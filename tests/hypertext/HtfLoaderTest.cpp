@@ -769,7 +769,7 @@ TEST_F(HtfLoader, LoadReplacesTheOldPageAndClearsTheSelection) {
 
 TEST_F(HtfLoader, LoadPageFindsTheFileWhateverItsCaseAndSlashes) {
     const std::string path = "HYPERTEXT\\Commas_CRLF.HTF";
-    ASSERT_EQ(page.LoadPage(path, 0, 1, 0), 1);
+    ASSERT_EQ(page.LoadPage(path, 0, 1), 1);
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ(page.pagePath, path);
     // The file ends its lines with CR LF; the loader sees LF only.
@@ -787,7 +787,7 @@ TEST_F(HtfLoader, LoadPageFindsTheFileWhateverItsCaseAndSlashes) {
 }
 
 TEST_F(HtfLoader, FailedFirstLoadMakesNoFonts) {
-    EXPECT_EQ(page.LoadPage("hypertext\\missing.htf", 0, 0, 0), 0);
+    EXPECT_EQ(page.LoadPage("hypertext\\missing.htf", 0, 0), 0);
     EXPECT_EQ(page.headingHeight, 0);
     EXPECT_EQ(page.PageFonts().body, nullptr);
     EXPECT_EQ(page.pagePath, "");
@@ -799,7 +799,7 @@ TEST_F(HtfLoader, MissingFileIsReportedOnlyWhenQuietAndLeavesThePageAlone) {
     ASSERT_EQ(Load("Kept\n" + Record("a", 13, 1), 0, 0, 0, "kept.htf"), 1);
     const size_t historySize = page.history.size();
 
-    EXPECT_EQ(page.LoadPage("hypertext\\no such page.htf", 4, 1, 0), 0);
+    EXPECT_EQ(page.LoadPage("hypertext\\no such page.htf", 4, 1), 0);
     ASSERT_EQ(messages.Shown().size(), 1u);
     const MessageRequest& shown = messages.Shown()[0];
     EXPECT_EQ(shown.text, "Unable to load hypertext\\no such page.htf");
@@ -807,11 +807,11 @@ TEST_F(HtfLoader, MissingFileIsReportedOnlyWhenQuietAndLeavesThePageAlone) {
     EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
 
-    EXPECT_EQ(page.LoadPage("hypertext\\no such page.htf", 4, 0, 0), 0);
+    EXPECT_EQ(page.LoadPage("hypertext\\no such page.htf", 4, 0), 0);
     EXPECT_EQ(messages.Shown().size(), 1u);
 
     // A folder is no page either.
-    EXPECT_EQ(page.LoadPage("hypertext", 0, 1, 0), 0);
+    EXPECT_EQ(page.LoadPage("hypertext", 0, 1), 0);
     EXPECT_EQ(messages.Shown().size(), 2u);
 
     EXPECT_EQ(page.pagePath, "kept.htf");

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
 
 namespace ink::htftest {
@@ -113,12 +114,13 @@ protected:
     int Load(const std::string& bytes, int level = 0, int32_t scroll = 0, int reportFailure = 1,
              std::string_view path = "x.htf") {
         TextFileReader reader(bytes);
-        return page.LoadFromReader(reader, path, scroll, reportFailure, level);
+        return page.LoadFromReader(reader, path, scroll, reportFailure,
+                                   StoryPage::LevelRule(level, "K"));
     }
     // The values the loader leaves before the first layout.
     int Read(const std::string& bytes, int level = 0, int32_t scroll = 0) {
         TextFileReader reader(bytes);
-        return page.LoadWithoutLayout(reader, "x.htf", scroll, 1, level);
+        return page.LoadWithoutLayout(reader, "x.htf", scroll, 1, StoryPage::LevelRule(level, "K"));
     }
     // Makes the fonts and line heights without leaving anything on the page.
     void MakeFonts() { ASSERT_EQ(Read("Title\n"), 1); }

@@ -17,7 +17,7 @@ protected:
     InteractionTest() : files(std::filesystem::temp_directory_path()), page(messages, files) {}
     void Load(const std::string& text) {
         TextFileReader reader(text);
-        ASSERT_EQ(page.LoadFromReader(reader, "page.htf", 0, 1, 0), 1);
+        ASSERT_EQ(page.LoadFromReader(reader, "page.htf", 0, 1), 1);
     }
     ScriptedMessages messages;
     FileLookup files;

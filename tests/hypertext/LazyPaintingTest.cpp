@@ -81,7 +81,9 @@ TEST(LazyPainting, EveryShippedPageEndsAsOneDrawingOfTheWholePage) {
             page.codePrefix = "K";
             page.colorErrors = level % 2;
             TextFileReader reader(ReadBytes(file));
-            ASSERT_EQ(page.LoadFromReader(reader, file.filename().string(), 0, 1, level), 1);
+            ASSERT_EQ(page.LoadFromReader(reader, file.filename().string(), 0, 1,
+                                          StoryPage::LevelRule(level, "K")),
+                      1);
             ASSERT_NE(page.pageImage, nullptr);
 
             // The model after the layout pass is what drawing leaves.

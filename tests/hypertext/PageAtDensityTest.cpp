@@ -36,7 +36,7 @@ struct LoadedStory {
         page.codePrefix = "K";
         page.colorErrors = 0;  // as the story window shows it
         TextFileReader reader(ReadFixture("story.htf"));
-        loaded = page.LoadFromReader(reader, "story.htf", 0, 1, 0);
+        loaded = page.LoadFromReader(reader, "story.htf", 0, 1, StoryPage::LevelRule(0, "K"));
     }
     ScriptedMessages messages;
     FileLookup files{INKWARDEN_FIXTURES};

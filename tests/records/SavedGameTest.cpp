@@ -68,7 +68,7 @@ TEST(SavedGameWriter, WritesThirteenLinesThenOneLinePerField) {
     StoryPage story(messages, files);
     TextFileReader page(test::Lines({"Tale"}) + test::FieldRecord("T3.1", "run", "ran", 0) +
                         test::TextRecord(" home", 0) + test::FieldRecord("T5.1", "a", "b", 1));
-    story.LoadFromReader(page, "tale.htf", 0, 1, 1);
+    story.LoadFromReader(page, "tale.htf", 0, 1, StoryPage::LevelRule(1, ""));
     ASSERT_EQ(story.fields.size(), 2u);
     story.fields[1]->corrected = 1;
 

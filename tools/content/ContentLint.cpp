@@ -10,11 +10,13 @@
 #include <optional>
 #include <set>
 
+#include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/ErrorList.h"
 #include "game/Levels.h"
 #include "game/RuleChart.h"
 #include "game/StoryCatalogue.h"
+#include "game/StoryPage.h"
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
@@ -70,10 +72,6 @@ const Topic kTopics[] = {
 
 const char* LevelTitle(int level) {
     return *LevelWord(level) ? LevelWord(level) : LevelWord(kAdvanced);
-}
-
-char Digit(const std::string& code) {
-    return code.size() > 1 ? code[1] : '\0';
 }
 
 std::string Lower(std::string s) {
@@ -387,7 +385,7 @@ private:
         CheckRowWidths(textName, rig.story, lines, FieldStates::Widest);
         CheckStorySpelling(textName, stem, rig.story, lines);
         for (const auto& f : rig.story.fields) {
-            if (f->active && Digit(f->code) != '0') {
+            if (f->active && !AnswerCode(f->code).Errorless()) {
                 usedCodes_.insert(f->code);
             }
         }
@@ -454,7 +452,7 @@ private:
     // The button for a code when there is none where the hints look (the
     // page or chart named by the code) but there is one somewhere else.
     const GuideButton* ButtonElsewhere(const std::string& code) const {
-        const bool chart = code.find('x') != std::string::npos;
+        const bool chart = AnswerCode(code).Chart();
         const std::string home =
             Lower("data\\" + UpToFirstDot(chart ? code.substr(0, code.find('x') + 1) : code) +
                   (chart ? ".btn" : ".htf"));
@@ -472,12 +470,13 @@ private:
     }
 
     std::string MendForHint(const std::string& code) const {
-        if (code.find('x') != std::string::npos) {
+        const AnswerCode answer(code);
+        if (answer.Chart()) {
             return "put a button for " + code +
                    " into the button file of the rule chart that the hint opens (the chart's "
                    "name is the code up to its x, with .btn)";
         }
-        if (Digit(code) == '0') {
+        if (answer.Errorless()) {
             return "write the hint page " + prefix_ + "9.htf";
         }
         return "put an answer button {button " + code + "} on the rule page " + UpToFirstDot(code) +
@@ -486,19 +485,20 @@ private:
 
     void CheckField(const std::string& textName, int line, const StoryField& f) {
         const std::string& code = f.code;
-        const char digit = Digit(code);
+        const AnswerCode answer(code);
+        const char digit = answer.Digit();
         if (prefix_.empty() || code.rfind(prefix_, 0) != 0) {
             Add(textName, line,
                 "the code " + Quote(code) + " does not begin with the prefix " + Quote(prefix_),
                 "begin it with the prefix of game.dat's first line");
             return;
         }
-        if (digit != kErrorlessDigit && !CategoryOfDigit(digit)) {
+        if (!answer.Errorless() && !answer.ErrorCategory()) {
             Add(textName, line, "the code " + Quote(code) + " names no category",
                 "use the digits 1 to 6 after the prefix (0 for an errorless stretch)");
             return;
         }
-        if (digit == '0') {
+        if (answer.Errorless()) {
             if (code.size() != 2) {
                 Add(textName, line,
                     "the errorless code " + Quote(code) +
@@ -515,7 +515,7 @@ private:
                 "write a page and a rule with one full stop between them, like " +
                     Quote(prefix_ + std::string(1, digit) + ".1") + ", or a chart's code like " +
                     Quote(prefix_ + std::string(1, digit) + "x.1"));
-        } else if (digit == '2' && code.substr(0, 3) != prefix_ + "2.") {
+        } else if (answer.Content() && !answer.ContentErrorOf(prefix_)) {
             Add(textName, line,
                 "the content code " + Quote(code) +
                     " is not left out at Beginning level, as content errors are",
@@ -528,7 +528,7 @@ private:
                 "the field " + Quote(code) + " shows no text, so it cannot be clicked",
                 "give it a word to click on");
         }
-        if (digit != '0' && shown == fixed) {
+        if (!answer.Errorless() && shown == fixed) {
             Add(textName, line,
                 "the field " + Quote(code) + " is corrected to the same text it shows",
                 "write its correction");
@@ -781,9 +781,9 @@ private:
         if (prefix_.empty()) {
             return;
         }
-        const char digit = Digit(code);
-        if (code.rfind(prefix_, 0) != 0 || !CategoryOfDigit(digit) ||
-            code.find('.') == std::string::npos) {
+        const AnswerCode answer(code);
+        if (code.rfind(prefix_, 0) != 0 || !answer.ErrorCategory() ||
+            answer.Dot() == std::string::npos) {
             Add(name, line,
                 "the button's code " + Quote(code) +
                     " can answer no field: field codes are the "
@@ -795,7 +795,7 @@ private:
                 "the button's code " + Quote(code) + " " + shape +
                     ", so the hints never lead to it",
                 "write a page and a rule with one full stop between them, like " +
-                    Quote(prefix_ + std::string(1, digit) + ".1"));
+                    Quote(prefix_ + std::string(1, answer.Digit()) + ".1"));
         }
     }
 
@@ -1027,7 +1027,8 @@ private:
             const StoryField& f = *page.fields[i];
             std::string words;
             for (const FieldSegment& seg : f.segments) {
-                words += " " + (Digit(f.code) == '0' ? seg.uncorrectedText : seg.correctedText);
+                words += " " +
+                         (AnswerCode(f.code).Errorless() ? seg.uncorrectedText : seg.correctedText);
             }
             std::replace(words.begin(), words.end(), '^', ' ');
             CheckWords(textName, i < lines.field.size() ? lines.field[i] : 0, words, &storyWords,
@@ -1093,7 +1094,8 @@ private:
             HtfPage page(messages, files_);
             page.codePrefix = prefix_;
             TextFileReader reader(*htf);
-            page.LoadWithoutLayout(reader, "Items\\" + folder + stem + "htf", 0, 1, kBeginning);
+            page.LoadWithoutLayout(reader, "Items\\" + folder + stem + "htf", 0, 1,
+                                   StoryPage::LevelRule(kBeginning, prefix_));
             std::string out;
             for (const StoryPieceParagraph& p : StoryPieces(page)) {
                 for (const StoryPiece& piece : p) {

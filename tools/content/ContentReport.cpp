@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/GameState.h"
 #include "game/RuleChart.h"
@@ -106,10 +107,6 @@ std::string Fixed(double v, int digits) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", digits, v);
     return buf;
-}
-
-char Digit(const std::string& code) {
-    return code.size() > 1 ? code[1] : '\0';
 }
 
 }  // namespace
@@ -273,7 +270,7 @@ ContentReport BuildContentReport(const fs::path& items) {
                 // The Beginning version, and every authored field of the
                 // other; errorless fields answer no rule.
                 for (const auto& f : rig.story.fields) {
-                    if (f->active && Digit(f->code) != '0') {
+                    if (f->active && !AnswerCode(f->code).Errorless()) {
                         story.codes.insert(f->code);
                     }
                 }
@@ -437,8 +434,8 @@ std::string Html(const std::string& gameText) {
     return EscapeHtml(Cp1252ToUtf8(gameText));
 }
 
-const char* CategoryName(char digit) {
-    const Category* category = CategoryOfDigit(digit);
+const char* CategoryName(const std::string& code) {
+    const Category* category = AnswerCode(code).ErrorCategory();
     return category ? category->title : "";
 }
 
@@ -523,7 +520,7 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
                     continue;
                 }
                 const StoryField& f = *piece.field;
-                if (Digit(f.code) == '0') {
+                if (AnswerCode(f.code).Errorless()) {
                     para += Html(FieldWords(f, false)) + " ";
                     continue;
                 }
@@ -536,7 +533,7 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
                         continue;
                     }
                     std::string levels = "all levels";
-                    if (Digit(one->code) == '2') {
+                    if (AnswerCode(one->code).Content()) {
                         levels = "Intermediate and Advanced";
                     } else if (!atBeginning.count({one->code, FieldWords(*one, false)})) {
                         levels = "not at Beginning";
@@ -553,7 +550,7 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
         // Errors that only the Beginning version has are listed after the
         // others; the text above does not show them.
         for (const auto& f : beginning.story.fields) {
-            if (f->active && Digit(f->code) != '0' &&
+            if (f->active && !AnswerCode(f->code).Errorless() &&
                 !inFull.count({f->code, FieldWords(*f, false)})) {
                 entries.push_back({f.get(), "only at Beginning"});
             }
@@ -568,7 +565,7 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
         for (size_t i = 0; i < entries.size(); ++i) {
             const StoryField& f = *entries[i].field;
             const GuideButton* button = guide.Find(f.code);
-            std::string rule = CategoryName(Digit(f.code));
+            std::string rule = CategoryName(f.code);
             if (button && !button->ruleName.empty()) {
                 rule += ": " + button->ruleName;
             }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Levels.h"
+#include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
 #include "platform/TextFile.h"
 
@@ -108,7 +109,7 @@ MappedPage::MappedPage(const FileLookup& files, const std::string& prefix, const
     : page(messages, files), lines(MapHtfLines(bytes)) {
     page.codePrefix = prefix;
     TextFileReader reader(bytes);
-    page.LoadFromReader(reader, "Items\\" + name, 0, 1, kBeginning);
+    page.LoadFromReader(reader, "Items\\" + name, 0, 1, StoryPage::LevelRule(kBeginning, prefix));
 }
 
 }  // namespace ink::content

@@ -28,7 +28,7 @@ int32_t SegmentWidth(const Surface& dc, const HtfPage& page, const StoryField& f
 
 GameMetrics::GameMetrics() : files_(std::filesystem::path()), page_(messages_, files_) {
     TextFileReader reader(std::string("metrics\n"));
-    page_.LoadWithoutLayout(reader, "", 0, 1, 0);
+    page_.LoadWithoutLayout(reader, "", 0, 1);
 }
 
 std::vector<LineWidth> MeasureLines(const HtfPage& page, FieldStates states) {

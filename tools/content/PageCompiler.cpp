@@ -308,7 +308,7 @@ std::optional<CompiledPage> CompilePage(const PageSource& page, const GameMetric
     FileLookup files{std::filesystem::path()};
     HtfPage loaded(messages, files);
     TextFileReader reader(out.htf);
-    loaded.LoadWithoutLayout(reader, page.name + ".htf", 0, 1, 0);
+    loaded.LoadWithoutLayout(reader, page.name + ".htf", 0, 1);
     for (const LineWidth& line : MeasureLines(loaded, FieldStates::AsLoaded)) {
         if (line.right > rightEdge) {
             d.Add(page.file, {},

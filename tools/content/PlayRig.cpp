@@ -1,5 +1,6 @@
 #include "tools/content/PlayRig.h"
 
+#include "game/AnswerCode.h"
 #include "game/ErrorList.h"
 #include "game/StoryStart.h"
 #include "pictures/DibBlock.h"
@@ -15,10 +16,6 @@ constexpr int kMostPresses = 8;
 
 bool StartsWith(const std::string& s, const std::string& head) {
     return s.rfind(head, 0) == 0;
-}
-
-char CategoryDigit(const std::string& code) {
-    return code.size() > 1 ? code[1] : '\0';
 }
 
 }  // namespace
@@ -89,7 +86,7 @@ HintResult PlayRig::FollowHint(StoryField& field) {
         return result;
     }
     const std::string& code = field.code;
-    const bool errorless = CategoryDigit(code) == '0';
+    const bool errorless = AnswerCode(code).Errorless();
     for (int press = 1; press <= kMostPresses; ++press) {
         result.presses = press;
         const std::string pageBefore = guide.pagePath;
@@ -186,7 +183,7 @@ PlayResult PlayRig::PlayToEnd() {
         if (field.corrected) {
             continue;
         }
-        if (CategoryDigit(field.code) == '0') {
+        if (AnswerCode(field.code).Errorless()) {
             story.SelectField(field);
             session.OnErrorless();
             if (!field.corrected) {

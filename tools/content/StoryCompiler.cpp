@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/AnswerCode.h"
 #include "game/GameState.h"
 #include "game/StoryPage.h"
 #include "tools/content/HtfWriter.h"
@@ -537,7 +538,8 @@ bool VerifyVersion(const std::string& htf, const std::vector<std::shared_ptr<Fie
     HtfPage page(messages, files);
     page.codePrefix = options.prefix;
     TextFileReader reader(htf);
-    page.LoadWithoutLayout(reader, "story.htf", 0, 1, kAdvanced);
+    page.LoadWithoutLayout(reader, "story.htf", 0, 1,
+                           StoryPage::LevelRule(kAdvanced, options.prefix));
     auto fail = [&](const std::string& what) {
         d.Add(file, {},
               std::string("internal error in the ") + version + " version: " + what +
@@ -588,7 +590,7 @@ ErrorListCounts CountErrorList(const std::string& htf, const std::string& prefix
     StoryPage page(messages, files);
     page.codePrefix = prefix;
     TextFileReader reader(htf);
-    page.LoadFromReader(reader, "story.htf", 0, 1, kAdvanced);
+    page.LoadFromReader(reader, "story.htf", 0, 1, StoryPage::LevelRule(kAdvanced, prefix));
     int32_t generated = 0;
     page.GenerateErrorlessFields(generated);
     return CountFields(page, false);
@@ -668,13 +670,13 @@ ErrorListCounts CountFields(const HtfPage& page, bool activeOnly) {
         if (activeOnly && !f->active) {
             continue;
         }
-        const char digit = f->code.size() > 1 ? f->code[1] : '\0';
+        const AnswerCode code(f->code);
         // Only errors count: not errorless fields, nor the code-less "0"
         // that the game gives the errorless fields of a story without any.
-        if (digit >= '1' && digit <= '6') {
+        if (code.ErrorCategory()) {
             ++counts[kTotalLine];
         }
-        if (auto line = ErrorListLineOf(digit)) {
+        if (auto line = ErrorListLineOf(code.Digit())) {
             ++counts[*line];
         }
     }
