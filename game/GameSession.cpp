@@ -64,12 +64,12 @@ void GameSession::ShowCounters() {
 }
 
 void GameSession::RetitleStory() {
-    story.caption = RetitledCaption(story.caption, state.errorsRemaining);
-    frame_.SetStoryCaption(story.caption);
+    story.SetCaption(RetitledCaption(story.Caption(), state.errorsRemaining));
+    frame_.SetStoryCaption(story.Caption());
 }
 
 int GameSession::CheckAnswer(const std::string& code) {
-    StoryField* field = story.selectedField;
+    StoryField* field = story.SelectedField();
     if (field && field->code == code) {
         field->corrected = 1;
         frame_.HideGuide(false);
@@ -80,7 +80,7 @@ int GameSession::CheckAnswer(const std::string& code) {
             state.lastUncorrected = HtfPage::FullText(*field, false, true);
             state.lastCode = code;
         }
-        story.selectedField = nullptr;
+        story.SetSelectedField(nullptr);
         story.Redraw();
         frame_.StoryChanged();
         return 1;
@@ -115,7 +115,7 @@ void GameSession::ScoreAnswer(const std::string& code) {
 }
 
 void GameSession::OnErrorless() {
-    StoryField* field = story.selectedField;
+    StoryField* field = story.SelectedField();
     if (!field) {
         return;
     }
@@ -136,7 +136,7 @@ void GameSession::OpenCategoryPage(const std::string& code) {
 void GameSession::OpenTopic(const std::string& file) {
     frame_.SetBusy(true);
     const std::string page = state.basePath + state.dataFolder + state.codePrefix + file;
-    if (guide.pagePath != page) {
+    if (guide.PagePath() != page) {
         frame_.HideGuide(true);
         guide.OpenPage(page, 0, 1);
         frame_.ShowGuideNormal();
@@ -159,7 +159,7 @@ void GameSession::SeeErrorRule() {
     state.hintsTaken = Wrap32(int64_t{state.hintsTaken} + 1);
     ShowHintsTaken();
     Cue("items\\data\\131.wav");
-    StoryField* field = story.selectedField;
+    StoryField* field = story.SelectedField();
     if (!field) {
         frame_.HideGuide(true);
         story.SelectFirstError();
@@ -191,7 +191,7 @@ void GameSession::SeeErrorRule() {
         OpenCategoryPage(code);
         return;
     }
-    const std::string& path = guide.pagePath;
+    const std::string& path = guide.PagePath();
     const size_t slash = path.rfind('\\');
     const std::string cur = slash == std::string::npos ? path : path.substr(slash + 1);
 

@@ -11,10 +11,12 @@ StoryPage::StoryPage(MessageService& messages, const FileLookup& files) : HtfPag
     colorErrors = 0;
 }
 
-int StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int reportFailure,
-                         int level) {
+LoadResult StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int reportFailure,
+                                int level, const std::string& codePrefix) {
     savePrompted = 0;
-    return LoadPage(path, scrollPosition, reportFailure, LevelRule(level, codePrefix));
+    return LoadPage(path, {.scrollPos = scrollPosition,
+                           .reportFailure = reportFailure,
+                           .leaveOut = LevelRule(level, codePrefix)});
 }
 
 FieldFilter StoryPage::LevelRule(int32_t level, std::string codePrefix) {

@@ -11,7 +11,8 @@ public:
     StoryPage(MessageService& messages, const FileLookup& files);
 
     // Clears savePrompted, then loads as every page does, with the level rule.
-    int LoadStory(std::string_view path, int32_t scrollPos, int reportFailure, int level);
+    LoadResult LoadStory(std::string_view path, int32_t scrollPos, int reportFailure, int level,
+                         const std::string& codePrefix);
     // The level rule: content errors are left out at the Beginning level,
     // errorless stretches below the Advanced one; codes of another prefix
     // are never left out.

@@ -17,7 +17,7 @@ std::string StoryPicturePath(const GameState& state) {
 int BeginStoryText(GameState& state, StoryPage& story, const std::function<bool()>& ended,
                    bool makeErrorless) {
     ClearGameCounters(state);
-    const int loaded = story.LoadStory(StoryTextPath(state), 0, 1, state.level);
+    const int loaded = story.LoadStory(StoryTextPath(state), 0, 1, state.level, state.codePrefix);
     if (ended && ended()) {
         return loaded;
     }

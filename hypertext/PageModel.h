@@ -61,6 +61,7 @@ struct HtfLink {
     Rect hotSpot;
     std::string target;
     int32_t opensPicture = 0;
+    size_t element = 0;  // the record it was read from, in the page's elements
 };
 
 struct HistoryEntry {
@@ -118,6 +119,12 @@ struct StoryField {
     }
 };
 
+inline constexpr int32_t kAnswerButtonWidth = 30;
+inline constexpr int32_t kAnswerButtonHeight = 14;
+// A button stands at the left margin, this far below the top of its line.
+inline constexpr int32_t kAnswerButtonLeft = 5;
+inline constexpr int32_t kAnswerButtonDrop = 4;
+
 // Which fields a load takes out of play (the game's level rule); a page
 // without a game takes none out.
 using FieldFilter = std::function<bool(const StoryField&)>;
@@ -128,9 +135,10 @@ struct AnswerButtonRecord {
     int32_t id = 0;  // command identifier, 104 on
     std::string answerCode;
     int32_t scrollLine = 0;
+    size_t element = 0;  // the record it was read from, in the page's elements
     // Where PlaceAnswerButtons put it, in client coordinates.
     bool visible = false;
-    int32_t x = 5;
+    int32_t x = kAnswerButtonLeft;
     int32_t y = 1;
 };
 
@@ -147,10 +155,6 @@ struct PageContent {
     std::vector<std::unique_ptr<StoryField>> fields;
     int32_t documentHeight = 0;
     std::string fieldPrefixChar;
-    std::string codePrefix;
 };
-
-inline constexpr int32_t kAnswerButtonWidth = 30;
-inline constexpr int32_t kAnswerButtonHeight = 14;
 
 }  // namespace ink

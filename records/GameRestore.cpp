@@ -50,7 +50,7 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     state.level = saved.level.value_or(state.level);
     state.errorlessFieldsOn = saved.errorlessFieldsOn.value_or(state.errorlessFieldsOn);
 
-    story.pagePath.clear();
+    story.ForgetPagePath();
     // The errorless fields make the field list as long as when it was saved.
     BeginStoryText(state, story);
     if (steps.showStory) {
@@ -62,9 +62,9 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
             state.*kSavedCounters[i].member = *saved.counters[i];
         }
     }
-    story.caption = RetitledCaption(story.caption, state.errorsRemaining);
+    story.SetCaption(RetitledCaption(story.Caption(), state.errorsRemaining));
     if (steps.setCaption) {
-        steps.setCaption(story.caption);
+        steps.setCaption(story.Caption());
     }
     ReadFieldStates(saved.fieldStates, story);
     story.Redraw();

@@ -18,7 +18,7 @@ protected:
         Write("setup.dat", "off\r\noff\r\noff\r\non\r\n2\r\n");
         frame->LoadSettings();
         Begin();
-        ASSERT_EQ(Story().fields.size(), 5u);
+        ASSERT_EQ(Story().Fields().size(), 5u);
     }
     void SaveAs(const std::filesystem::path& path) {
         services.fileDialogs.QueueAnswer(path);
@@ -38,11 +38,11 @@ protected:
         s.counters.push_back(frame->state.totalErrors);
         s.counters.push_back(frame->state.level);
         s.counters.push_back(frame->state.errorlessFieldsOn);
-        for (const auto& f : Story().fields) {
+        for (const auto& f : Story().Fields()) {
             s.fields.push_back(f->corrected);
         }
         s.caption = frame->storyWindow->Caption();
-        s.pagePath = Story().pagePath;
+        s.pagePath = Story().PagePath();
         s.pane0 = frame->statusBar->PaneText(0);
         s.pane1 = frame->statusBar->PaneText(1);
         s.pane2 = frame->statusBar->PaneText(2);
@@ -54,7 +54,7 @@ TEST_F(SavedGameFrameTest, SaveThenRestoreGivesEverythingBack) {
     BeginAdvanced();
     Correct("T3.1");
     Correct("T0");  // an errorless field
-    Story().SelectField(*Story().fields[3]);
+    Story().SelectField(*Story().Fields()[3]);
     frame->Session().CheckAnswer("T9.9");  // an incorrect button
     frame->state.hintsTaken = 1;
     frame->Session().ShowCounters();
@@ -219,7 +219,7 @@ TEST_F(SavedGameFrameTest, RecordsAreWrittenWhenAStoryIsLeft) {
     WhenOpen<CStorySelectDlg>([](CStorySelectDlg& d) { d.End(2); });
     frame->IssueCommand(cmd::kNewGame);
     EXPECT_EQ(records(), 1u);
-    EXPECT_EQ(Story().pagePath, frame->state.basePath + "Items\\problems\\tale.htf");
+    EXPECT_EQ(Story().PagePath(), frame->state.basePath + "Items\\problems\\tale.htf");
 
     services.fileDialogs.QueueAnswer(Saved("tale.ikw"));
     frame->OpenGame();

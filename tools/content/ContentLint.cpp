@@ -369,22 +369,22 @@ private:
             return;
         }
         std::map<std::string, int> lineOfCode;
-        for (size_t i = 0; i < rig.story.fields.size(); ++i) {
-            const StoryField& f = *rig.story.fields[i];
+        for (size_t i = 0; i < rig.story.Fields().size(); ++i) {
+            const StoryField& f = *rig.story.Fields()[i];
             const int line = i < lines.field.size() ? lines.field[i] : 0;
             CheckField(textName, line, f);
             if (f.active) {
                 lineOfCode.emplace(f.code, line);
             }
         }
-        if (rig.story.fields.empty()) {
+        if (rig.story.Fields().empty()) {
             Add(textName, 0, "the story has no errors, so there is nothing to correct",
                 "plant at least one error, like [sit -> sits | 3.2], in its source and compile "
                 "it again; the compiler refuses a story without one");
         }
         CheckRowWidths(textName, rig.story, lines, FieldStates::Widest);
         CheckStorySpelling(textName, stem, rig.story, lines);
-        for (const auto& f : rig.story.fields) {
+        for (const auto& f : rig.story.Fields()) {
             if (f->active && !AnswerCode(f->code).Errorless()) {
                 usedCodes_.insert(f->code);
             }
@@ -405,8 +405,8 @@ private:
         // the Advanced level adds the errorless fields made of plain text.
         rig.StartStory(stem, widest);
         std::set<std::string> hinted;
-        for (size_t i = 0; i < rig.story.fields.size(); ++i) {
-            StoryField& field = *rig.story.fields[i];
+        for (size_t i = 0; i < rig.story.Fields().size(); ++i) {
+            StoryField& field = *rig.story.Fields()[i];
             if (!field.active || !hinted.insert(field.code).second) {
                 continue;
             }
@@ -667,8 +667,8 @@ private:
     }
 
     void CheckLinks(const std::string& name, const HtfPage& page, const HtfLines& lines) {
-        for (size_t i = 0; i < page.links.size(); ++i) {
-            const HtfLink& link = page.links[i];
+        for (size_t i = 0; i < page.Links().size(); ++i) {
+            const HtfLink& link = page.Links()[i];
             const int line = i < lines.link.size() ? lines.link[i] : 0;
             const std::string& target = link.target;
             if (target.empty()) {
@@ -726,8 +726,8 @@ private:
 
     void CheckButtons(const std::string& name, const HtfPage& page, const HtfLines& lines) {
         std::map<std::string, int> codes;
-        for (size_t i = 0; i < page.answerButtons.size(); ++i) {
-            const AnswerButtonRecord& b = page.answerButtons[i];
+        for (size_t i = 0; i < page.AnswerButtons().size(); ++i) {
+            const AnswerButtonRecord& b = page.AnswerButtons()[i];
             const int line = i < lines.button.size() ? lines.button[i] : 0;
             if (i == kChartButtons) {
                 Add(name, line,
@@ -735,7 +735,7 @@ private:
                     "17th and later",
                     "move some rules to a page of their own");
             }
-            if (i > 0 && page.answerButtons[i - 1].scrollLine == b.scrollLine) {
+            if (i > 0 && page.AnswerButtons()[i - 1].scrollLine == b.scrollLine) {
                 Add(name, line,
                     "the button shares a row with the one before it, and the game shows only "
                     "one button per row",
@@ -754,13 +754,13 @@ private:
         // runs under it.
         size_t button = 0;
         size_t rowStart = 0;
-        for (size_t e = 0; e < page.elements.size(); ++e) {
-            const HtfElement& el = page.elements[e];
+        for (size_t e = 0; e < page.Elements().size(); ++e) {
+            const HtfElement& el = page.Elements()[e];
             if (EffectiveType(el.type) == kAnswerButton) {
                 bool clear = true;
                 for (size_t k = rowStart; k < e; ++k) {
-                    const int32_t t = EffectiveType(page.elements[k].type);
-                    clear = clear && page.elements[k].text.empty() && t != kAnswerButton &&
+                    const int32_t t = EffectiveType(page.Elements()[k].type);
+                    clear = clear && page.Elements()[k].text.empty() && t != kAnswerButton &&
                             t != kField && t != kInnerField;
                 }
                 if (!clear) {
@@ -1015,16 +1015,16 @@ private:
         }
         // Both versions share most of their text; a word is told once a story.
         std::set<std::string>& reported = reportedStoryWords_[stem];
-        CheckWords(textName, 1, page.caption, &storyWords, reported);
-        for (size_t e = 0; e < page.elements.size(); ++e) {
-            const int32_t type = EffectiveType(page.elements[e].type);
+        CheckWords(textName, 1, page.Caption(), &storyWords, reported);
+        for (size_t e = 0; e < page.Elements().size(); ++e) {
+            const int32_t type = EffectiveType(page.Elements()[e].type);
             if (type != kField && type != kInnerField && type != kAnswerButton) {
                 CheckWords(textName, e < lines.element.size() ? lines.element[e] : 0,
-                           page.elements[e].text, &storyWords, reported);
+                           page.Elements()[e].text, &storyWords, reported);
             }
         }
-        for (size_t i = 0; i < page.fields.size(); ++i) {
-            const StoryField& f = *page.fields[i];
+        for (size_t i = 0; i < page.Fields().size(); ++i) {
+            const StoryField& f = *page.Fields()[i];
             std::string words;
             for (const FieldSegment& seg : f.segments) {
                 words += " " +
@@ -1039,15 +1039,15 @@ private:
     // Red text on a rule page is a wrong example, written wrong on purpose.
     void CheckPageSpelling(const std::string& name, const HtfPage& page, const HtfLines& lines) {
         std::set<std::string> reported;
-        CheckWords(name, 1, page.caption, nullptr, reported);
-        for (size_t e = 0; e < page.elements.size(); ++e) {
-            const int32_t type = EffectiveType(page.elements[e].type);
+        CheckWords(name, 1, page.Caption(), nullptr, reported);
+        for (size_t e = 0; e < page.Elements().size(); ++e) {
+            const int32_t type = EffectiveType(page.Elements()[e].type);
             if (type == kRed || type == kBoldRed || type == kAnswerButton || type == kField ||
                 type == kInnerField) {
                 continue;
             }
-            CheckWords(name, e < lines.element.size() ? lines.element[e] : 0, page.elements[e].text,
-                       nullptr, reported);
+            CheckWords(name, e < lines.element.size() ? lines.element[e] : 0,
+                       page.Elements()[e].text, nullptr, reported);
         }
     }
 
@@ -1092,10 +1092,9 @@ private:
             }
             ScriptedMessages messages;
             HtfPage page(messages, files_);
-            page.codePrefix = prefix_;
             TextFileReader reader(*htf);
-            page.LoadWithoutLayout(reader, "Items\\" + folder + stem + "htf", 0, 1,
-                                   StoryPage::LevelRule(kBeginning, prefix_));
+            page.LoadWithoutLayout(reader, "Items\\" + folder + stem + "htf",
+                                   {.leaveOut = StoryPage::LevelRule(kBeginning, prefix_)});
             std::string out;
             for (const StoryPieceParagraph& p : StoryPieces(page)) {
                 for (const StoryPiece& piece : p) {

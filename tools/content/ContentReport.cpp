@@ -70,14 +70,14 @@ bool EndsAName(const std::string& text) {
 std::string RuleNameAfter(const HtfPage& page, size_t buttonElement) {
     std::string name;
     bool bold = false;
-    for (size_t e = buttonElement + 1; e < page.elements.size(); ++e) {
-        const HtfElement& el = page.elements[e];
+    for (size_t e = buttonElement + 1; e < page.Elements().size(); ++e) {
+        const HtfElement& el = page.Elements()[e];
         const int32_t type = EffectiveType(el.type);
         if (type == kAnswerButton || type == kHalfSpace || type == kHalfSmallSpace) {
             break;
         }
         const bool blank = text::Trim(el.text).empty();
-        const bool separated = e > buttonElement + 1 && page.elements[e - 1].rowEnd;
+        const bool separated = e > buttonElement + 1 && page.Elements()[e - 1].rowEnd;
         if (name.empty() && blank) {
             continue;
         }
@@ -130,20 +130,20 @@ GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix) {
         const HtfLines& lines = mapped.lines;
         size_t button = 0;
         size_t link = 0;
-        for (size_t e = 0; e < page.elements.size(); ++e) {
-            const int32_t type = EffectiveType(page.elements[e].type);
-            if (type == kAnswerButton && button < page.answerButtons.size()) {
-                index.buttons.push_back({page.answerButtons[button].answerCode, name,
+        for (size_t e = 0; e < page.Elements().size(); ++e) {
+            const int32_t type = EffectiveType(page.Elements()[e].type);
+            if (type == kAnswerButton && button < page.AnswerButtons().size()) {
+                index.buttons.push_back({page.AnswerButtons()[button].answerCode, name,
                                          button < lines.button.size() ? lines.button[button] : 0,
                                          RuleNameAfter(page, e), false});
                 ++button;
-            } else if (IsLinkType(type) && link < page.links.size()) {
-                const HtfLink& l = page.links[link++];
+            } else if (IsLinkType(type) && link < page.Links().size()) {
+                const HtfLink& l = page.Links()[link++];
                 const std::string stem = UpToFirstDot(l.target);
                 if (l.opensPicture) {
                     index.pictures.insert(text::Lower(l.target));
                 } else if (!stem.empty() && stem.back() == 'x') {
-                    chartLinkWords.emplace(text::Lower(stem), CleanName(page.elements[e].text));
+                    chartLinkWords.emplace(text::Lower(stem), CleanName(page.Elements()[e].text));
                 }
             }
         }
@@ -269,7 +269,7 @@ ContentReport BuildContentReport(const fs::path& items) {
             if (kLevels[l] != kIntermediate) {
                 // The Beginning version, and every authored field of the
                 // other; errorless fields answer no rule.
-                for (const auto& f : rig.story.fields) {
+                for (const auto& f : rig.story.Fields()) {
                     if (f->active && !AnswerCode(f->code).Errorless()) {
                         story.codes.insert(f->code);
                     }
@@ -500,14 +500,14 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
         // Errors of the Beginning version, to tell which levels show each.
         std::set<std::pair<std::string, std::string>> atBeginning;
         if (beginning.StartStory(entry.stem, kBeginning, false).empty()) {
-            for (const auto& f : beginning.story.fields) {
+            for (const auto& f : beginning.story.Fields()) {
                 if (f->active) {
                     atBeginning.insert({f->code, FieldWords(*f, false)});
                 }
             }
         }
         std::set<std::pair<std::string, std::string>> inFull;
-        for (const auto& f : rig.story.fields) {
+        for (const auto& f : rig.story.Fields()) {
             inFull.insert({f->code, FieldWords(*f, false)});
         }
         std::vector<KeyEntry> entries;
@@ -549,7 +549,7 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
         }
         // Errors that only the Beginning version has are listed after the
         // others; the text above does not show them.
-        for (const auto& f : beginning.story.fields) {
+        for (const auto& f : beginning.story.Fields()) {
             if (f->active && !AnswerCode(f->code).Errorless() &&
                 !inFull.count({f->code, FieldWords(*f, false)})) {
                 entries.push_back({f.get(), "only at Beginning"});
