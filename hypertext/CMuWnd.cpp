@@ -6,34 +6,6 @@
 #include "resources/CommandIds.h"
 
 namespace ink {
-namespace {
-
-HtfPage::ScrollRequest ToPageRequest(ScrollRequest r) {
-    using P = HtfPage::ScrollRequest;
-    switch (r) {
-        case ScrollRequest::LineUp:
-            return P::LineUp;
-        case ScrollRequest::LineDown:
-            return P::LineDown;
-        case ScrollRequest::PageUp:
-            return P::PageUp;
-        case ScrollRequest::PageDown:
-            return P::PageDown;
-        case ScrollRequest::ThumbPosition:
-            return P::ThumbPosition;
-        case ScrollRequest::ThumbTrack:
-            return P::ThumbTrack;
-        case ScrollRequest::Top:
-            return P::Top;
-        case ScrollRequest::Bottom:
-            return P::Bottom;
-        case ScrollRequest::EndScroll:
-            return P::EndScroll;
-    }
-    return P::EndScroll;
-}
-
-}  // namespace
 
 CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
                std::unique_ptr<HtfPage> page)
@@ -103,7 +75,7 @@ void CMuWnd::OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {
 }
 
 void CMuWnd::OnScroll(ScrollRequest request, int thumbPosition) {
-    page_->Scroll(ToPageRequest(request), thumbPosition);
+    page_->Scroll(request, thumbPosition);
 }
 
 void CMuWnd::OnMoved() {

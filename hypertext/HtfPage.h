@@ -11,6 +11,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Font.h"
 #include "platform/Messages.h"
+#include "platform/ScrollRequest.h"
 #include "platform/Surface.h"
 #include "platform/TextFile.h"
 
@@ -141,17 +142,7 @@ public:
     virtual void OnLinkClick(const HtfLink& link);
     virtual void OnFieldClick(StoryField& field);
     void HitTest(int32_t clientX, int32_t clientY);
-    enum class ScrollRequest {
-        LineUp,
-        LineDown,
-        PageUp,
-        PageDown,
-        ThumbPosition,
-        ThumbTrack,
-        Top,
-        Bottom,
-        EndScroll
-    };
+    using ScrollRequest = ink::ScrollRequest;
     void Scroll(ScrollRequest request, int32_t thumbPosition = 0);
 
     // Fields.

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/ui/ClassicRandom.h"
+#include "platform/ClassicRandom.h"
 #include "reward/ScoreTable.h"
 #include "reward/WordList.h"
 #include "tools/Commands.h"

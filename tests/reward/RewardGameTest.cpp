@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/FixedClock.h"
-#include "platform/ui/RecordingSound.h"
-#include "platform/ui/ScriptedRandom.h"
+#include "platform/FixedClock.h"
+#include "platform/RecordingSound.h"
+#include "platform/ScriptedRandom.h"
 #include "reward/RewardGame.h"
 #include "reward/RewardSupport.h"
 

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/ClassicRandom.h"
 #include "platform/FileLookup.h"
-#include "platform/ui/ClassicRandom.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/EventLoopTimers.h"
 #include "platform/ui/FileChooser.h"
