@@ -27,8 +27,6 @@
 
 namespace {
 
-// No field is left out at the highest level.
-constexpr int kAdvancedLevel = 2;
 // The story window's client height.
 constexpr int kClientHeight = 398;
 
@@ -227,9 +225,10 @@ void BM_PageBuild(benchmark::State& state) {
     ink::HtfPage htf(messages, files);
     {
         ink::TextFileReader reader(page.htf);
-        htf.LoadFromReader(reader, "bench.htf", 0, 1, kAdvancedLevel);
-        if (static_cast<int>(htf.rows.size()) != rows || !htf.pageImage || htf.fields.empty() ||
-            htf.links.empty() || htf.answerButtons.empty() || !messages.Shown().empty()) {
+        htf.LoadFromReader(reader, "bench.htf");
+        if (static_cast<int>(htf.Rows().size()) != rows || !htf.PagePictureSoFar() ||
+            htf.Fields().empty() || htf.Links().empty() || htf.AnswerButtons().empty() ||
+            !messages.Shown().empty()) {
             state.SkipWithError("the generated page did not load as intended");
             return;
         }
@@ -238,11 +237,11 @@ void BM_PageBuild(benchmark::State& state) {
     auto client = ink::Surface::Create(ink::kPageWidth, kClientHeight);
     for (auto _ : state) {
         ink::TextFileReader reader(page.htf);
-        htf.LoadFromReader(reader, "bench.htf", 0, 1, kAdvancedLevel);
+        htf.LoadFromReader(reader, "bench.htf");
         htf.Paint(*client);
         benchmark::DoNotOptimize(std::as_const(*client).Image().constBits());
     }
-    state.counters["height_px"] = htf.documentHeight;
+    state.counters["height_px"] = htf.DocumentHeight();
     state.counters["bytes"] = static_cast<double>(page.htf.size());
     state.SetItemsProcessed(state.iterations() * rows);
 }
@@ -301,12 +300,12 @@ void BM_PageScroll(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ink::TextFileReader reader(page.htf);
-        htf.LoadFromReader(reader, "bench.htf", 0, 1, kAdvancedLevel);
+        htf.LoadFromReader(reader, "bench.htf");
         htf.Paint(*client);
         state.ResumeTiming();
         int32_t last = -1;
-        while (htf.scrollPos != last) {
-            last = htf.scrollPos;
+        while (htf.ScrollPos() != last) {
+            last = htf.ScrollPos();
             htf.Scroll(ink::HtfPage::ScrollRequest::PageDown);
             htf.Paint(*client);
             ++steps;

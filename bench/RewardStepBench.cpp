@@ -18,7 +18,7 @@
 
 #include "platform/ui/EventLoopTimers.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/SystemClock.h"
+#include "platform/SystemClock.h"
 #include "reward/CHighScoreDlg.h"
 #include "reward/CRewardGameDlg.h"
 #include "reward/RewardGame.h"

@@ -13,6 +13,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzQt.h"
+#include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
 #include "platform/FileLookup.h"
 #include "platform/Messages.h"
@@ -22,20 +23,20 @@ namespace {
 
 // No check may depend on which fonts happen to be installed.
 void CheckModel(const ink::HtfPage& page) {
-    FUZZ_CHECK(page.rows.size() <= page.elements.size());
-    FUZZ_CHECK(page.links.size() <= page.elements.size());
-    FUZZ_CHECK(page.answerButtons.size() <= page.elements.size());
-    FUZZ_CHECK(page.fields.size() <= 2 * page.elements.size());
-    for (size_t i = 0; i < page.answerButtons.size(); ++i) {
-        FUZZ_CHECK(page.answerButtons[i].id == ink::cmd::kFirstAnswer + static_cast<int32_t>(i));
+    FUZZ_CHECK(page.Rows().size() <= page.Elements().size());
+    FUZZ_CHECK(page.Links().size() <= page.Elements().size());
+    FUZZ_CHECK(page.AnswerButtons().size() <= page.Elements().size());
+    FUZZ_CHECK(page.Fields().size() <= 2 * page.Elements().size());
+    for (size_t i = 0; i < page.AnswerButtons().size(); ++i) {
+        FUZZ_CHECK(page.AnswerButtons()[i].id == ink::cmd::kFirstAnswer + static_cast<int32_t>(i));
     }
-    for (size_t i = 0; i < page.fields.size(); ++i) {
-        const ink::StoryField& field = *page.fields[i];
+    for (size_t i = 0; i < page.Fields().size(); ++i) {
+        const ink::StoryField& field = *page.Fields()[i];
         FUZZ_CHECK(!field.segments.empty());
         FUZZ_CHECK(field.active == 1 || field.corrected == 1);
         if (field.inner) {
             // An inner field is listed just before its outer field.
-            FUZZ_CHECK(i > 0 && page.fields[i - 1].get() == field.inner);
+            FUZZ_CHECK(i > 0 && page.Fields()[i - 1].get() == field.inner);
             FUZZ_CHECK(field.inner->embedded == 1 && field.embedded == 0);
         }
     }
@@ -57,22 +58,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ink::ScriptedMessages messages;
     static const ink::FileLookup files(".");
     ink::HtfPage page(messages, files);
-    page.codePrefix = std::string(1, size > 1 ? static_cast<char>(data[1]) : 'G');
+    const std::string prefix(1, size > 1 ? static_cast<char>(data[1]) : 'G');
 
     ink::TextFileReader reader(
         std::string(reinterpret_cast<const char*>(data) + header, size - header));
-    FUZZ_CHECK(page.LoadFromReader(reader, "fuzz.htf", scrollPos, 1, level) == 1);
+    FUZZ_CHECK(page.LoadFromReader(reader, "fuzz.htf",
+                                   {.scrollPos = scrollPos,
+                                    .leaveOut = ink::StoryPage::LevelRule(level, prefix)}) == 1);
     CheckModel(page);
-    FUZZ_CHECK(page.documentHeight >= page.bodyHeight);
+    FUZZ_CHECK(page.DocumentHeight() >= page.Metrics().bodyHeight);
 
     page.Redraw();
     page.PlaceAnswerButtons(1);
     CheckModel(page);
-    FUZZ_CHECK(page.pageImage || page.memoryFailureShown == 1);
-    FUZZ_CHECK(!page.pageImage || page.pageImage->Height() == page.documentHeight);
+    const ink::Surface* picture = page.PagePictureSoFar();
+    FUZZ_CHECK(picture || page.MemoryFailureShown());
+    FUZZ_CHECK(!picture || picture->Height() == page.DocumentHeight());
     // Painting copies a whole window of pixels, a third of a run; scrolled
     // pages are the ones where it can go wrong.
-    if (page.pageImage && scrollPos != 0) {
+    if (picture && scrollPos != 0) {
         auto client = ink::Surface::Create(ink::kPageWidth, 398);
         page.Paint(*client);
     }

@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ink::ScriptedMessages messages;
     static const ink::FileLookup files(".");
     static ink::StoryPage story(messages, files);
-    story.codePrefix = std::string(1, 'T');
     ink::TextFileReader page(kStory);
     // Beginning level: the content field is switched off.
-    FUZZ_CHECK(story.LoadWithoutLayout(page, "tale.htf", 0, 1, 0) == 1);
-    FUZZ_CHECK(story.fields.size() == 2 && story.fields[1]->active == 0);
+    FUZZ_CHECK(story.LoadWithoutLayout(page, "tale.htf",
+                                       {.leaveOut = ink::StoryPage::LevelRule(0, "T")}) == 1);
+    FUZZ_CHECK(story.Fields().size() == 2 && story.Fields()[1]->active == 0);
     ink::ReadFieldStates(saved.fieldStates, story);
-    for (const auto& field : story.fields) {
+    for (const auto& field : story.Fields()) {
         FUZZ_CHECK(field->corrected == 0 || field->corrected == 1);
         FUZZ_CHECK(field->active || field->corrected == 1);
     }

@@ -5,25 +5,13 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "platform/ClassicRandom.h"
+#include "platform/FixedClock.h"
+#include "platform/RecordingSound.h"
 #include "platform/TextFile.h"
-#include "platform/ui/FixedClock.h"
-#include "platform/ui/RecordingSound.h"
 #include "reward/RewardGame.h"
 
 namespace {
-
-// The game's generator, kept here so the target needs no window library.
-class Lcg : public ink::RandomService {
-public:
-    void Seed(uint32_t seed) override { state_ = seed; }
-    int Next() override {
-        state_ = state_ * 214013u + 2531011u;
-        return static_cast<int>((state_ >> 16) & 0x7FFFu);
-    }
-
-private:
-    uint32_t state_ = 1;
-};
 
 bool Trimmed(const std::string& s, bool left) {
     return s.empty() || (!ink::IsCSpace(s.back()) && (!left || !ink::IsCSpace(s.front())));
@@ -42,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(list.wordList[i].find('\n') == std::string::npos);
     }
 
-    Lcg random;
+    ink::ClassicRandom random;
     ink::RecordingSound sound;
     ink::FixedClock clock;
     clock.SetSecondsSinceEpoch(size);

@@ -1,5 +1,7 @@
 #include "game/CLastCorrectionDlg.h"
 
+#include "game/AnswerCode.h"
+
 namespace ink {
 namespace {
 
@@ -52,7 +54,7 @@ void CLastCorrectionDlg::OnControl(int id, ControlEvent event) {
         Dialog::OnControl(id, event);
         return;
     }
-    if (code_.size() > 1 && code_[1] == '0') {
+    if (AnswerCode(code_).Errorless()) {
         messages_.Show(
             {"This area was errorless.", "Last Answer", MessageIcon::None, MessageButtons::Ok});
         End(1);

@@ -7,7 +7,7 @@ CProblem::CProblem(FrameWindow& frame, const ChildStyle& style, Services& servic
     : CMuWnd(frame, style, services, std::make_unique<StoryPage>(messages, files)) {}
 
 void CProblem::RequestClose() {
-    if (Story().closing) {
+    if (Story().Closing()) {
         if (hooks_.offerSave) {
             hooks_.offerSave();
         }

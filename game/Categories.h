@@ -59,6 +59,11 @@ inline constexpr std::array<Category, 6> kCategories = {{
 // The digit of an errorless field's code: not an error, but counted.
 inline constexpr char kErrorlessDigit = '0';
 
+// Content errors are the Beginning level's exception (they are left out of
+// its stories) and the hint's (it opens the hint page first).
+inline constexpr const Category& kContentCategory = kCategories[1];
+static_assert(kContentCategory.command == cmd::kContent);
+
 // The category of an answer code's digit, or null (the errorless digit too).
 constexpr const Category* CategoryOfDigit(char digit) {
     for (const Category& c : kCategories) {

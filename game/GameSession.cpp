@@ -1,5 +1,6 @@
 #include "game/GameSession.h"
 
+#include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/ErrorList.h"
 
@@ -26,11 +27,11 @@ int64_t AfterFirstDot(const std::string& s) {
 }  // namespace
 
 int32_t* ScoredCounter(GameState& state, const std::string& code) {
-    const char digit = At(code, 1);
-    if (digit == kErrorlessDigit) {
+    const AnswerCode answer(code);
+    if (answer.Errorless()) {
         return &state.errorlessFound;
     }
-    const Category* category = CategoryOfDigit(digit);
+    const Category* category = answer.ErrorCategory();
     return category ? &(state.*(category->fixed)) : nullptr;
 }
 
@@ -63,23 +64,23 @@ void GameSession::ShowCounters() {
 }
 
 void GameSession::RetitleStory() {
-    story.caption = RetitledCaption(story.caption, state.errorsRemaining);
-    frame_.SetStoryCaption(story.caption);
+    story.SetCaption(RetitledCaption(story.Caption(), state.errorsRemaining));
+    frame_.SetStoryCaption(story.Caption());
 }
 
 int GameSession::CheckAnswer(const std::string& code) {
-    StoryField* field = story.selectedField;
+    StoryField* field = story.SelectedField();
     if (field && field->code == code) {
         field->corrected = 1;
         frame_.HideGuide(false);
         Cue("items\\data\\133.wav");
-        if (At(code, 1) != '0') {
+        if (!AnswerCode(code).Errorless()) {
             state.lastCorrectionAvailable = 1;
             state.lastCorrected = HtfPage::FullText(*field, true, true);
             state.lastUncorrected = HtfPage::FullText(*field, false, true);
             state.lastCode = code;
         }
-        story.selectedField = nullptr;
+        story.SetSelectedField(nullptr);
         story.Redraw();
         frame_.StoryChanged();
         return 1;
@@ -114,18 +115,18 @@ void GameSession::ScoreAnswer(const std::string& code) {
 }
 
 void GameSession::OnErrorless() {
-    StoryField* field = story.selectedField;
+    StoryField* field = story.SelectedField();
     if (!field) {
         return;
     }
-    const std::string answer = field->code.substr(0, 1) + "0";
+    const std::string answer = AnswerCode::ErrorlessCode(field->code.substr(0, 1));
     if (CheckAnswer(answer) == 1) {
         state.errorlessFound = Wrap32(int64_t{state.errorlessFound} + 1);
     }
 }
 
 void GameSession::OpenCategoryPage(const std::string& code) {
-    if (guide.OpenPage(state.dataFolder + code.substr(0, 2) + ".htf", 0, 1)) {
+    if (guide.OpenPage(state.dataFolder + AnswerCode(code).CategoryStem() + ".htf", 0, 1)) {
         frame_.ShowGuideNormal();
         frame_.FocusGuide();
         frame_.ShowGuideBar();
@@ -135,7 +136,7 @@ void GameSession::OpenCategoryPage(const std::string& code) {
 void GameSession::OpenTopic(const std::string& file) {
     frame_.SetBusy(true);
     const std::string page = state.basePath + state.dataFolder + state.codePrefix + file;
-    if (guide.pagePath != page) {
+    if (guide.PagePath() != page) {
         frame_.HideGuide(true);
         guide.OpenPage(page, 0, 1);
         frame_.ShowGuideNormal();
@@ -158,7 +159,7 @@ void GameSession::SeeErrorRule() {
     state.hintsTaken = Wrap32(int64_t{state.hintsTaken} + 1);
     ShowHintsTaken();
     Cue("items\\data\\131.wav");
-    StoryField* field = story.selectedField;
+    StoryField* field = story.SelectedField();
     if (!field) {
         frame_.HideGuide(true);
         story.SelectFirstError();
@@ -168,17 +169,17 @@ void GameSession::SeeErrorRule() {
     if (code.size() < 2) {
         return;
     }
-    const char digit = code[1];
+    const AnswerCode answer(code);
     const std::string hintPage = state.dataFolder + state.codePrefix + "9.htf";
-    const std::string contentPage = state.dataFolder + state.codePrefix + "2.htf";
-    if (digit == '0' || digit == '2') {
+    const std::string contentPage = state.dataFolder + state.codePrefix + kContentCategory.rulePage;
+    if (answer.Errorless() || answer.Content()) {
         const bool onHintPage = frame_.GuideVisible() && guide.Shows(hintPage);
-        if (onHintPage && digit == '0') {
+        if (onHintPage && answer.Errorless()) {
             messages_.Show({"The selection is Errorless.\nPress the Errorless button.", "Hint...",
                             MessageIcon::None, MessageButtons::Ok});
             return;
         }
-        if (!onHintPage && !(digit == '2' && guide.Shows(contentPage))) {
+        if (!onHintPage && !(answer.Content() && guide.Shows(contentPage))) {
             frame_.HideGuide(true);
             guide.OpenPage(hintPage, 0, 1);
             frame_.FocusGuide();
@@ -190,13 +191,13 @@ void GameSession::SeeErrorRule() {
         OpenCategoryPage(code);
         return;
     }
-    const std::string& path = guide.pagePath;
+    const std::string& path = guide.PagePath();
     const size_t slash = path.rfind('\\');
     const std::string cur = slash == std::string::npos ? path : path.substr(slash + 1);
 
     bool shows = false;
     int64_t p = 1;
-    const bool chartShown = code.find('x') != std::string::npos && frame_.ChartVisible();
+    const bool chartShown = answer.Chart() && frame_.ChartVisible();
     if (chartShown || cur.substr(0, cur.find('.')) == code.substr(0, code.find('.'))) {
         shows = true;
     } else {
@@ -233,7 +234,7 @@ void GameSession::SeeErrorRule() {
         }
         ++p;
         if (p >= int64_t(code.size()) - 2) {
-            if (digit != '0') {
+            if (!answer.Errorless()) {
                 messages_.Show({"Unable to find: " + code.substr(0, size_t(p)) + ".htf",
                                 "File Error", MessageIcon::None, MessageButtons::Ok});
             }

@@ -2,16 +2,29 @@
 
 #include <algorithm>
 
+#include "game/AnswerCode.h"
+#include "game/Levels.h"
+
 namespace ink {
 
 StoryPage::StoryPage(MessageService& messages, const FileLookup& files) : HtfPage(messages, files) {
     colorErrors = 0;
 }
 
-int StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int reportFailure,
-                         int level) {
+LoadResult StoryPage::LoadStory(std::string_view path, int32_t scrollPosition, int reportFailure,
+                                int level, const std::string& codePrefix) {
     savePrompted = 0;
-    return LoadPage(path, scrollPosition, reportFailure, level);
+    return LoadPage(path, {.scrollPos = scrollPosition,
+                           .reportFailure = reportFailure,
+                           .leaveOut = LevelRule(level, codePrefix)});
+}
+
+FieldFilter StoryPage::LevelRule(int32_t level, std::string codePrefix) {
+    return [level, prefix = std::move(codePrefix)](const StoryField& field) {
+        const AnswerCode code(field.code);
+        return (code.ContentErrorOf(prefix) && !LevelHasContentErrors(level)) ||
+               (code.ErrorlessOf(prefix) && !LevelHasErrorless(level));
+    };
 }
 
 void StoryPage::SelectField(StoryField& field) {
@@ -25,8 +38,7 @@ void StoryPage::SelectField(StoryField& field) {
 void StoryPage::SelectFirstError() {
     for (const auto& f : fields) {
         StoryField& field = *f;
-        const char category = field.code.size() > 1 ? field.code[1] : '\0';
-        if (field.corrected || category == '0') {
+        if (field.corrected || AnswerCode(field.code).Errorless()) {
             continue;
         }
         if (int64_t{field.lineIndex} <= int64_t(rows.size()) - 1) {
@@ -44,8 +56,7 @@ void StoryPage::SelectFirstError() {
 int32_t StoryPage::UncorrectedErrors() const {
     int32_t n = 0;
     for (const auto& f : fields) {
-        const char category = f->code.size() > 1 ? f->code[1] : '\0';
-        if (!f->corrected && category != '0') {
+        if (!f->corrected && !AnswerCode(f->code).Errorless()) {
             ++n;
         }
     }
@@ -64,7 +75,7 @@ void StoryPage::GenerateErrorlessFields(int32_t& count) {
         } else if (type == kText && !e.text.empty()) {
             e.type = kField;
             auto field = std::make_unique<StoryField>(completedRows, 0);
-            field->SetCode(fieldPrefixChar + "0");
+            field->SetCode(AnswerCode::ErrorlessCode(fieldPrefixChar));
             field->segments.front().uncorrectedText = e.text;
             field->segments.front().correctedText = e.text;
             const size_t at = std::min(k, fields.size());

@@ -10,8 +10,13 @@ class StoryPage : public HtfPage {
 public:
     StoryPage(MessageService& messages, const FileLookup& files);
 
-    // Clears savePrompted, then loads as every page does.
-    int LoadStory(std::string_view path, int32_t scrollPos, int reportFailure, int level);
+    // Clears savePrompted, then loads as every page does, with the level rule.
+    LoadResult LoadStory(std::string_view path, int32_t scrollPos, int reportFailure, int level,
+                         const std::string& codePrefix);
+    // The level rule: content errors are left out at the Beginning level,
+    // errorless stretches below the Advanced one; codes of another prefix
+    // are never left out.
+    static FieldFilter LevelRule(int32_t level, std::string codePrefix);
 
     void OnFieldClick(StoryField& field) override { SelectField(field); }
     void SelectField(StoryField& field);

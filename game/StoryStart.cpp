@@ -21,7 +21,7 @@ int BeginStoryText(GameState& state, StoryPage& story, const std::function<bool(
     // saved game: Reward and Compare belong to the story left.
     state.rewardAvailable = 0;
     state.lastCorrectionAvailable = 0;
-    const int loaded = story.LoadStory(StoryTextPath(state), 0, 1, state.level);
+    const int loaded = story.LoadStory(StoryTextPath(state), 0, 1, state.level, state.codePrefix);
     if (ended && ended()) {
         return loaded;
     }

@@ -23,7 +23,7 @@ CGuide::CGuide(FrameWindow& frame, const ChildStyle& style, Services& services,
     Guide().SetGuideHost(this);
     Commands().On(cmd::kBack, [this] { Guide().GoBack(); });
     Commands().OnUpdate(cmd::kBack,
-                        [this](CommandState& s) { s.Enable(!Guide().pagePath.empty()); });
+                        [this](CommandState& s) { s.Enable(!Guide().PagePath().empty()); });
     Commands().On(cmd::kTop, [this] { Guide().GoTop(); });
     Commands().OnUpdate(cmd::kTop, [this](CommandState& s) { s.Enable(IsShown()); });
     Commands().On(cmd::kGeneralRule, [this] { Guide().ShowGeneralRule(); });

@@ -6,34 +6,6 @@
 #include "resources/CommandIds.h"
 
 namespace ink {
-namespace {
-
-HtfPage::ScrollRequest ToPageRequest(ScrollRequest r) {
-    using P = HtfPage::ScrollRequest;
-    switch (r) {
-        case ScrollRequest::LineUp:
-            return P::LineUp;
-        case ScrollRequest::LineDown:
-            return P::LineDown;
-        case ScrollRequest::PageUp:
-            return P::PageUp;
-        case ScrollRequest::PageDown:
-            return P::PageDown;
-        case ScrollRequest::ThumbPosition:
-            return P::ThumbPosition;
-        case ScrollRequest::ThumbTrack:
-            return P::ThumbTrack;
-        case ScrollRequest::Top:
-            return P::Top;
-        case ScrollRequest::Bottom:
-            return P::Bottom;
-        case ScrollRequest::EndScroll:
-            return P::EndScroll;
-    }
-    return P::EndScroll;
-}
-
-}  // namespace
 
 CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
                std::unique_ptr<HtfPage> page)
@@ -84,10 +56,10 @@ void CMuWnd::RequestCloseMainWindow() {
 
 void CMuWnd::AnswerButtonsChanged() {
     buttons_.Sync(
-        page_->answerButtons, [this](size_t i) { return ButtonPushed(i); },
+        page_->AnswerButtons(), [this](size_t i) { return ButtonPushed(i); },
         [this](size_t i) {
-            if (i < page_->answerButtons.size()) {
-                OnAnswerButton(page_->answerButtons[i].id);
+            if (i < page_->AnswerButtons().size()) {
+                OnAnswerButton(page_->AnswerButtons()[i].id);
             }
         });
 }
@@ -103,7 +75,7 @@ void CMuWnd::OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {
 }
 
 void CMuWnd::OnScroll(ScrollRequest request, int thumbPosition) {
-    page_->Scroll(ToPageRequest(request), thumbPosition);
+    page_->Scroll(request, thumbPosition);
 }
 
 void CMuWnd::OnMoved() {
@@ -114,7 +86,7 @@ void CMuWnd::OnMoved() {
 }
 
 void CMuWnd::RequestClose() {
-    if (page_->closing) {
+    if (page_->Closing()) {
         Destroy();
     } else {
         Minimize();
@@ -146,13 +118,13 @@ void CMuWnd::Print() {
     const QSize sheet = job->PageSizePixels();
     const PrintPlacement place =
         ComputePrintPlacement(screen.width(), screen.height(), printer.width(), printer.height(),
-                              sheet.width(), sheet.height(), kPageWidth, page.documentHeight);
-    const Rect clip{0, 0, kPageWidth, Wrap32(int64_t{page.documentHeight} + 5)};
-    if (auto image = Surface::Create(kPageWidth, page.documentHeight)) {
+                              sheet.width(), sheet.height(), kPageWidth, page.DocumentHeight());
+    const Rect clip{0, 0, kPageWidth, Wrap32(int64_t{page.DocumentHeight()} + 5)};
+    if (auto image = Surface::Create(kPageWidth, page.DocumentHeight())) {
         page.LayoutAndDraw(*image, clip);
         const Rect dest{place.left, place.top, Wrap32(int64_t{place.left} + place.width),
                         Wrap32(int64_t{place.top} + place.height)};
-        if (!job->StretchSurface(*image, {0, 0, kPageWidth, page.documentHeight}, dest)) {
+        if (!job->StretchSurface(*image, {0, 0, kPageWidth, page.DocumentHeight()}, dest)) {
             show("StretchBlt Failed");
         }
     } else {
@@ -163,7 +135,7 @@ void CMuWnd::Print() {
     } else if (!job->EndDocument()) {
         show("EndDoc");
     }
-    if (!page.EnsurePageImage(page.documentHeight)) {
+    if (!page.EnsurePageImage(page.DocumentHeight())) {
         services_.messages.Show({"Unable to create bitmap.\nOut Of Memory!", "Error",
                                  MessageIcon::Exclamation, MessageButtons::Ok});
         return;

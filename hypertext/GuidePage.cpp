@@ -61,7 +61,8 @@ int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int repor
         }
         return result;
     }
-    const int result = LoadPage(path, scrollPosition, reportFailure, 0);
+    const int result =
+        LoadPage(path, {.scrollPos = scrollPosition, .reportFailure = reportFailure});
     if (result) {
         caption = "Rules";
         G().SetCaption(caption);

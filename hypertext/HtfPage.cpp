@@ -17,12 +17,12 @@ void HtfPage::CreateFonts() {
     fonts_.medium = make(16, 700, false);
     fonts_.bold = make(12, 700, false);
     fonts_.italic = make(12, 400, true);
-    headingHeight = fonts_.heading->Metrics().LineHeight();
-    bodyHeight = fonts_.body->Metrics().LineHeight();
-    largeHeight = fonts_.large->Metrics().LineHeight();
-    mediumHeight = fonts_.medium->Metrics().LineHeight();
-    smallHeight = fonts_.small->Metrics().LineHeight();
-    tabWidth = 2 * fonts_.body->Metrics().averageCharWidth;
+    metrics_.headingHeight = fonts_.heading->Metrics().LineHeight();
+    metrics_.bodyHeight = fonts_.body->Metrics().LineHeight();
+    metrics_.largeHeight = fonts_.large->Metrics().LineHeight();
+    metrics_.mediumHeight = fonts_.medium->Metrics().LineHeight();
+    metrics_.smallHeight = fonts_.small->Metrics().LineHeight();
+    metrics_.tabWidth = 2 * fonts_.body->Metrics().averageCharWidth;
 }
 
 void HtfPage::DropPageImage() {

@@ -11,6 +11,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Font.h"
 #include "platform/Messages.h"
+#include "platform/ScrollRequest.h"
 #include "platform/Surface.h"
 #include "platform/TextFile.h"
 
@@ -19,11 +20,35 @@ namespace ink {
 inline constexpr int32_t kPageWidth = 300;
 inline constexpr size_t kHtfLineLimit = 2047;  // a 2048-byte buffer, read with a limit of 2047
 
+// How a page is loaded. reportFailure 1 shows a file that cannot be opened
+// to the player and leaves the history alone; 0 stays silent and records the
+// page being left in the history. The fields leaveOut names are taken out of
+// play: corrected and inactive.
+struct LoadOptions {
+    int32_t scrollPos = 0;
+    int reportFailure = 1;
+    FieldFilter leaveOut = {};
+};
+// 1 on success, 0 when the file cannot be opened.
+enum LoadResult : int { kNotLoaded = 0, kLoaded = 1 };
+
+// The line heights and tab width of a page's fonts, measured on its first load.
+struct PageMetrics {
+    int32_t headingHeight = 0;
+    int32_t bodyHeight = 0;
+    int32_t largeHeight = 0;
+    int32_t mediumHeight = 0;
+    int32_t smallHeight = 0;
+    int32_t tabWidth = 0;
+};
+
 // A hypertext window's page: the page model (PageContent, PageModel.h), its
 // loader (PageLoader.cpp), its layout pass (PageLayout.cpp, FieldDrawing.cpp)
 // with the off-screen picture, and the clicks and scrolling
-// (PageInteraction.cpp). Windows, the tool and tests all drive this class.
-class HtfPage : public PageContent {
+// (PageInteraction.cpp). Windows, the tool and tests all drive this class
+// through its operations and read it through its accessors; its data is
+// its own and its kinds'.
+class HtfPage : protected PageContent {
 public:
     HtfPage(MessageService& messages, const FileLookup& files);
     virtual ~HtfPage() = default;
@@ -32,20 +57,56 @@ public:
 
     void SetHost(PageHost* host) { host_ = host ? host : &noHost_; }
 
-    // 1 on success, 0 when the file cannot be opened. reportFailure 1 shows
-    // the failure to the player and leaves the history alone; 0 stays silent
-    // and records the page being left in the history.
-    int LoadPage(std::string_view path, int32_t scrollPos, int reportFailure, int level);
+    LoadResult LoadPage(std::string_view path, const LoadOptions& options = {});
     // The same load from bytes already read.
-    int LoadFromReader(TextFileReader& reader, std::string_view path, int32_t scrollPos,
-                       int reportFailure, int level);
+    LoadResult LoadFromReader(TextFileReader& reader, std::string_view path,
+                              const LoadOptions& options = {});
     // The load without its last step, the full build: the model as read.
-    int LoadWithoutLayout(TextFileReader& reader, std::string_view path, int32_t scrollPos,
-                          int reportFailure, int level);
+    LoadResult LoadWithoutLayout(TextFileReader& reader, std::string_view path,
+                                 const LoadOptions& options = {});
     void ClearPage();
     // Whether any page has been loaded; a window whose first load failed has
     // nothing to draw, which is not a lack of memory.
     bool PageLoaded() const { return pageLoaded_; }
+
+    // The loaded page, as read and as laid out.
+    const PageContent& Content() const { return *this; }
+    const std::string& Caption() const { return caption; }
+    void SetCaption(std::string newCaption) { caption = std::move(newCaption); }
+    const std::string& PagePath() const { return pagePath; }
+    // Forgets which file is shown, so that the next open of it loads it again.
+    void ForgetPagePath() { pagePath.clear(); }
+    const std::vector<HtfElement>& Elements() const { return elements; }
+    const std::vector<HtfRow>& Rows() const { return rows; }
+    const std::vector<HtfRow>& ScrollLines() const { return scrollLines; }
+    const std::vector<AnswerButtonRecord>& AnswerButtons() const { return answerButtons; }
+    const std::vector<HtfLink>& Links() const { return links; }
+    // The fields own their state (corrected, active), which the game changes.
+    const std::vector<std::unique_ptr<StoryField>>& Fields() const { return fields; }
+    int32_t DocumentHeight() const { return documentHeight; }
+    // The first character of the last outer field's code.
+    const std::string& FieldPrefix() const { return fieldPrefixChar; }
+    // Where an answer button stands in the page picture, as the layout puts
+    // it when its scroll line is at the top; empty when it has no line.
+    Rect AnswerButtonRect(size_t button) const;
+
+    // The view of the page: the pages left, where it is scrolled, the field
+    // selected.
+    const std::vector<HistoryEntry>& History() const { return history; }
+    int32_t ScrollPos() const { return scrollPos; }
+    void SetScrollPos(int32_t position) { scrollPos = position; }
+    StoryField* SelectedField() const { return selectedField; }
+    void SetSelectedField(StoryField* field) { selectedField = field; }
+    const PageMetrics& Metrics() const { return metrics_; }
+    int32_t LeftMargin() const { return leftMargin; }
+    int32_t IndentOn() const { return indentOn; }
+    // 1 draws uncorrected errors in colour (guide pages), 0 in black (story).
+    int32_t ColorErrors() const { return colorErrors; }
+    void SetColorErrors(int32_t on) { colorErrors = on; }
+    bool MemoryFailureShown() const { return memoryFailureShown != 0; }
+    // Set while the program ends: a close then destroys the window.
+    int32_t Closing() const { return closing; }
+    void SetClosing(int32_t on) { closing = on; }
 
     // Layout and drawing.
     // The line height of a record type's style.
@@ -67,26 +128,21 @@ public:
     void Paint(Surface& client);
     // The page picture with every row filled in; null when there is none.
     const Surface* PagePicture();
+    // The page picture as it stands: rows not yet in view may be unfilled.
+    const Surface* PagePictureSoFar() const { return pageImage.get(); }
     // Places rows, fields, hot spots and buttons as drawing the whole page
     // would, and leaves the pixels to be filled as rows come into view.
     void LayOutForPainting();
+    // Where the widest row of the page ends, as the layout that widens the
+    // window measures it; 0 without a page picture.
+    int32_t WidestRow();
 
     // Interaction: a click at a client point, the default reactions to links
     // and fields, and scrolling by rows.
     virtual void OnLinkClick(const HtfLink& link);
     virtual void OnFieldClick(StoryField& field);
     void HitTest(int32_t clientX, int32_t clientY);
-    enum class ScrollRequest {
-        LineUp,
-        LineDown,
-        PageUp,
-        PageDown,
-        ThumbPosition,
-        ThumbTrack,
-        Top,
-        Bottom,
-        EndScroll
-    };
+    using ScrollRequest = ink::ScrollRequest;
     void Scroll(ScrollRequest request, int32_t thumbPosition = 0);
 
     // Fields.
@@ -94,28 +150,6 @@ public:
     TextExtent DrawField(StoryField& field, Surface& dc, int32_t& x, int32_t& y, int32_t margin,
                          int32_t tabs, bool draw, int32_t colors) const;
     static void PlaceInner(StoryField& field, int32_t x, int32_t y);
-    static bool LevelDisables(const std::string& code, const std::string& prefix, int level);
-
-    // The view of the page: where it is scrolled, the pages left, the field
-    // selected. The page's content is PageContent's.
-    std::vector<HistoryEntry> history;
-    int32_t scrollPos = 0;
-    StoryField* selectedField = nullptr;
-
-    int32_t headingHeight = 0;
-    int32_t bodyHeight = 0;
-    int32_t largeHeight = 0;
-    int32_t mediumHeight = 0;
-    int32_t smallHeight = 0;
-    int32_t tabWidth = 0;
-    int32_t leftMargin = 5;
-    int32_t indentOn = 0;
-    int32_t colorErrors = 1;
-    int32_t widenedOnce = 0;
-    int32_t memoryFailureShown = 0;
-    int32_t closing = 0;
-
-    std::unique_ptr<Surface> pageImage;
 
     struct Fonts {
         std::shared_ptr<const Font> heading, body, large, smallBold, small, medium, bold, italic;
@@ -143,6 +177,13 @@ protected:
     MessageService& Messages() const { return messages_; }
     const FileLookup& Files() const { return files_; }
 
+    // The view of the page, which its kinds (the guide, the story) move.
+    std::vector<HistoryEntry> history;
+    int32_t scrollPos = 0;
+    StoryField* selectedField = nullptr;
+    int32_t colorErrors = 1;
+    int32_t closing = 0;
+
 private:
     void CreateFonts();
     void DropPageImage();
@@ -158,6 +199,13 @@ private:
                       const LineMeasure* lines = nullptr);
     void PaintRowsAbove(int64_t bottom);
     int ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const;
+
+    PageMetrics metrics_;
+    int32_t leftMargin = 5;
+    int32_t indentOn = 0;
+    int32_t widenedOnce = 0;
+    int32_t memoryFailureShown = 0;
+    std::unique_ptr<Surface> pageImage;
 
     MessageService& messages_;
     const FileLookup& files_;

@@ -15,23 +15,23 @@ int32_t HtfPage::StyleHeight(int32_t type) const {
     switch (EffectiveType(type)) {
         case kHeading:
         case kHeadingLink:
-            return headingHeight;
+            return metrics_.headingHeight;
         case kSmallBold:
         case kSmall:
         case kSmall2:
-            return smallHeight;
+            return metrics_.smallHeight;
         case kLargeHeading:
-            return largeHeight;
+            return metrics_.largeHeight;
         case kMediumHeading:
-            return mediumHeight;
+            return metrics_.mediumHeight;
         case kIndent:
             return 0;
         case kHalfSmallSpace:
-            return smallHeight / 2;
+            return metrics_.smallHeight / 2;
         case kHalfSpace:
-            return bodyHeight / 2;
+            return metrics_.bodyHeight / 2;
         default:
-            return bodyHeight;
+            return metrics_.bodyHeight;
     }
 }
 
@@ -153,7 +153,8 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
     }
     bool painting = false;
     auto text = [&](std::string_view s) {
-        return painting ? dc.DrawTabbed(x, y, s, tabWidth) : dc.MeasureTabbed(s, tabWidth);
+        return painting ? dc.DrawTabbed(x, y, s, metrics_.tabWidth)
+                        : dc.MeasureTabbed(s, metrics_.tabWidth);
     };
     auto advance = [&](int32_t width) { x = Wrap32(int64_t{x} + width); };
 
@@ -206,7 +207,7 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
                                              (i + 1 < count && elements[i + 1].type == kSmall);
                     if (besideSmall) {
                         dc.SetFont(fonts_.small);
-                        height = smallHeight;
+                        height = metrics_.smallHeight;
                     }
                     advance(text(e.text).width);
                     break;
@@ -235,8 +236,8 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
                         }
                         ++fieldIndex;
                     } else if (fieldIndex < fields.size()) {
-                        DrawField(*fields[fieldIndex], dc, x, y, leftMargin, tabWidth, painting,
-                                  colorErrors);
+                        DrawField(*fields[fieldIndex], dc, x, y, leftMargin, metrics_.tabWidth,
+                                  painting, colorErrors);
                         ++fieldIndex;
                     }
                     break;
@@ -274,7 +275,7 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
             rows[rowIndex].height = rowMax;
         }
         ++rowIndex;
-        if (draw && int64_t{y} + bodyHeight > clip.bottom) {
+        if (draw && int64_t{y} + metrics_.bodyHeight > clip.bottom) {
             break;
         }
         if (draw && !record && rowIndex >= paint.endRow) {
@@ -383,7 +384,7 @@ void HtfPage::Redraw() {
     Host().UpdateNow();
     PlaceAnswerButtons(1);
 
-    const int32_t widest = RunLayout(*pageImage, {}, false, PaintRange{});
+    const int32_t widest = WidestRow();
     if (widenedOnce == 0) {
         widenedOnce = 1;
         const int64_t extra = int64_t{Host().ScrollBarWidth()} + 2 * int64_t{Host().BorderWidth()};
@@ -391,6 +392,24 @@ void HtfPage::Redraw() {
             Host().ResizeWidth(Wrap32(widest + extra + 15));
         }
     }
+}
+
+int32_t HtfPage::WidestRow() {
+    return pageImage ? RunLayout(*pageImage, {}, false, PaintRange{}) : 0;
+}
+
+Rect HtfPage::AnswerButtonRect(size_t button) const {
+    if (button >= answerButtons.size()) {
+        return {};
+    }
+    const int32_t line = answerButtons[button].scrollLine;
+    if (line < 0 || static_cast<size_t>(line) >= scrollLines.size()) {
+        return {};
+    }
+    const int32_t top =
+        Wrap32(int64_t{scrollLines[static_cast<size_t>(line)].top} + kAnswerButtonDrop);
+    return {kAnswerButtonLeft, top, kAnswerButtonLeft + kAnswerButtonWidth,
+            Wrap32(int64_t{top} + kAnswerButtonHeight)};
 }
 
 void HtfPage::PlaceAnswerButtons(int show) {
@@ -410,8 +429,8 @@ void HtfPage::PlaceAnswerButtons(int show) {
         for (size_t k = static_cast<size_t>(scrollPos); k < scrollLines.size(); ++k) {
             if (answerButtons[current].scrollLine == static_cast<int64_t>(k)) {
                 AnswerButtonRecord& b = answerButtons[current];
-                b.x = 5;
-                b.y = Wrap32(top + 4);
+                b.x = kAnswerButtonLeft;
+                b.y = Wrap32(top + kAnswerButtonDrop);
                 b.visible = true;
                 if (++current == answerButtons.size()) {
                     break;

@@ -2,7 +2,6 @@
 // layout pass build its picture.
 #include <algorithm>
 
-#include "game/Levels.h"
 #include "hypertext/HtfPage.h"
 
 namespace ink {
@@ -14,22 +13,16 @@ std::optional<std::string> ReadHtfLine(TextFileReader& in) {
 
 }  // namespace
 
-bool HtfPage::LevelDisables(const std::string& code, const std::string& prefix, int level) {
-    const bool content = code.substr(0, 3) == prefix + "2." && !LevelHasContentErrors(level);
-    const bool errorless = code.substr(0, 2) == prefix + "0" && !LevelHasErrorless(level);
-    return content || errorless;
-}
-
-int HtfPage::LoadPage(std::string_view path, int32_t scrollPosition, int reportFailure, int level) {
+LoadResult HtfPage::LoadPage(std::string_view path, const LoadOptions& options) {
     std::optional<TextFileReader> reader = TextFileReader::Open(files_, path);
     if (!reader) {
-        if (reportFailure == 1) {
+        if (options.reportFailure == 1) {
             messages_.Show({"Unable to load " + std::string(path), "File Error",
                             MessageIcon::Exclamation, MessageButtons::Ok});
         }
-        return 0;
+        return kNotLoaded;
     }
-    return LoadFromReader(*reader, path, scrollPosition, reportFailure, level);
+    return LoadFromReader(*reader, path, options);
 }
 
 int HtfPage::ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pageY) const {
@@ -69,29 +62,29 @@ int HtfPage::ReadSegmentBlock(TextFileReader& in, StoryField& field, int64_t& pa
         FieldSegment& seg = field.segments.back();
         seg.uncorrectedText = std::move(uncorrectedText);
         seg.correctedText = std::move(correctedText);
-        const int64_t top = blockTop + int64_t{count} * bodyHeight;
-        const int64_t bottom = blockTop + int64_t{count + 1} * bodyHeight - 1;
+        const int64_t top = blockTop + int64_t{count} * metrics_.bodyHeight;
+        const int64_t bottom = blockTop + int64_t{count + 1} * metrics_.bodyHeight - 1;
         seg.uncorrectedRect = {Wrap32(int64_t{uncorrectedLeft} - 1), Wrap32(top), uncorrectedRight,
                                Wrap32(bottom)};
         seg.correctedRect = {Wrap32(int64_t{correctedLeft} - 1), Wrap32(top), correctedRight,
                              Wrap32(bottom)};
-        pageY += bodyHeight;
+        pageY += metrics_.bodyHeight;
         ++count;
     }
     return count;
 }
 
-int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t scrollPosition,
-                            int reportFailure, int level) {
-    if (headingHeight == 0) {
+LoadResult HtfPage::LoadFromReader(TextFileReader& in, std::string_view path,
+                                   const LoadOptions& options) {
+    if (metrics_.headingHeight == 0) {
         CreateFonts();
     }
-    if (reportFailure == 0) {
+    if (options.reportFailure == 0) {
         history.push_back({pagePath, scrollPos});
     }
     pageLoaded_ = true;
     pagePath = std::string(path);
-    scrollPos = scrollPosition;
+    scrollPos = options.scrollPos;
     documentHeight = 0;
     leftMargin = 5;
     indentOn = 0;
@@ -104,7 +97,7 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
     selectedField = nullptr;
 
     int32_t rowHeight = 0;
-    int32_t lineHeight = bodyHeight;
+    int32_t lineHeight = metrics_.bodyHeight;
     int64_t pageY = 0;
     int32_t recordCount = 0;
     int32_t rowNumber = 0;
@@ -118,7 +111,7 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
     auto heightOf = [&](int32_t type, int32_t previous) -> int32_t {
         // Red text beside small text is small itself.
         if (EffectiveType(type) == kRed) {
-            return previous == smallHeight ? smallHeight : bodyHeight;
+            return previous == metrics_.smallHeight ? metrics_.smallHeight : metrics_.bodyHeight;
         }
         return StyleHeight(type);
     };
@@ -142,12 +135,12 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
         const int segmentCount = ReadSegmentBlock(in, *field, pageY);
         if (!embedded) {
             for (int k = 0; k <= segmentCount; ++k) {
-                scrollLines.push_back({rowNumber, bodyHeight, documentHeight});
-                documentHeight = Wrap32(int64_t{documentHeight} + bodyHeight);
+                scrollLines.push_back({rowNumber, metrics_.bodyHeight, documentHeight});
+                documentHeight = Wrap32(int64_t{documentHeight} + metrics_.bodyHeight);
             }
         }
         fields.push_back(std::move(field));
-        if (LevelDisables(raw->code, codePrefix, level)) {
+        if (options.leaveOut && options.leaveOut(*raw)) {
             raw->corrected = 1;
             raw->active = 0;
         }
@@ -181,6 +174,7 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
                                         Wrap32(pageY + lineHeight)};
                         link.target = DropLastChar(*target);
                         link.opensPicture = type == kPictureLink ? 1 : 0;
+                        link.element = elements.size();
                         links.push_back(std::move(link));
                     }
                     break;
@@ -191,6 +185,7 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
                         button.id = nextButtonId;
                         button.answerCode = TrimRight(*answer);
                         button.scrollLine = Wrap32(int64_t(scrollLines.size()));
+                        button.element = elements.size();
                         answerButtons.push_back(std::move(button));
                         nextButtonId = Wrap32(int64_t{nextButtonId} + 1);
                     }
@@ -231,17 +226,17 @@ int HtfPage::LoadFromReader(TextFileReader& in, std::string_view path, int32_t s
 
     Host().SetScrollRange(0, Wrap32(int64_t(rows.size()) - 1));
     Host().SetScrollPosition(scrollPos);
-    documentHeight = Wrap32(int64_t{documentHeight} + bodyHeight);
+    documentHeight = Wrap32(int64_t{documentHeight} + metrics_.bodyHeight);
     if (!skipBuild_) {
         FullBuild();
     }
-    return 1;
+    return kLoaded;
 }
 
-int HtfPage::LoadWithoutLayout(TextFileReader& reader, std::string_view path,
-                               int32_t scrollPosition, int reportFailure, int level) {
+LoadResult HtfPage::LoadWithoutLayout(TextFileReader& reader, std::string_view path,
+                                      const LoadOptions& options) {
     skipBuild_ = true;
-    const int result = LoadFromReader(reader, path, scrollPosition, reportFailure, level);
+    const LoadResult result = LoadFromReader(reader, path, options);
     skipBuild_ = false;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ struct HtfLink {
     Rect hotSpot;
     std::string target;
     int32_t opensPicture = 0;
+    size_t element = 0;  // the record it was read from, in the page's elements
 };
 
 struct HistoryEntry {
@@ -117,15 +119,26 @@ struct StoryField {
     }
 };
 
+inline constexpr int32_t kAnswerButtonWidth = 30;
+inline constexpr int32_t kAnswerButtonHeight = 14;
+// A button stands at the left margin, this far below the top of its line.
+inline constexpr int32_t kAnswerButtonLeft = 5;
+inline constexpr int32_t kAnswerButtonDrop = 4;
+
+// Which fields a load takes out of play (the game's level rule); a page
+// without a game takes none out.
+using FieldFilter = std::function<bool(const StoryField&)>;
+
 // An answer button as the page knows it; the window gives each one a push
 // button of its own.
 struct AnswerButtonRecord {
     int32_t id = 0;  // command identifier, 104 on
     std::string answerCode;
     int32_t scrollLine = 0;
+    size_t element = 0;  // the record it was read from, in the page's elements
     // Where PlaceAnswerButtons put it, in client coordinates.
     bool visible = false;
-    int32_t x = 5;
+    int32_t x = kAnswerButtonLeft;
     int32_t y = 1;
 };
 
@@ -142,10 +155,6 @@ struct PageContent {
     std::vector<std::unique_ptr<StoryField>> fields;
     int32_t documentHeight = 0;
     std::string fieldPrefixChar;
-    std::string codePrefix;
 };
-
-inline constexpr int32_t kAnswerButtonWidth = 30;
-inline constexpr int32_t kAnswerButtonHeight = 14;
 
 }  // namespace ink

@@ -170,6 +170,17 @@ std::unique_ptr<Surface> Surface::CreateCompact(int width, int height,
     return surface;
 }
 
+std::unique_ptr<Surface> Surface::Copy() const {
+    Materialize(height_);
+    auto copy = std::unique_ptr<Surface>(new Surface(image_.copy(), scale_));
+    copy->colors_ = colors_;
+    copy->usedColors_ = usedColors_;
+    copy->dirtyFrom_ = dirtyFrom_;
+    copy->dirtyTo_ = dirtyTo_;
+    copy->pendingClear_ = pendingClear_;
+    return copy;
+}
+
 void Surface::Expand() {
     if (!compact_) {
         return;

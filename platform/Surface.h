@@ -38,6 +38,8 @@ public:
                                                   std::unique_ptr<Surface> reuse = nullptr,
                                                   int scale = 1);
     bool IsCompact() const { return compact_; }
+    // A picture of the same pixels, in the same form, to draw on apart.
+    std::unique_ptr<Surface> Copy() const;
     // A surface holding a copy of the image (a decoded picture, say), so that
     // CopyFrom and StretchFrom can put it onto another surface.
     static std::unique_ptr<Surface> FromImage(const QImage& image);

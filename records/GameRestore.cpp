@@ -45,7 +45,7 @@ void CountFromFieldStates(GameState& state, const StoryPage& story) {
     }
     // One for each right answer, as play counts them; a field the level
     // switched off was never answered.
-    for (const auto& field : story.fields) {
+    for (const auto& field : story.Fields()) {
         if (field && field->active && field->corrected) {
             if (int32_t* counter = ScoredCounter(state, field->code)) {
                 ++*counter;
@@ -72,7 +72,7 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     SetLevel(state, saved.level.value_or(state.level));
     state.errorlessFieldsOn = saved.errorlessFieldsOn.value_or(state.errorlessFieldsOn);
 
-    story.pagePath.clear();
+    story.ForgetPagePath();
     // The errorless fields make the field list as long as when it was saved.
     BeginStoryText(state, story);
     if (steps.showStory) {
@@ -90,9 +90,9 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     // otherwise (an edited or cut file, another story's) would leave errors
     // no one can find or a story that ends below 0.
     CountFromFieldStates(state, story);
-    story.caption = RetitledCaption(story.caption, state.errorsRemaining);
+    story.SetCaption(RetitledCaption(story.Caption(), state.errorsRemaining));
     if (steps.setCaption) {
-        steps.setCaption(story.caption);
+        steps.setCaption(story.Caption());
     }
     story.Redraw();
 }

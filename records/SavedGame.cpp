@@ -41,7 +41,7 @@ SavedGame ReadSavedGame(TextFileReader& reader) {
 
 void WriteFieldStates(StoryPage& story, std::string& out) {
     story.savePrompted = 1;
-    for (const auto& field : story.fields) {
+    for (const auto& field : story.Fields()) {
         if (field) {
             AppendLine(out, std::to_string(field->corrected));
         }
@@ -61,9 +61,9 @@ std::string SavedGameText(const GameState& state, StoryPage& story) {
 }
 
 void ReadFieldStates(const std::vector<int32_t>& states, StoryPage& story) {
-    const size_t count = std::min(states.size(), story.fields.size());
+    const size_t count = std::min(states.size(), story.Fields().size());
     for (size_t k = 0; k < count; ++k) {
-        StoryField* field = story.fields[k].get();
+        StoryField* field = story.Fields()[k].get();
         if (field && field->active) {
             field->corrected = states[k] != 0 ? 1 : 0;
         }

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/Geometry.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/RandomService.h"
-#include "platform/ui/SoundService.h"
+#include "platform/RandomService.h"
+#include "platform/SoundService.h"
 #include "reward/WordFlight.h"
 #include "reward/WordList.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Geometry.h"
-#include "platform/ui/RandomService.h"
+#include "platform/RandomService.h"
 #include "reward/WordList.h"
 
 namespace ink {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/FileLookup.h"
+#include "platform/RandomService.h"
 #include "platform/TextFile.h"
-#include "platform/ui/RandomService.h"
 
 namespace ink {
 

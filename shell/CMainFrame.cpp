@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/AnswerCode.h"
 #include "game/CGameStatsDlg.h"
 #include "game/CLastCorrectionDlg.h"
 #include "game/CProblem.h"
@@ -109,7 +110,6 @@ void CMainFrame::ArrangeWindows(bool create) {
         ChildStyle guideStyle;
         guideStyle.verticalScrollBar = true;
         guideWindow = new CGuide(*this, guideStyle, services_, messages, files_);
-        guideWindow->Guide().codePrefix = state.codePrefix;
         guideWindow->Place(guidePlacement);
         guideWindow->Hide();
 
@@ -131,7 +131,6 @@ void CMainFrame::ArrangeWindows(bool create) {
         storyStyle.closeBox = false;
         storyStyle.verticalScrollBar = true;
         storyWindow = new CProblem(*this, storyStyle, services_, messages, files_);
-        storyWindow->Story().codePrefix = state.codePrefix;
         storyWindow->Place(303, 1, 300, 398);
         storyWindow->ShowWindow();
 
@@ -249,7 +248,7 @@ void CMainFrame::HideGuide(bool clearPage) {
     }
     busy = 1;
     if (clearPage) {
-        guideWindow->Guide().pagePath.clear();
+        guideWindow->Guide().ForgetPagePath();
     }
     guideWindow->Hide();
     if (ruleChart) {
@@ -311,8 +310,8 @@ bool CMainFrame::StoryCanStart(const std::string& stem) {
     // Read aside first, so that a story that cannot be played leaves the
     // game in progress as it was.
     StoryPage probe(services_.messages, files_);
-    probe.codePrefix = state.codePrefix;
-    probe.LoadWithoutLayout(*reader, path, 0, 1, state.level);
+    probe.LoadWithoutLayout(*reader, path,
+                            {.leaveOut = StoryPage::LevelRule(state.level, state.codePrefix)});
     if (probe.UncorrectedErrors() == 0) {
         services_.messages.Show(
             {"The story " + path + " is empty or cut short: it holds no errors to correct.",
@@ -545,7 +544,7 @@ void CMainFrame::ConfirmQuit() {
         ruleChart->closing = 1;
     }
     if (guideWindow) {
-        guideWindow->Page().closing = 1;
+        guideWindow->Page().SetClosing(1);
         guideWindow->RequestClose();
         guideWindow = nullptr;
         rulePicture = nullptr;
@@ -557,7 +556,7 @@ void CMainFrame::ConfirmQuit() {
         illustrationWindow = nullptr;
     }
     if (storyWindow) {
-        storyWindow->Page().closing = 1;
+        storyWindow->Page().SetClosing(1);
         storyWindow->RequestClose();
         storyWindow = nullptr;
     }
@@ -669,7 +668,7 @@ void CMainFrame::RegisterCommands() {
         f.errorsRemaining = state.errorsRemaining;
         f.storyErrorsLeft = storyWindow ? storyWindow->Story().UncorrectedErrors() : 0;
         f.guideExists = guideWindow != nullptr;
-        f.guideHasPage = guideWindow && !guideWindow->Guide().pagePath.empty();
+        f.guideHasPage = guideWindow && !guideWindow->Guide().PagePath().empty();
         f.illustrationExists = illustrationWindow != nullptr;
         f.illustrationVisible = illustrationWindow && illustrationWindow->IsShown();
         f.rewardAvailable = state.rewardAvailable;
@@ -753,7 +752,7 @@ void CMainFrame::OnSetup() {
     dialog.playSounds = state.playSounds;
     dialog.recordData = state.recordData;
     dialog.level = state.level;
-    const int32_t colorErrors = storyWindow ? storyWindow->Story().colorErrors : 0;
+    const int32_t colorErrors = storyWindow ? storyWindow->Story().ColorErrors() : 0;
     dialog.colorErrors = colorErrors;
     if (dialog.RunModal() != kResultOk) {
         return;
@@ -773,7 +772,7 @@ void CMainFrame::OnSetup() {
         ClearGameCounters(state);
         if (storyWindow && !state.storyName.empty()) {
             StoryPage& story = storyWindow->Story();
-            story.colorErrors = dialog.colorErrors;
+            story.SetColorErrors(dialog.colorErrors);
             BeginStoryText(state, story);
             state.gameStartTime = services_.clock.Now();
             state.gameStartTimeSet = true;
@@ -797,7 +796,7 @@ void CMainFrame::OnGameStatistics() {
 }
 
 bool CMainFrame::StoryLoaded() const {
-    return storyWindow && !storyWindow->Story().pagePath.empty();
+    return storyWindow && !storyWindow->Story().PagePath().empty();
 }
 
 FileDialogRequest CMainFrame::SavedGameDialog(QWidget* owner) const {
@@ -866,8 +865,9 @@ void CMainFrame::ApplySaved(const SavedGame& saved) {
     ShowPanes();
     // A saved game with no error left is a finished story: it earns what the
     // last correction would have, or the child would have nothing to do.
-    const bool hasErrors = std::any_of(story.fields.begin(), story.fields.end(), [](auto& f) {
-        return f->active && f->code.size() > 1 && f->code[1] != kErrorlessDigit;
+    const auto& fields = story.Fields();
+    const bool hasErrors = std::any_of(fields.begin(), fields.end(), [](auto& f) {
+        return f->active && !AnswerCode(f->code).Errorless();
     });
     if (!ended_ && session_ && hasErrors && story.UncorrectedErrors() == 0) {
         session_->FinishStory();
@@ -904,7 +904,7 @@ void CMainFrame::OpenGame() {
 }
 
 void CMainFrame::AppendStatisticsRecord() {
-    const std::string caption = storyWindow ? storyWindow->Story().caption : std::string();
+    const std::string caption = storyWindow ? storyWindow->Story().Caption() : std::string();
     ink::AppendStatisticsRecord(state, caption, services_.clock.Now(), files_, services_.fileStore,
                                 services_.messages);
 }

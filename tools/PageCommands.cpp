@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
@@ -68,59 +69,59 @@ void WriteRect(JsonWriter& j, std::string_view key, const Rect& r) {
 std::string PageJson(const HtfPage& page) {
     JsonWriter j;
     j.BeginObject();
-    j.Field("caption", page.caption);
-    j.Field("pagePath", page.pagePath);
+    j.Field("caption", page.Caption());
+    j.Field("pagePath", page.PagePath());
     j.Key("heights").BeginObject();
-    j.Field("heading", page.headingHeight);
-    j.Field("body", page.bodyHeight);
-    j.Field("large", page.largeHeight);
-    j.Field("medium", page.mediumHeight);
-    j.Field("small", page.smallHeight);
+    j.Field("heading", page.Metrics().headingHeight);
+    j.Field("body", page.Metrics().bodyHeight);
+    j.Field("large", page.Metrics().largeHeight);
+    j.Field("medium", page.Metrics().mediumHeight);
+    j.Field("small", page.Metrics().smallHeight);
     j.EndObject();
-    j.Field("tabWidth", page.tabWidth);
-    j.Field("documentHeight", page.documentHeight);
-    j.IntArray("scrollRange", {0, static_cast<int64_t>(page.rows.size()) - 1});
-    j.Field("fieldPrefixChar", page.fieldPrefixChar);
+    j.Field("tabWidth", page.Metrics().tabWidth);
+    j.Field("documentHeight", page.DocumentHeight());
+    j.IntArray("scrollRange", {0, static_cast<int64_t>(page.Rows().size()) - 1});
+    j.Field("fieldPrefixChar", page.FieldPrefix());
     j.Key("elements").BeginArray();
-    for (const HtfElement& e : page.elements) {
+    for (const HtfElement& e : page.Elements()) {
         j.BeginObject().Field("text", e.text).Field("type", e.type).Field("rowEnd", e.rowEnd);
         j.EndObject();
     }
     j.EndArray();
     j.Key("rows").BeginArray();
-    for (const HtfRow& r : page.rows) {
+    for (const HtfRow& r : page.Rows()) {
         j.BeginObject().Field("firstElement", r.firstElement).Field("height", r.height);
         j.Field("top", r.top).EndObject();
     }
     j.EndArray();
     j.Key("scrollLines").BeginArray();
-    for (const HtfRow& r : page.scrollLines) {
+    for (const HtfRow& r : page.ScrollLines()) {
         j.BeginObject().Field("row", r.firstElement).Field("height", r.height);
         j.Field("top", r.top).EndObject();
     }
     j.EndArray();
     j.Key("links").BeginArray();
-    for (const HtfLink& l : page.links) {
+    for (const HtfLink& l : page.Links()) {
         j.BeginObject();
         WriteRect(j, "hotSpot", l.hotSpot);
         j.Field("target", l.target).Field("opensPicture", l.opensPicture).EndObject();
     }
     j.EndArray();
     j.Key("answerButtons").BeginArray();
-    for (const AnswerButtonRecord& b : page.answerButtons) {
+    for (const AnswerButtonRecord& b : page.AnswerButtons()) {
         j.BeginObject().Field("id", b.id).Field("answerCode", b.answerCode);
         j.Field("scrollLine", b.scrollLine).EndObject();
     }
     j.EndArray();
     j.Key("fields").BeginArray();
-    for (const auto& f : page.fields) {
+    for (const auto& f : page.Fields()) {
         j.BeginObject();
         j.Field("code", f->code).Field("active", f->active).Field("corrected", f->corrected);
         j.Field("lineIndex", f->lineIndex).Field("embedded", f->embedded);
         j.Key("inner");
         std::optional<int64_t> innerIndex;
-        for (size_t k = 0; k < page.fields.size(); ++k) {
-            if (f->inner && page.fields[k].get() == f->inner) {
+        for (size_t k = 0; k < page.Fields().size(); ++k) {
+            if (f->inner && page.Fields()[k].get() == f->inner) {
                 innerIndex = static_cast<int64_t>(k);
             }
         }
@@ -163,9 +164,9 @@ int LoadForTool(HtfPage& page, const std::string& file, const PageOptions& o, bo
         std::fprintf(stderr, "inkwarden-tool: cannot read %s\n", file.c_str());
         return 1;
     }
-    page.codePrefix = prefix;
-    int ok = layout ? page.LoadFromReader(*reader, file, 0, 1, o.level)
-                    : page.LoadWithoutLayout(*reader, file, 0, 1, o.level);
+    const FieldFilter levelRule = StoryPage::LevelRule(o.level, prefix);
+    int ok = layout ? page.LoadFromReader(*reader, file, {.leaveOut = levelRule})
+                    : page.LoadWithoutLayout(*reader, file, {.leaveOut = levelRule});
     return ok ? 0 : 1;
 }
 
@@ -211,29 +212,30 @@ int RunRender(const Args& args) {
     StderrMessages messages;
     FileLookup files(std::filesystem::current_path(), FileLookup::Reach::AnyPath);
     HtfPage page(messages, files);
-    page.colorErrors = o->story ? 0 : 1;
+    page.SetColorErrors(o->story ? 0 : 1);
     if (int rc = LoadForTool(page, o->positional[0], *o, true)) {
         return rc;
     }
-    if (!page.PagePicture()) {
+    const Surface* picture = page.PagePicture();
+    if (!picture) {
         std::fprintf(stderr, "inkwarden-tool: the page picture could not be made\n");
         return 1;
     }
+    std::unique_ptr<Surface> withButtons;
     if (o->buttons) {
         // A preview only: in the game the buttons are windows over the picture.
-        for (const AnswerButtonRecord& b : page.answerButtons) {
-            if (b.scrollLine < 0 || static_cast<size_t>(b.scrollLine) >= page.scrollLines.size()) {
+        withButtons = picture->Copy();
+        for (size_t i = 0; i < page.AnswerButtons().size(); ++i) {
+            const Rect r = page.AnswerButtonRect(i);
+            if (r.Width() == 0) {
                 continue;
             }
-            const int32_t top = page.scrollLines[static_cast<size_t>(b.scrollLine)].top + 4;
-            page.pageImage->Fill({5, top, 5 + kAnswerButtonWidth, top + kAnswerButtonHeight},
-                                 {128, 128, 128});
-            page.pageImage->Fill(
-                {6, top + 1, 4 + kAnswerButtonWidth, top + kAnswerButtonHeight - 1},
-                {192, 192, 192});
+            withButtons->Fill(r, {128, 128, 128});
+            withButtons->Fill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, {192, 192, 192});
         }
+        picture = withButtons.get();
     }
-    if (!page.pageImage->SavePng(o->positional[1])) {
+    if (!picture->SavePng(o->positional[1])) {
         std::fprintf(stderr, "inkwarden-tool: cannot write %s\n", o->positional[1].c_str());
         return 1;
     }

@@ -73,7 +73,6 @@ int RunRestore(const Args& args) {
 
     ScriptedMessages messages;
     StoryPage story(messages, files);
-    story.codePrefix = state.codePrefix;
     std::string error;
     const auto saved = OpenSavedGame(std::filesystem::absolute(file), state, files, error);
     if (saved) {
@@ -95,9 +94,9 @@ int RunRestore(const Args& args) {
         j.Field(counter.name, state.*counter.member);
     }
     j.Field("totalErrors", state.totalErrors);
-    j.Field("caption", story.caption);
+    j.Field("caption", story.Caption());
     j.Key("fields").BeginArray();
-    for (const auto& field : story.fields) {
+    for (const auto& field : story.Fields()) {
         j.BeginObject().Field("code", field->code).Field("corrected", field->corrected).EndObject();
     }
     j.EndArray();

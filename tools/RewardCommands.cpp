@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/ui/ClassicRandom.h"
+#include "platform/ClassicRandom.h"
 #include "reward/ScoreTable.h"
 #include "reward/WordList.h"
 #include "tools/Commands.h"

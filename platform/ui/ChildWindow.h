@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ScrollRequest.h"
 #include "platform/Surface.h"
 #include "platform/ui/CommandTarget.h"
 #include "platform/ui/TimerService.h"
@@ -31,18 +32,6 @@ struct ChildStyle {
     bool minimizeBox = false;
     bool maximizeBox = false;
     bool verticalScrollBar = false;  // shown from the start
-};
-
-enum class ScrollRequest {
-    LineUp,
-    LineDown,
-    PageUp,
-    PageDown,
-    ThumbPosition,  // the thumb was let go
-    ThumbTrack,     // the thumb is being dragged
-    Top,
-    Bottom,
-    EndScroll,
 };
 
 // A window in the frame's client area. The game's windows derive from it and

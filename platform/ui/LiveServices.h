@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/ClassicRandom.h"
 #include "platform/FileLookup.h"
-#include "platform/ui/ClassicRandom.h"
+#include "platform/SystemClock.h"
 #include "platform/ui/EventLoopTimers.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PrinterChooser.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/SystemClock.h"
 #include "platform/ui/WavSound.h"
 
 namespace ink {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/FixedClock.h"
 #include "platform/Messages.h"
-#include "platform/ui/FixedClock.h"
+#include "platform/RecordingSound.h"
+#include "platform/ScriptedRandom.h"
 #include "platform/ui/RecordingHelp.h"
-#include "platform/ui/RecordingSound.h"
 #include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/ScriptedPrinting.h"
-#include "platform/ui/ScriptedRandom.h"
 #include "platform/ui/ScriptedTimers.h"
 #include "platform/ui/Services.h"
 

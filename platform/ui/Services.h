@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/FileStore.h"
 #include "platform/Messages.h"
-#include "platform/ui/Clock.h"
+#include "platform/RandomService.h"
+#include "platform/SoundService.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/HelpService.h"
 #include "platform/ui/PrintService.h"
-#include "platform/ui/RandomService.h"
-#include "platform/ui/SoundService.h"
 #include "platform/ui/TimerService.h"
 
 namespace ink {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/FileLookup.h"
-#include "platform/ui/SoundService.h"
+#include "platform/SoundService.h"
 
 class QSoundEffect;
 

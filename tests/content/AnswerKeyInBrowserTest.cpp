@@ -81,7 +81,7 @@ std::string Expected(const fs::path& items) {
             PlayRig rig(files, catalogue->codePrefix);
             EXPECT_EQ(rig.StartStory(story.stem, level), "");
             int errorless = 0;
-            for (const auto& f : rig.story.fields) {
+            for (const auto& f : rig.story.Fields()) {
                 const char digit = f->code.size() > 1 ? f->code[1] : '\0';
                 errorless += f->active && digit == '0';
                 if (f->active && digit >= '1' && digit <= '6') {

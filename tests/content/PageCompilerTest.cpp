@@ -28,7 +28,7 @@ struct Loaded {
     explicit Loaded(const std::string& htf)
         : files(std::filesystem::path()), page(messages, files) {
         TextFileReader reader(htf);
-        EXPECT_EQ(page.LoadFromReader(reader, "page.htf", 0, 1, 0), 1);
+        EXPECT_EQ(page.LoadFromReader(reader, "page.htf"), 1);
     }
     ScriptedMessages messages;
     FileLookup files;
@@ -65,32 +65,34 @@ TEST(PageCompiler, RulesWithButtonsAndTheirIndents) {
     EXPECT_EQ(out->name, "K3");
     Loaded l(out->htf);
     HtfPage& page = l.page;
-    ASSERT_EQ(page.answerButtons.size(), 3u);
-    EXPECT_EQ(page.answerButtons[0].answerCode, "K3.1");
-    EXPECT_EQ(page.answerButtons[2].answerCode, "K3.3");
+    ASSERT_EQ(page.AnswerButtons().size(), 3u);
+    EXPECT_EQ(page.AnswerButtons()[0].answerCode, "K3.1");
+    EXPECT_EQ(page.AnswerButtons()[2].answerCode, "K3.3");
     // One button per row, each far enough below the one before to be drawn
     // whole, and each shown.
-    for (size_t i = 1; i < page.answerButtons.size(); ++i) {
-        const int32_t before = page.scrollLines[size_t(page.answerButtons[i - 1].scrollLine)].top;
-        const int32_t now = page.scrollLines[size_t(page.answerButtons[i].scrollLine)].top;
+    for (size_t i = 1; i < page.AnswerButtons().size(); ++i) {
+        const int32_t before =
+            page.ScrollLines()[size_t(page.AnswerButtons()[i - 1].scrollLine)].top;
+        const int32_t now = page.ScrollLines()[size_t(page.AnswerButtons()[i].scrollLine)].top;
         EXPECT_GE(now - before, kButtonClearance) << i;
     }
-    for (const AnswerButtonRecord& b : page.answerButtons) {
+    for (const AnswerButtonRecord& b : page.AnswerButtons()) {
         EXPECT_TRUE(b.visible);
     }
     // The first rule's later rows line up after its button.
-    const int32_t firstTop = page.scrollLines[size_t(page.answerButtons[0].scrollLine)].top + 5;
-    const int32_t secondTop = page.scrollLines[size_t(page.answerButtons[1].scrollLine)].top + 5;
-    EXPECT_GE(secondTop - firstTop, 3 * page.bodyHeight);
+    const int32_t firstTop = page.ScrollLines()[size_t(page.AnswerButtons()[0].scrollLine)].top + 5;
+    const int32_t secondTop =
+        page.ScrollLines()[size_t(page.AnswerButtons()[1].scrollLine)].top + 5;
+    EXPECT_GE(secondTop - firstTop, 3 * page.Metrics().bodyHeight);
     EXPECT_FALSE(InkLeftOf(page, 45, firstTop, secondTop));
     // Links keep their targets, the game's names for them.
-    ASSERT_EQ(page.links.size(), 3u);
-    EXPECT_EQ(page.links[0].target, "K31.htf");
-    EXPECT_EQ(page.links[1].target, "K3x.dib");
-    EXPECT_EQ(page.links[2].target, "kite.dib");
-    EXPECT_EQ(page.links[2].opensPicture, 1);
+    ASSERT_EQ(page.Links().size(), 3u);
+    EXPECT_EQ(page.Links()[0].target, "K31.htf");
+    EXPECT_EQ(page.Links()[1].target, "K3x.dib");
+    EXPECT_EQ(page.Links()[2].target, "kite.dib");
+    EXPECT_EQ(page.Links()[2].opensPicture, 1);
     // The list item's link starts after its bullet, not at the margin.
-    EXPECT_GT(page.links[0].hotSpot.left, 10);
+    EXPECT_GT(page.Links()[0].hotSpot.left, 10);
 }
 
 TEST(PageCompiler, StylesHeadingsAndSpaces) {
@@ -110,7 +112,7 @@ TEST(PageCompiler, StylesHeadingsAndSpaces) {
     Loaded l(out->htf);
     std::vector<int32_t> types;
     std::string quoted;
-    for (const HtfElement& e : l.page.elements) {
+    for (const HtfElement& e : l.page.Elements()) {
         types.push_back(e.type);
         if (e.text.find("quoted") != std::string::npos) {
             quoted = e.text;
@@ -123,7 +125,7 @@ TEST(PageCompiler, StylesHeadingsAndSpaces) {
         EXPECT_TRUE(has(t)) << t;
     }
     EXPECT_EQ(quoted, "quoted { braces }");
-    EXPECT_EQ(l.page.links.at(0).target, "K7.htf");
+    EXPECT_EQ(l.page.Links().at(0).target, "K7.htf");
 }
 
 struct Mistake {

@@ -42,12 +42,12 @@ TEST_P(PlayThrough, AnsweringEachFieldWithItsCodeFinishesTheStory) {
     const int32_t errors = s.totalErrors;
     EXPECT_EQ(errors, level == kBeginning ? 9 : 12);
     size_t errorsLeft = 0;
-    for (const auto& f : rig.story.fields) {
+    for (const auto& f : rig.story.Fields()) {
         errorsLeft += (!f->corrected && f->code[1] != '0') ? 1 : 0;
     }
     ASSERT_EQ(errorsLeft, size_t(errors));
     int errorlessTaken = 0;
-    for (const auto& f : rig.story.fields) {
+    for (const auto& f : rig.story.Fields()) {
         if (f->corrected) {
             continue;
         }
@@ -97,13 +97,13 @@ TEST_P(HintEscalation, ThroughThePagesTheGameNames) {
     const int level = GetParam();
     ASSERT_EQ(rig.StartStory("kite.", level), "");
     auto find = [&](const std::string& code) -> StoryField& {
-        for (auto& f : rig.story.fields) {
+        for (auto& f : rig.story.Fields()) {
             if (f->code == code) {
                 return *f;
             }
         }
         ADD_FAILURE() << code;
-        return *rig.story.fields.front();
+        return *rig.story.Fields().front();
     };
     struct Case {
         const char* code;

@@ -52,32 +52,22 @@ std::string Joined(const StoryField& f, bool corrected) {
 struct Loaded {
     explicit Loaded(const std::string& htf, int level = kAdvanced)
         : files(std::filesystem::path()), page(messages, files) {
-        page.codePrefix = "K";
         TextFileReader reader(htf);
-        EXPECT_EQ(page.LoadFromReader(reader, "tale.htf", 0, 1, level), 1);
+        EXPECT_EQ(
+            page.LoadFromReader(reader, "tale.htf", {.leaveOut = StoryPage::LevelRule(level, "K")}),
+            1);
     }
     ScriptedMessages messages;
     FileLookup files;
     StoryPage page;
 };
 
-// The widest row end the game's own layout reaches, as its Redraw reports
-// it when it widens the window.
-class WidthProbe : public PageHost {
-public:
-    int32_t WindowWidth() const override { return 0; }
-    void ResizeWidth(int32_t width) override { widest = width - 18 - 15; }
-    int32_t widest = -1;
-};
-
+// The widest row end the game's own layout reaches, as it measures it when
+// it widens the window.
 int32_t LayoutWidest(HtfPage& page) {
-    WidthProbe probe;
-    page.SetHost(&probe);
-    page.widenedOnce = 0;
-    page.Redraw();
-    int32_t widest = probe.widest;
+    int32_t widest = page.WidestRow();
     // Lines that end inside a field end where its segment ends.
-    for (const auto& f : page.fields) {
+    for (const auto& f : page.Fields()) {
         for (size_t k = 0; k + 1 < f->segments.size(); ++k) {
             widest = std::max(widest, f->RectInForce(f->segments[k]).right);
         }
@@ -98,7 +88,7 @@ TEST(StoryCompiler, TheGamesLoaderReadsExactlyTheSourcesFields) {
     const CompiledStory kite = CompileKite();
     EXPECT_EQ(kite.stem, "kite.");
     Loaded main(kite.main.htf);
-    EXPECT_EQ(main.page.caption, "The Kite Contest");
+    EXPECT_EQ(main.page.Caption(), "The Kite Contest");
     struct Want {
         const char* code;
         const char* shown;
@@ -119,25 +109,25 @@ TEST(StoryCompiler, TheGamesLoaderReadsExactlyTheSourcesFields) {
         {"K5.3", "Nadias", "Nadia's"},
         {"K4.2", "good", "well"},
     };
-    ASSERT_EQ(main.page.fields.size(), std::size(want));
+    ASSERT_EQ(main.page.Fields().size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
-        EXPECT_EQ(main.page.fields[i]->code, want[i].code) << i;
-        EXPECT_EQ(Joined(*main.page.fields[i], false), want[i].shown) << i;
+        EXPECT_EQ(main.page.Fields()[i]->code, want[i].code) << i;
+        EXPECT_EQ(Joined(*main.page.Fields()[i], false), want[i].shown) << i;
     }
-    EXPECT_EQ(main.page.fields[3]->embedded, 1);
-    EXPECT_EQ(main.page.fields[4]->inner, main.page.fields[3].get());
-    for (auto& f : main.page.fields) {
+    EXPECT_EQ(main.page.Fields()[3]->embedded, 1);
+    EXPECT_EQ(main.page.Fields()[4]->inner, main.page.Fields()[3].get());
+    for (auto& f : main.page.Fields()) {
         f->corrected = 1;
     }
     for (size_t i = 0; i < std::size(want); ++i) {
-        EXPECT_EQ(Joined(*main.page.fields[i], true), want[i].corrected) << i;
+        EXPECT_EQ(Joined(*main.page.Fields()[i], true), want[i].corrected) << i;
     }
 
     // The Beginning version leaves out the two errors noted so; the inner
     // error of the left-out pair stands on its own.
     Loaded beginning(kite.beginning.htf, kBeginning);
     std::vector<std::string> codes;
-    for (const auto& f : beginning.page.fields) {
+    for (const auto& f : beginning.page.Fields()) {
         codes.push_back(f->code);
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"K1.2", "K6.1", "K3.1", "K31.2", "K1.1", "K4.1",
@@ -150,7 +140,7 @@ TEST(StoryCompiler, ErrorListsCountTheFieldsAtEveryLevel) {
     auto plainRecords = [](const std::string& htf) {
         Loaded l(htf);
         int32_t n = 0;
-        for (const HtfElement& e : l.page.elements) {
+        for (const HtfElement& e : l.page.Elements()) {
             n += (e.type == kText && !e.text.empty()) ? 1 : 0;
         }
         return n;
@@ -172,7 +162,7 @@ TEST(StoryCompiler, EveryRowFitsBeforeAndAfterCorrection) {
             EXPECT_LE(MeasuredWidest(l.page, FieldStates::Widest), edge);
             // The measuring follows the game's own layout in both states.
             for (int corrected : {0, 1}) {
-                for (auto& f : l.page.fields) {
+                for (auto& f : l.page.Fields()) {
                     f->corrected = corrected;
                 }
                 EXPECT_EQ(MeasuredWidest(l.page, FieldStates::AsLoaded), LayoutWidest(l.page));
@@ -186,7 +176,7 @@ TEST(StoryCompiler, FieldsThatCrossARowAreSplitIntoSegments) {
     const CompiledStory narrow = CompileKite(140);
     Loaded l(narrow.main.htf);
     size_t split = 0;
-    for (const auto& f : l.page.fields) {
+    for (const auto& f : l.page.Fields()) {
         if (f->segments.size() > 1) {
             ++split;
             // Each later segment starts a new line at the margin.
@@ -196,7 +186,7 @@ TEST(StoryCompiler, FieldsThatCrossARowAreSplitIntoSegments) {
     }
     EXPECT_GE(split, 3u);
     // The content error runs over rows; its field still reads back whole.
-    const StoryField& content = *l.page.fields[10];
+    const StoryField& content = *l.page.Fields()[10];
     ASSERT_EQ(content.code, "K2.1");
     EXPECT_GT(content.segments.size(), 1u);
     EXPECT_EQ(Joined(content, false), "Everyone cheered for the blue dragon.");
@@ -209,11 +199,11 @@ TEST(StoryCompiler, AFieldThatFillsItsRowIsDrawnInTheBodyFont) {
     Loaded l(out->main.htf);
     // A field record that ends its row takes the style of the record before
     // it, so a plain text record stands there instead of the heading.
-    for (size_t i = 0; i < l.page.elements.size(); ++i) {
-        const HtfElement& e = l.page.elements[i];
+    for (size_t i = 0; i < l.page.Elements().size(); ++i) {
+        const HtfElement& e = l.page.Elements()[i];
         if (e.type == kField && e.rowEnd == 1) {
             ASSERT_GT(i, 0u);
-            EXPECT_EQ(l.page.elements[i - 1].type, kText);
+            EXPECT_EQ(l.page.Elements()[i - 1].type, kText);
         }
     }
     EXPECT_EQ(MeasuredWidest(l.page, FieldStates::AsLoaded), LayoutWidest(l.page));

@@ -25,7 +25,7 @@ public:
     void HideGuide(bool clearPage) override {
         visible = false;
         if (clearPage && guide) {
-            guide->pagePath.clear();
+            guide->ForgetPagePath();
         }
     }
     void ShowGuideNormal() override { visible = true; }
@@ -62,7 +62,6 @@ protected:
         Write("K9.htf", Lines({"Hints"}) + TextRecord("Look closely.", 1));
         Write("K2.htf", Lines({"Content"}) + Button("K2.1") + TextRecord("Facts fit.", 1));
         state.codePrefix = "K";
-        story.codePrefix = "K";
         guide.SetGuideHost(&frame);
         frame.guide = &guide;
     }
@@ -77,11 +76,13 @@ protected:
             TextRecord(" off.", 1) + FieldRecord("K2.1", "Dogs fly.", "Dogs bark.", 1) +
             FieldRecord("K0", "All good.", "All good.", 1) + FieldRecord("K3x.2", "a", "an", 1);
         TextFileReader reader(text);
-        ASSERT_EQ(story.LoadFromReader(reader, "tale.htf", 0, 1, level), 1);
+        ASSERT_EQ(story.LoadFromReader(reader, "tale.htf",
+                                       {.leaveOut = StoryPage::LevelRule(level, "K")}),
+                  1);
         state.totalErrors = state.errorsRemaining = errors;
         session.RetitleStory();
     }
-    StoryField& Field(size_t i) { return *story.fields[i]; }
+    StoryField& Field(size_t i) { return *story.Fields()[i]; }
 
     test::TempDir temp;
     std::filesystem::path root;
@@ -101,7 +102,7 @@ TEST_F(GameSessionTest, WrongOrMissingSelectionCountsAnIncorrectButton) {
     EXPECT_EQ(session.CheckAnswer("K3.2"), 0);
     EXPECT_EQ(state.incorrectButtons, 2);
     EXPECT_EQ(frame.panes[1], "Incorrect Buttons Selected : 2");
-    EXPECT_EQ(story.selectedField, &Field(0));  // a wrong answer keeps the selection
+    EXPECT_EQ(story.SelectedField(), &Field(0));  // a wrong answer keeps the selection
     EXPECT_EQ(frame.cues,
               (std::vector<std::string>{"items\\data\\134.wav", "items\\data\\134.wav"}));
 }
@@ -114,7 +115,7 @@ TEST_F(GameSessionTest, RightAnswersCorrectCountAndFinish) {
     session.CountCorrection();
     session.ScoreAnswer("K3.1");
     EXPECT_EQ(Field(0).corrected, 1);
-    EXPECT_EQ(story.selectedField, nullptr);
+    EXPECT_EQ(story.SelectedField(), nullptr);
     EXPECT_EQ(state.lastCorrectionAvailable, 1);
     EXPECT_EQ(state.lastUncorrected, "run");
     EXPECT_EQ(state.lastCorrected, "ran");
@@ -144,7 +145,7 @@ TEST_F(GameSessionTest, ErrorlessCommand) {
     story.SelectField(Field(0));
     session.OnErrorless();
     EXPECT_EQ(state.incorrectButtons, 1);
-    EXPECT_EQ(story.selectedField, &Field(0));
+    EXPECT_EQ(story.SelectedField(), &Field(0));
 
     story.SelectField(Field(2));
     session.OnErrorless();
@@ -161,7 +162,7 @@ TEST_F(GameSessionTest, HintWithoutSelectionSelectsFirstError) {
     EXPECT_EQ(state.hintsTaken, 1);
     EXPECT_EQ(frame.panes[0], "Hints Taken : 1");
     EXPECT_FALSE(frame.visible);
-    EXPECT_EQ(story.selectedField, &Field(1));  // the errorless field is never chosen
+    EXPECT_EQ(story.SelectedField(), &Field(1));  // the errorless field is never chosen
     EXPECT_EQ(frame.cues, std::vector<std::string>{"items\\data\\131.wav"});
 }
 
@@ -170,26 +171,26 @@ TEST_F(GameSessionTest, HintEscalationByCategory) {
     // Grammar, guide hidden: the category page, then the flashing answer.
     story.SelectField(Field(0));
     session.SeeErrorRule();
-    EXPECT_EQ(guide.pagePath, "Items\\data\\K3.htf");
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\K3.htf");
     EXPECT_TRUE(frame.visible);
     session.SeeErrorRule();
     EXPECT_EQ(guide.blinking, 1);
-    EXPECT_EQ(guide.answerButtons[guide.blinkButton].answerCode, "K3.1");
+    EXPECT_EQ(guide.AnswerButtons()[guide.blinkButton].answerCode, "K3.1");
 
     // Content: the hint page, the content page, then the flashing answer.
     story.SelectField(Field(1));
     session.SeeErrorRule();
-    EXPECT_EQ(guide.pagePath, "Items\\data\\K9.htf");
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\K9.htf");
     session.SeeErrorRule();
-    EXPECT_EQ(guide.pagePath, "Items\\data\\K2.htf");
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\K2.htf");
     session.SeeErrorRule();
     EXPECT_EQ(guide.blinking, 1);
-    EXPECT_EQ(guide.answerButtons[guide.blinkButton].answerCode, "K2.1");
+    EXPECT_EQ(guide.AnswerButtons()[guide.blinkButton].answerCode, "K2.1");
 
     // Errorless: the hint page, then the advice to press Errorless.
     story.SelectField(Field(2));
     session.SeeErrorRule();
-    EXPECT_EQ(guide.pagePath, "Items\\data\\K9.htf");
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\K9.htf");
     session.SeeErrorRule();
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].caption, "Hint...");
@@ -205,7 +206,7 @@ TEST_F(GameSessionTest, HintEscalationByCategory) {
 
 TEST_F(GameSessionTest, HintOnFinishedStoryCongratulatesWithoutCounting) {
     LoadStory(1, 0);
-    for (const auto& f : story.fields) {
+    for (const auto& f : story.Fields()) {
         f->corrected = 1;
     }
     session.SeeErrorRule();
@@ -217,21 +218,21 @@ TEST_F(GameSessionTest, HintOnFinishedStoryCongratulatesWithoutCounting) {
 TEST_F(GameSessionTest, TopicCommandsOpenFromTheProgramFolder) {
     state.basePath = root.string() + "\\";
     session.OpenTopic("3.htf");
-    EXPECT_EQ(guide.pagePath, state.basePath + "Items\\data\\K3.htf");
+    EXPECT_EQ(guide.PagePath(), state.basePath + "Items\\data\\K3.htf");
     EXPECT_TRUE(frame.visible);
     EXPECT_TRUE(frame.guideBarShown);
-    guide.scrollPos = 1;
+    guide.SetScrollPos(1);
     frame.visible = false;
     session.OpenTopic("3.htf");  // the same topic keeps its page and place
-    EXPECT_EQ(guide.scrollPos, 1);
+    EXPECT_EQ(guide.ScrollPos(), 1);
     EXPECT_TRUE(frame.visible);
 
     session.OpenTopic("ind.htf");  // missing: reported, and Back has no page
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text,
               "Unable to load " + state.basePath + "Items\\data\\Kind.htf");
-    EXPECT_TRUE(guide.pagePath.empty());
-    EXPECT_TRUE(guide.history.empty());
+    EXPECT_TRUE(guide.PagePath().empty());
+    EXPECT_TRUE(guide.History().empty());
 }
 
 }  // namespace

@@ -14,16 +14,16 @@ using test::TextRecord;
 
 class StoryPageTest : public ::testing::Test {
 protected:
-    StoryPageTest() : files(std::filesystem::temp_directory_path()), page(messages, files) {
-        page.codePrefix = "K";
-    }
+    StoryPageTest() : files(std::filesystem::temp_directory_path()), page(messages, files) {}
     void Load(const std::string& text, int level) {
         TextFileReader reader(text);
-        ASSERT_EQ(page.LoadFromReader(reader, "story.htf", 0, 1, level), 1);
+        ASSERT_EQ(page.LoadFromReader(reader, "story.htf",
+                                      {.leaveOut = StoryPage::LevelRule(level, "K")}),
+                  1);
     }
     std::vector<std::string> Codes() const {
         std::vector<std::string> out;
-        for (const auto& f : page.fields) {
+        for (const auto& f : page.Fields()) {
             out.push_back(f->code);
         }
         return out;
@@ -45,31 +45,31 @@ TEST_F(StoryPageTest, ErrorlessFieldsComeFromPlainTextInReadingOrder) {
     EXPECT_EQ(count, 4);
     EXPECT_EQ(Codes(), (std::vector<std::string>{"K0", "K3.1", "K0", "K0", "K2.4", "K0"}));
     // lineIndex is the number of completed rows before the text.
-    EXPECT_EQ(page.fields[0]->lineIndex, 0);
-    EXPECT_EQ(page.fields[2]->lineIndex, 0);
-    EXPECT_EQ(page.fields[3]->lineIndex, 1);
-    EXPECT_EQ(page.fields[5]->lineIndex, 4);
-    EXPECT_EQ(page.fields[5]->segments[0].uncorrectedText, "The end.");
-    EXPECT_EQ(page.fields[5]->segments[0].correctedText, "The end.");
-    EXPECT_EQ(page.elements[1].type, kField);
+    EXPECT_EQ(page.Fields()[0]->lineIndex, 0);
+    EXPECT_EQ(page.Fields()[2]->lineIndex, 0);
+    EXPECT_EQ(page.Fields()[3]->lineIndex, 1);
+    EXPECT_EQ(page.Fields()[5]->lineIndex, 4);
+    EXPECT_EQ(page.Fields()[5]->segments[0].uncorrectedText, "The end.");
+    EXPECT_EQ(page.Fields()[5]->segments[0].correctedText, "The end.");
+    EXPECT_EQ(page.Elements()[1].type, kField);
     // The generated fields are laid out where their text stood.
-    EXPECT_GT(page.fields[2]->segments[0].uncorrectedRect.left,
-              page.fields[1]->segments[0].uncorrectedRect.left);
+    EXPECT_GT(page.Fields()[2]->segments[0].uncorrectedRect.left,
+              page.Fields()[1]->segments[0].uncorrectedRect.left);
 }
 
 TEST_F(StoryPageTest, ClickSelectsOnlyUncorrectedFields) {
     Load(kStory, 0);  // the content field is disabled at Beginning
-    ASSERT_EQ(page.fields.size(), 2u);
-    const Rect grammar = page.fields[0]->segments[0].uncorrectedRect;
+    ASSERT_EQ(page.Fields().size(), 2u);
+    const Rect grammar = page.Fields()[0]->segments[0].uncorrectedRect;
     page.HitTest(grammar.left + 1, grammar.top + 1);
-    EXPECT_EQ(page.selectedField, page.fields[0].get());
+    EXPECT_EQ(page.SelectedField(), page.Fields()[0].get());
 
-    const StoryField& content = *page.fields[1];
+    const StoryField& content = *page.Fields()[1];
     EXPECT_EQ(content.active, 0);
     EXPECT_EQ(content.corrected, 1);
     const Rect r = content.segments[0].correctedRect;
     page.HitTest(r.left + 1, r.top + 1);
-    EXPECT_EQ(page.selectedField, nullptr);  // any click clears the selection
+    EXPECT_EQ(page.SelectedField(), nullptr);  // any click clears the selection
     EXPECT_TRUE(messages.Shown().empty());
 }
 
@@ -79,19 +79,19 @@ TEST_F(StoryPageTest, ClickOnCorrectedInnerFieldReachesOuterField) {
                "wint", "0",         "0",  "went", "end",           "K3.2",  "start", "0",
                "0",    "she ^ out", "0",  "0",    "she ^ outside", "end"});
     Load(nested, 1);
-    ASSERT_EQ(page.fields.size(), 2u);
-    StoryField& inner = *page.fields[0];
-    StoryField& outer = *page.fields[1];
+    ASSERT_EQ(page.Fields().size(), 2u);
+    StoryField& inner = *page.Fields()[0];
+    StoryField& outer = *page.Fields()[1];
     ASSERT_EQ(outer.inner, &inner);
     const Rect word = inner.segments[0].uncorrectedRect;
     page.HitTest(word.left + 2, word.top + 1);
-    EXPECT_EQ(page.selectedField, &inner);
+    EXPECT_EQ(page.SelectedField(), &inner);
 
     inner.corrected = 1;
     page.Redraw();
     const Rect again = inner.segments[0].correctedRect;
     page.HitTest(again.left + 2, again.top + 1);
-    EXPECT_EQ(page.selectedField, &outer);
+    EXPECT_EQ(page.SelectedField(), &outer);
 }
 
 TEST_F(StoryPageTest, SelectFirstErrorSkipsErrorlessAndCorrectedFields) {
@@ -101,15 +101,15 @@ TEST_F(StoryPageTest, SelectFirstErrorSkipsErrorlessAndCorrectedFields) {
     }
     text += FieldRecord("K0", "fine", "fine", 1) + FieldRecord("K5.1", "a", "b", 1);
     Load(text, 2);
-    page.fields[0]->corrected = 0;
+    page.Fields()[0]->corrected = 0;
     page.SelectFirstError();
-    ASSERT_EQ(page.selectedField, page.fields[1].get());
-    EXPECT_EQ(page.scrollPos, page.fields[1]->lineIndex - 3);
+    ASSERT_EQ(page.SelectedField(), page.Fields()[1].get());
+    EXPECT_EQ(page.ScrollPos(), page.Fields()[1]->lineIndex - 3);
 
-    page.fields[1]->corrected = 1;
-    page.selectedField = nullptr;
+    page.Fields()[1]->corrected = 1;
+    page.SetSelectedField(nullptr);
     page.SelectFirstError();
-    EXPECT_EQ(page.selectedField, nullptr);
+    EXPECT_EQ(page.SelectedField(), nullptr);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(FieldDrawing, ColourFollowsTheFieldStateAndColorErrors) {
         dc->Fill({0, 0, 300, 120}, Rgb{255, 255, 255});
         dc->SetTextColor(Rgb{1, 2, 3});
         int32_t x = 10, y = 10;
-        page.DrawField(*field, *dc, x, y, 5, page.tabWidth, true, c.colorErrors);
+        page.DrawField(*field, *dc, x, y, 5, page.Metrics().tabWidth, true, c.colorErrors);
         EXPECT_EQ(dc->TextColor(), c.colour);
         EXPECT_GT(InkOf(*dc, field->RectInForce(field->segments[0]), c.colour), 0);
     }
@@ -82,7 +82,7 @@ TEST_F(FieldDrawing, OneSegmentSetsTheRectangleInForceAndAdvancesX) {
     auto field = MakeField({{"Wrong words", "Right"}});
     Untouch(*field);
     int32_t x = 40, y = 20;
-    const TextExtent size = page.DrawField(*field, *dc, x, y, 5, page.tabWidth, true, 1);
+    const TextExtent size = page.DrawField(*field, *dc, x, y, 5, page.Metrics().tabWidth, true, 1);
     const int w = Body("Wrong words");
     EXPECT_EQ(size.width, w);
     EXPECT_EQ(size.height, 0);
@@ -93,7 +93,7 @@ TEST_F(FieldDrawing, OneSegmentSetsTheRectangleInForceAndAdvancesX) {
 
     field->corrected = 1;
     x = 40;
-    page.DrawField(*field, *dc, x, y, 5, page.tabWidth, true, 1);
+    page.DrawField(*field, *dc, x, y, 5, page.Metrics().tabWidth, true, 1);
     EXPECT_EQ(field->segments[0].correctedRect,
               (Rect{39, 20, 40 + Body("Right"), 20 + BodyCell()}));
     EXPECT_EQ(x, 40 + Body("Right"));
@@ -103,7 +103,7 @@ TEST_F(FieldDrawing, LaterSegmentsStartNewLinesAtTheLeftMargin) {
     auto field = MakeField({{"first line", "x"}, {"second line", "y"}, {"end", "z"}});
     int32_t x = 60, y = 10;
     const int cell = BodyCell();
-    const TextExtent size = page.DrawField(*field, *dc, x, y, 25, page.tabWidth, true, 1);
+    const TextExtent size = page.DrawField(*field, *dc, x, y, 25, page.Metrics().tabWidth, true, 1);
     const auto& s = field->segments;
     EXPECT_EQ(s[0].uncorrectedRect, (Rect{59, 10, 60 + Body("first line"), 10 + cell}));
     EXPECT_EQ(s[1].uncorrectedRect, (Rect{24, 10 + cell, 25 + Body("second line"), 10 + 2 * cell}));
@@ -119,12 +119,12 @@ TEST_F(FieldDrawing, MeasuringDrawsNothingButPlacesTheSegments) {
     auto drawn = MakeField({{"first line", "x"}, {"second", "y"}});
     auto measured = MakeField({{"first line", "x"}, {"second", "y"}});
     int32_t x = 30, y = 5;
-    const TextExtent a = page.DrawField(*measured, *dc, x, y, 5, page.tabWidth, false, 1);
+    const TextExtent a = page.DrawField(*measured, *dc, x, y, 5, page.Metrics().tabWidth, false, 1);
     EXPECT_TRUE(AllWhite(*dc, {0, 0, 300, 120}));
     const int32_t measuredX = x, measuredY = y;
     x = 30;
     y = 5;
-    const TextExtent b = page.DrawField(*drawn, *dc, x, y, 5, page.tabWidth, true, 1);
+    const TextExtent b = page.DrawField(*drawn, *dc, x, y, 5, page.Metrics().tabWidth, true, 1);
     EXPECT_FALSE(AllWhite(*dc, {0, 0, 300, 120}));
     EXPECT_EQ(a.width, b.width);
     EXPECT_EQ(a.height, b.height);
@@ -137,10 +137,10 @@ TEST_F(FieldDrawing, MeasuringDrawsNothingButPlacesTheSegments) {
 
 TEST_F(FieldDrawing, TabsCountFromTheStartOfTheSegment) {
     auto field = MakeField({{"a\tb", "a\tb"}});
-    ASSERT_LT(Body("a"), page.tabWidth);
+    ASSERT_LT(Body("a"), page.Metrics().tabWidth);
     int32_t x = 7, y = 0;
-    page.DrawField(*field, *dc, x, y, 5, page.tabWidth, true, 1);
-    EXPECT_EQ(x, 7 + page.tabWidth + Body("b"));
+    page.DrawField(*field, *dc, x, y, 5, page.Metrics().tabWidth, true, 1);
+    EXPECT_EQ(x, 7 + page.Metrics().tabWidth + Body("b"));
 }
 
 TEST_F(FieldDrawing, CaretIsReplacedByTheInnerTextAndPlacesTheInnerField) {
@@ -150,7 +150,7 @@ TEST_F(FieldDrawing, CaretIsReplacedByTheInnerTextAndPlacesTheInnerField) {
     Untouch(*inner);
     int32_t x = 30, y = 10;
     const int cell = BodyCell();
-    page.DrawField(*outer, *dc, x, y, 5, page.tabWidth, true, 1);
+    page.DrawField(*outer, *dc, x, y, 5, page.Metrics().tabWidth, true, 1);
     const int innerLeft = 30 + Body("the ");
     EXPECT_EQ(inner->segments[0].uncorrectedRect,
               (Rect{innerLeft - 1, 10, innerLeft + Body("big"), 10 + cell}));
@@ -164,7 +164,7 @@ TEST_F(FieldDrawing, CaretIsReplacedByTheInnerTextAndPlacesTheInnerField) {
     // A corrected inner field shows, and is placed by, its corrected text.
     inner->corrected = 1;
     x = 30;
-    page.DrawField(*outer, *dc, x, y, 5, page.tabWidth, true, 1);
+    page.DrawField(*outer, *dc, x, y, 5, page.Metrics().tabWidth, true, 1);
     EXPECT_EQ(inner->segments[0].correctedRect,
               (Rect{innerLeft - 1, 10, innerLeft + Body("large"), 10 + cell}));
     EXPECT_EQ(x, 30 + Body("the large dog"));
@@ -176,7 +176,7 @@ TEST_F(FieldDrawing, CaretOnALaterSegmentAndOnlyTheFirstCaretIsReplaced) {
     outer->inner = inner.get();
     int32_t x = 40, y = 0;
     const int cell = BodyCell();
-    page.DrawField(*outer, *dc, x, y, 15, page.tabWidth, true, 1);
+    page.DrawField(*outer, *dc, x, y, 15, page.Metrics().tabWidth, true, 1);
     // The inner text is its full text: segments joined with a blank.
     const int innerLeft = 15 + Body("then ");
     EXPECT_EQ(inner->segments[0].uncorrectedRect,
@@ -189,7 +189,7 @@ TEST_F(FieldDrawing, ACaretOnALaterSegmentIsLeftOnceTheInnerTextIsIn) {
     auto outer = MakeField({{"a ^ b", "x"}, {"c ^ d", "y"}});
     outer->inner = inner.get();
     int32_t x = 40, y = 0;
-    page.DrawField(*outer, *dc, x, y, 15, page.tabWidth, true, 1);
+    page.DrawField(*outer, *dc, x, y, 15, page.Metrics().tabWidth, true, 1);
     EXPECT_EQ(inner->segments[0].uncorrectedRect,
               (Rect{40 + Body("a ") - 1, 0, 40 + Body("a ") + Body("big"), BodyCell()}));
     EXPECT_EQ(outer->segments[1].uncorrectedRect.right, 15 + Body("c ^ d"));
@@ -200,12 +200,12 @@ TEST_F(FieldDrawing, HeightsAreThoseOfTheFontInForce) {
     const auto& large = page.PageFonts().large;
     dc->SetFont(large);
     const int cell = large->Metrics().cellHeight;
-    ASSERT_NE(cell, page.bodyHeight);
+    ASSERT_NE(cell, page.Metrics().bodyHeight);
     auto inner = MakeField({{"big", "large"}}, 1);
     auto outer = MakeField({{"the ^", "x"}, {"dog", "y"}});
     outer->inner = inner.get();
     int32_t x = 5, y = 0;
-    const TextExtent size = page.DrawField(*outer, *dc, x, y, 5, page.tabWidth, true, 1);
+    const TextExtent size = page.DrawField(*outer, *dc, x, y, 5, page.Metrics().tabWidth, true, 1);
     EXPECT_EQ(inner->segments[0].uncorrectedRect.bottom, cell);
     EXPECT_EQ(outer->segments[0].uncorrectedRect.bottom, cell);
     EXPECT_EQ(outer->segments[1].uncorrectedRect,
@@ -217,7 +217,7 @@ TEST_F(FieldDrawing, HeightsAreThoseOfTheFontInForce) {
 TEST_F(FieldDrawing, WithoutAnInnerFieldTheCaretIsDrawnAsWritten) {
     auto field = MakeField({{"the ^ dog", "x"}});
     int32_t x = 5, y = 0;
-    page.DrawField(*field, *dc, x, y, 5, page.tabWidth, true, 1);
+    page.DrawField(*field, *dc, x, y, 5, page.Metrics().tabWidth, true, 1);
     EXPECT_EQ(x, 5 + Body("the ^ dog"));
 }
 

@@ -72,15 +72,17 @@ QImage Draw(const fs::path& folder, const GoldenCase& c) {
     }
     HtfPage page(messages, files);
     page.SetHost(&host);
-    page.codePrefix = "G";
-    page.colorErrors = c.colorErrors;
+    page.SetColorErrors(c.colorErrors);
     TextFileReader reader(ReadBytes(folder / "page.htf"));
-    if (page.LoadFromReader(reader, "page.htf", c.scroll, 1, c.level) != 1 || !page.pageImage) {
+    if (page.LoadFromReader(
+            reader, "page.htf",
+            {.scrollPos = c.scroll, .leaveOut = StoryPage::LevelRule(c.level, "G")}) != 1 ||
+        !page.PagePictureSoFar()) {
         ADD_FAILURE() << folder << ": the page did not load";
         return {};
     }
     if (c.correctAll) {
-        for (auto& field : page.fields) {
+        for (auto& field : page.Fields()) {
             field->corrected = 1;
         }
         page.Redraw();
@@ -90,8 +92,8 @@ QImage Draw(const fs::path& folder, const GoldenCase& c) {
         EXPECT_TRUE(page.PagePicture()->IsCompact());
         return page.PagePicture()->Image().convertToFormat(QImage::Format_RGB32);
     }
-    if (c.selectField >= 0 && static_cast<size_t>(c.selectField) < page.fields.size()) {
-        page.selectedField = page.fields[static_cast<size_t>(c.selectField)].get();
+    if (c.selectField >= 0 && static_cast<size_t>(c.selectField) < page.Fields().size()) {
+        page.SetSelectedField(page.Fields()[static_cast<size_t>(c.selectField)].get());
     }
     auto client = Surface::Create(c.windowWidth, c.windowHeight);
     page.Paint(*client);

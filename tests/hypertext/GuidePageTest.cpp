@@ -47,6 +47,13 @@ std::string LinkRecord(const std::string& text, const std::string& target, int t
     return Lines({text, std::to_string(type), "1", "0", "0", target});
 }
 
+// A guide that can be told it shows a page under another name.
+class TestGuide : public GuidePage {
+public:
+    using GuidePage::GuidePage;
+    void ActAsIfShowing(std::string path) { pagePath = std::move(path); }
+};
+
 class GuidePageTest : public ::testing::Test {
 protected:
     GuidePageTest() : root(temp.Path()), files(root), guide(messages, files) {
@@ -68,7 +75,7 @@ protected:
         std::ofstream(root / "Items" / "data" / name, std::ios::binary) << text;
     }
     const HtfLink& LinkNamed(const std::string& target) const {
-        for (const HtfLink& l : guide.links) {
+        for (const HtfLink& l : guide.Links()) {
             if (l.target == target) {
                 return l;
             }
@@ -81,24 +88,24 @@ protected:
     ScriptedMessages messages;
     FileLookup files;
     RecordingGuideHost host;
-    GuidePage guide;
+    TestGuide guide;
 };
 
 TEST_F(GuidePageTest, OpenPageShowsRulesAndDoesNotReloadTheSamePage) {
     ASSERT_EQ(guide.OpenPage("Items\\data\\3.htf", 0, 1), 1);
-    EXPECT_EQ(guide.caption, "Rules");
+    EXPECT_EQ(guide.Caption(), "Rules");
     EXPECT_TRUE(host.IsVisible());
-    EXPECT_TRUE(guide.history.empty());
-    guide.scrollPos = 2;
+    EXPECT_TRUE(guide.History().empty());
+    guide.SetScrollPos(2);
     ASSERT_EQ(guide.OpenPage("Items\\data\\3.htf", 0, 1), 1);
-    EXPECT_EQ(guide.scrollPos, 2);
+    EXPECT_EQ(guide.ScrollPos(), 2);
 }
 
 TEST_F(GuidePageTest, PagesNamedWithXAreChartsWithPicturesBeside) {
     EXPECT_EQ(guide.OpenPage("Items\\data\\K5x.htf", 0, 1), 1);
     ASSERT_EQ(host.charts.size(), 1u);
     EXPECT_EQ(host.charts[0], "Items\\data\\K5x.dib");
-    EXPECT_TRUE(guide.pagePath.empty());
+    EXPECT_TRUE(guide.PagePath().empty());
 }
 
 TEST_F(GuidePageTest, LinksOpenPagesChartsAndPicturesAndBackReturns) {
@@ -107,16 +114,16 @@ TEST_F(GuidePageTest, LinksOpenPagesChartsAndPicturesAndBackReturns) {
     guide.OnLinkClick(LinkNamed("3x.htf"));
     EXPECT_EQ(host.pictures, std::vector<std::string>{"Items\\data\\map.dib"});
     EXPECT_EQ(host.charts, std::vector<std::string>{"Items\\data\\3x.htf"});
-    EXPECT_TRUE(guide.history.empty());
+    EXPECT_TRUE(guide.History().empty());
 
     guide.OnLinkClick(LinkNamed("31.htf"));
-    EXPECT_EQ(guide.pagePath, "Items\\data\\31.htf");
-    ASSERT_EQ(guide.history.size(), 1u);
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\31.htf");
+    ASSERT_EQ(guide.History().size(), 1u);
     guide.GoBack();
-    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
-    EXPECT_TRUE(guide.history.empty());
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\3.htf");
+    EXPECT_TRUE(guide.History().empty());
     guide.GoBack();  // an empty history changes nothing
-    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\3.htf");
 }
 
 TEST_F(GuidePageTest, LinkToMissingPageLeavesAnEntryThatBackRemoves) {
@@ -124,25 +131,25 @@ TEST_F(GuidePageTest, LinkToMissingPageLeavesAnEntryThatBackRemoves) {
     guide.OnLinkClick(LinkNamed("missing.htf"));
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "Unable to load Items\\data\\missing.htf");
-    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
-    ASSERT_EQ(guide.history.size(), 1u);
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\3.htf");
+    ASSERT_EQ(guide.History().size(), 1u);
     guide.GoBack();
-    EXPECT_TRUE(guide.history.empty());
-    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
+    EXPECT_TRUE(guide.History().empty());
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\3.htf");
 }
 
 TEST_F(GuidePageTest, GeneralRuleWalkShortensTheName) {
     Write("312.htf", Lines({"Deep"}));
     guide.OpenPage("Items\\data\\312.htf", 0, 1);
     guide.ShowGeneralRule();  // two trailing digits go at once
-    EXPECT_EQ(guide.pagePath, "Items\\data\\3.htf");
-    ASSERT_EQ(guide.history.size(), 1u);
-    EXPECT_EQ(guide.history[0].pagePath, "Items\\data\\312.htf");
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\3.htf");
+    ASSERT_EQ(guide.History().size(), 1u);
+    EXPECT_EQ(guide.History()[0].pagePath, "Items\\data\\312.htf");
 
     Write("7.htf", Lines({"Seven"}));
     guide.OpenPage("Items\\data\\7.htf", 0, 1);
     guide.ShowGeneralRule();
-    EXPECT_EQ(guide.pagePath, "Items\\data\\7.htf");
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\7.htf");
     EXPECT_EQ(host.sounds, std::vector<std::string>{"items\\data\\134.wav"});
     EXPECT_EQ(messages.Shown().size(), 0u);  // the walk reports no missing page
 }
@@ -154,11 +161,11 @@ TEST_F(GuidePageTest, ShowRuleOpensScrollsAndBlinks) {
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "Unable to load Items\\data\\A3.htf");
     guide.OpenPage("Items\\data\\31.htf", 0, 1);
-    guide.pagePath = "Items\\data\\A3.htf";  // the same rule page under its code's name
+    guide.ActAsIfShowing("Items\\data\\A3.htf");  // the same rule page under its code's name
     ASSERT_EQ(guide.ShowRule("A3.2"), 1);
     EXPECT_EQ(guide.blinking, 1);
     EXPECT_EQ(guide.blinkButton, 1);
-    EXPECT_EQ(guide.scrollPos, guide.answerButtons[1].scrollLine);
+    EXPECT_EQ(guide.ScrollPos(), guide.AnswerButtons()[1].scrollLine);
 
     guide.OnTimer();
     EXPECT_TRUE(guide.ButtonPushed(1));

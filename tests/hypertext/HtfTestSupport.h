@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
 
 namespace ink::htftest {
@@ -73,6 +74,14 @@ inline std::string PairRecord(std::string_view text, int rowEnd, std::string_vie
 }
 
 // A window that remembers what the page asked of it.
+// A page whose laid-out model a test may bend, to reach cases that no page
+// file gives (overlapping hot spots, rows the layout must overwrite).
+class BendablePage : public HtfPage {
+public:
+    using HtfPage::HtfPage;
+    PageContent& Model() { return *this; }
+};
+
 class RecordingHost : public PageHost {
 public:
     void SetCaption(const std::string& text) override { caption = text; }
@@ -104,27 +113,28 @@ public:
 
 class HtfPageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        page.SetHost(&host);
-        page.codePrefix = "K";
-    }
+    void SetUp() override { page.SetHost(&host); }
 
     // The whole load, layout and drawing included.
     int Load(const std::string& bytes, int level = 0, int32_t scroll = 0, int reportFailure = 1,
              std::string_view path = "x.htf") {
         TextFileReader reader(bytes);
-        return page.LoadFromReader(reader, path, scroll, reportFailure, level);
+        return page.LoadFromReader(reader, path,
+                                   {.scrollPos = scroll,
+                                    .reportFailure = reportFailure,
+                                    .leaveOut = StoryPage::LevelRule(level, "K")});
     }
     // The values the loader leaves before the first layout.
     int Read(const std::string& bytes, int level = 0, int32_t scroll = 0) {
         TextFileReader reader(bytes);
-        return page.LoadWithoutLayout(reader, "x.htf", scroll, 1, level);
+        return page.LoadWithoutLayout(
+            reader, "x.htf", {.scrollPos = scroll, .leaveOut = StoryPage::LevelRule(level, "K")});
     }
     // Makes the fonts and line heights without leaving anything on the page.
     void MakeFonts() { ASSERT_EQ(Read("Title\n"), 1); }
 
     int Width(const std::shared_ptr<const Font>& font, std::string_view text) const {
-        return font->MeasureTabbed(text, page.tabWidth).width;
+        return font->MeasureTabbed(text, page.Metrics().tabWidth).width;
     }
     int Body(std::string_view text) const { return Width(page.PageFonts().body, text); }
     int Small(std::string_view text) const { return Width(page.PageFonts().small, text); }
@@ -133,7 +143,7 @@ protected:
     ScriptedMessages messages;
     FileLookup files{INKWARDEN_FIXTURES};
     RecordingHost host;
-    HtfPage page{messages, files};
+    BendablePage page{messages, files};
 };
 
 // Text is antialiased: a pixel of text in colour c is white blended toward c.

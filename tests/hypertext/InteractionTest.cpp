@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "hypertext/HtfPage.h"
+#include "hypertext/HtfTestSupport.h"
 #include "support/HtfText.h"
 
 namespace ink {
@@ -17,32 +17,32 @@ protected:
     InteractionTest() : files(std::filesystem::temp_directory_path()), page(messages, files) {}
     void Load(const std::string& text) {
         TextFileReader reader(text);
-        ASSERT_EQ(page.LoadFromReader(reader, "page.htf", 0, 1, 0), 1);
+        ASSERT_EQ(page.LoadFromReader(reader, "page.htf"), 1);
     }
     ScriptedMessages messages;
     FileLookup files;
-    HtfPage page;
+    htftest::BendablePage page;
 };
 
 TEST_F(InteractionTest, EarlierLinkWinsAndRightBottomEdgesMiss) {
     Load(Lines(
         {"Links", "Alpha", "12", "0", "0", "0", "a.htf", "Beta", "12", "1", "0", "0", "b.htf"}));
-    ASSERT_EQ(page.links.size(), 2u);
-    const Rect a = page.links[0].hotSpot;
+    ASSERT_EQ(page.Links().size(), 2u);
+    const Rect a = page.Links()[0].hotSpot;
     page.HitTest(a.left, a.top);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "Jumping to a.htf");
     EXPECT_EQ(messages.Shown()[0].caption, "Jump!");
 
     // Overlapping hot spots: only the first in file order reacts.
-    page.links[1].hotSpot = a;
+    page.Model().links[1].hotSpot = a;
     messages.Clear();
     page.HitTest(a.left + 1, a.top + 1);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "Jumping to a.htf");
 
     messages.Clear();
-    page.links[1].hotSpot = {};
+    page.Model().links[1].hotSpot = {};
     page.HitTest(a.right, a.top);
     page.HitTest(a.left, a.bottom);
     EXPECT_TRUE(messages.Shown().empty());
@@ -51,9 +51,9 @@ TEST_F(InteractionTest, EarlierLinkWinsAndRightBottomEdgesMiss) {
 TEST_F(InteractionTest, DefaultFieldClickTogglesAndNamesTheCode) {
     Load(Lines({"Fields", "Go", "12", "0", "200", "250", "x.htf"}) +
          FieldRecord("A3.1", "runned", "ran", 1));
-    const Rect r = page.fields[0]->segments[0].uncorrectedRect;
+    const Rect r = page.Fields()[0]->segments[0].uncorrectedRect;
     page.HitTest(r.left + 1, r.top + 1);
-    EXPECT_EQ(page.fields[0]->corrected, 1);
+    EXPECT_EQ(page.Fields()[0]->corrected, 1);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "A3.1");
     EXPECT_EQ(messages.Shown()[0].caption, "And the Answer is...");
@@ -78,7 +78,7 @@ TEST_F(InteractionTest, ScrollRequestsFollowTheTable) {
     };
     for (const Step& s : steps) {
         page.Scroll(s.request, s.thumb);
-        EXPECT_EQ(page.scrollPos, s.expected) << static_cast<int>(s.request);
+        EXPECT_EQ(page.ScrollPos(), s.expected) << static_cast<int>(s.request);
     }
 }
 

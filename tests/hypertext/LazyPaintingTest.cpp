@@ -40,8 +40,8 @@ std::vector<fs::path> ShippedPages() {
 using test::ReadBytes;
 
 QImage WholeDrawing(HtfPage& page) {
-    auto reference = Surface::CreateCompact(kPageWidth, page.documentHeight);
-    page.LayoutAndDraw(*reference, {0, 0, kPageWidth, page.documentHeight + 5});
+    auto reference = Surface::CreateCompact(kPageWidth, page.DocumentHeight());
+    page.LayoutAndDraw(*reference, {0, 0, kPageWidth, page.DocumentHeight() + 5});
     return reference->Image().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -51,8 +51,8 @@ void ShowFromTheBottomUp(HtfPage& page, htftest::RecordingHost& host, int height
                          const QImage& whole) {
     host.clientHeight = height;
     auto client = Surface::Create(kPageWidth, height);
-    for (int32_t pos = static_cast<int32_t>(page.scrollLines.size()) - 1; pos >= 0; pos -= 7) {
-        page.scrollPos = pos;
+    for (int32_t pos = static_cast<int32_t>(page.ScrollLines().size()) - 1; pos >= 0; pos -= 7) {
+        page.SetScrollPos(pos);
         page.Paint(*client);
         const int32_t top = page.VisibleTop();
         const QImage shown = client->Image().convertToFormat(QImage::Format_RGB32);
@@ -78,27 +78,28 @@ TEST(LazyPainting, EveryShippedPageEndsAsOneDrawingOfTheWholePage) {
             htftest::RecordingHost host;
             HtfPage page(messages, files);
             page.SetHost(&host);
-            page.codePrefix = "K";
-            page.colorErrors = level % 2;
+            page.SetColorErrors(level % 2);
             TextFileReader reader(ReadBytes(file));
-            ASSERT_EQ(page.LoadFromReader(reader, file.filename().string(), 0, 1, level), 1);
-            ASSERT_NE(page.pageImage, nullptr);
+            ASSERT_EQ(page.LoadFromReader(reader, file.filename().string(),
+                                          {.leaveOut = StoryPage::LevelRule(level, "K")}),
+                      1);
+            ASSERT_NE(page.PagePictureSoFar(), nullptr);
 
             // The model after the layout pass is what drawing leaves.
             std::vector<Rect> hotSpots;
-            for (const HtfLink& l : page.links) {
+            for (const HtfLink& l : page.Links()) {
                 hotSpots.push_back(l.hotSpot);
             }
             const QImage whole = WholeDrawing(page);
-            for (size_t k = 0; k < page.links.size(); ++k) {
-                EXPECT_EQ(page.links[k].hotSpot, hotSpots[k]) << "link " << k;
+            for (size_t k = 0; k < page.Links().size(); ++k) {
+                EXPECT_EQ(page.Links()[k].hotSpot, hotSpots[k]) << "link " << k;
             }
 
             ShowFromTheBottomUp(page, host, 120, whole);
             EXPECT_EQ(page.PagePicture()->Image().convertToFormat(QImage::Format_RGB32), whole);
 
             // After corrections the page is filled in afresh.
-            for (auto& field : page.fields) {
+            for (auto& field : page.Fields()) {
                 field->corrected = 1;
             }
             page.Redraw();

@@ -33,10 +33,10 @@ std::string ReadFixture(const char* name) {
 struct LoadedStory {
     explicit LoadedStory(int scale) : host(scale) {
         page.SetHost(&host);
-        page.codePrefix = "K";
-        page.colorErrors = 0;  // as the story window shows it
+        page.SetColorErrors(0);  // as the story window shows it
         TextFileReader reader(ReadFixture("story.htf"));
-        loaded = page.LoadFromReader(reader, "story.htf", 0, 1, 0);
+        loaded =
+            page.LoadFromReader(reader, "story.htf", {.leaveOut = StoryPage::LevelRule(0, "K")});
     }
     ScriptedMessages messages;
     FileLookup files{INKWARDEN_FIXTURES};
@@ -65,20 +65,20 @@ TEST(PageAtDensity, LayoutStaysInLogicalPixelsAndTheStoryIsDrawnAtTwice) {
     LoadedStory plain(1), dense(2);
     ASSERT_EQ(plain.loaded, 1);
     ASSERT_EQ(dense.loaded, 1);
-    ASSERT_TRUE(plain.page.pageImage && dense.page.pageImage);
+    ASSERT_TRUE(plain.page.PagePictureSoFar() && dense.page.PagePictureSoFar());
 
     // Row breaks, fields and their hot spots are where they are at 1.
-    EXPECT_EQ(dense.page.documentHeight, plain.page.documentHeight);
-    ASSERT_EQ(dense.page.scrollLines.size(), plain.page.scrollLines.size());
-    for (size_t i = 0; i < plain.page.scrollLines.size(); ++i) {
-        EXPECT_EQ(dense.page.scrollLines[i].top, plain.page.scrollLines[i].top);
-        EXPECT_EQ(dense.page.scrollLines[i].height, plain.page.scrollLines[i].height);
+    EXPECT_EQ(dense.page.DocumentHeight(), plain.page.DocumentHeight());
+    ASSERT_EQ(dense.page.ScrollLines().size(), plain.page.ScrollLines().size());
+    for (size_t i = 0; i < plain.page.ScrollLines().size(); ++i) {
+        EXPECT_EQ(dense.page.ScrollLines()[i].top, plain.page.ScrollLines()[i].top);
+        EXPECT_EQ(dense.page.ScrollLines()[i].height, plain.page.ScrollLines()[i].height);
     }
-    ASSERT_EQ(dense.page.fields.size(), plain.page.fields.size());
-    ASSERT_FALSE(plain.page.fields.empty());
-    for (size_t i = 0; i < plain.page.fields.size(); ++i) {
-        const auto& a = plain.page.fields[i]->segments;
-        const auto& b = dense.page.fields[i]->segments;
+    ASSERT_EQ(dense.page.Fields().size(), plain.page.Fields().size());
+    ASSERT_FALSE(plain.page.Fields().empty());
+    for (size_t i = 0; i < plain.page.Fields().size(); ++i) {
+        const auto& a = plain.page.Fields()[i]->segments;
+        const auto& b = dense.page.Fields()[i]->segments;
         ASSERT_EQ(a.size(), b.size());
         for (size_t k = 0; k < a.size(); ++k) {
             EXPECT_EQ(b[k].uncorrectedRect, a[k].uncorrectedRect);
@@ -88,8 +88,8 @@ TEST(PageAtDensity, LayoutStaysInLogicalPixelsAndTheStoryIsDrawnAtTwice) {
 
     const Surface& picture = *dense.page.PagePicture();
     EXPECT_EQ(picture.Scale(), 2);
-    EXPECT_EQ(picture.Width(), plain.page.pageImage->Width());
-    EXPECT_EQ(picture.Height(), plain.page.pageImage->Height());
+    EXPECT_EQ(picture.Width(), plain.page.PagePictureSoFar()->Width());
+    EXPECT_EQ(picture.Height(), plain.page.PagePictureSoFar()->Height());
     const QImage pixels = picture.Image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(pixels.width(), 2 * picture.Width());
     EXPECT_EQ(pixels.height(), 2 * picture.Height());
@@ -98,9 +98,9 @@ TEST(PageAtDensity, LayoutStaysInLogicalPixelsAndTheStoryIsDrawnAtTwice) {
     // The window copies the page onto a client surface of the same density,
     // and a selected field inverts in logical coordinates.
     auto client = Surface::Create(300, 398, nullptr, 2);
-    dense.page.selectedField = dense.page.fields.front().get();
+    dense.page.SetSelectedField(dense.page.Fields().front().get());
     dense.page.Paint(*client);
-    const Rect hot = dense.page.fields.front()->segments.front().uncorrectedRect;
+    const Rect hot = dense.page.Fields().front()->segments.front().uncorrectedRect;
     const QImage shown = client->Image();
     EXPECT_EQ(shown.pixel(2 * hot.left + 1, 2 * hot.top + 1),
               ~pixels.pixel(2 * hot.left + 1, 2 * hot.top + 1) | 0xFF000000u);

@@ -41,7 +41,8 @@ TEST_F(PageLayout, SelectStyleFollowsTheStyleTable) {
         FontMember font;            // null: unchanged
         int height;
     };
-    const int h = page.headingHeight, b = page.bodyHeight, s = page.smallHeight;
+    const int h = page.Metrics().headingHeight, b = page.Metrics().bodyHeight,
+              s = page.Metrics().smallHeight;
     const Rgb black{0, 0, 0}, darkBlue{0, 0, 100}, darkRed{155, 0, 0};
     using F = HtfPage::Fonts;
     const std::vector<Case> cases = {
@@ -54,8 +55,8 @@ TEST_F(PageLayout, SelectStyleFollowsTheStyleTable) {
         {6, darkBlue, &F::small, s},
         {7, darkBlue, &F::small, s},
         {8, darkRed, &F::body, b},
-        {9, black, &F::large, page.largeHeight},
-        {10, black, &F::medium, page.mediumHeight},
+        {9, black, &F::large, page.Metrics().largeHeight},
+        {10, black, &F::medium, page.Metrics().mediumHeight},
         {11, black, &F::body, b},
         {12, Rgb{0, 155, 0}, &F::body, b},
         {13, black, &F::body, b},
@@ -89,17 +90,18 @@ TEST_F(PageLayout, EmptyRowEndRecordTakesTheStyleOfTheElementBefore) {
                    Record("Big", 9, 1) + Record("", 13, 0) + Record("x", 13, 1) +
                    Record("Big", 9, 1) + Record("plain", 13, 1)),
               1);
-    const int s = page.smallHeight, b = page.bodyHeight, l = page.largeHeight;
+    const int s = page.Metrics().smallHeight, b = page.Metrics().bodyHeight,
+              l = page.Metrics().largeHeight;
     ASSERT_NE(s, b);
-    ASSERT_EQ(page.rows.size(), 7u);
-    EXPECT_EQ(page.rows[0].height, s);
-    EXPECT_EQ(page.rows[1].height, s);  // style of the type-6 record before it
-    EXPECT_EQ(page.rows[2].height, b);  // the element before is the empty type 13
-    EXPECT_EQ(page.rows[3].height, l);
-    EXPECT_EQ(page.rows[4].height, b);  // not a row end: its own style
-    EXPECT_EQ(page.rows[6].height, b);  // not empty: its own style
+    ASSERT_EQ(page.Rows().size(), 7u);
+    EXPECT_EQ(page.Rows()[0].height, s);
+    EXPECT_EQ(page.Rows()[1].height, s);  // style of the type-6 record before it
+    EXPECT_EQ(page.Rows()[2].height, b);  // the element before is the empty type 13
+    EXPECT_EQ(page.Rows()[3].height, l);
+    EXPECT_EQ(page.Rows()[4].height, b);  // not a row end: its own style
+    EXPECT_EQ(page.Rows()[6].height, b);  // not empty: its own style
     // The loader had given the empty row body height.
-    EXPECT_EQ(page.scrollLines[1].height, b);
+    EXPECT_EQ(page.ScrollLines()[1].height, b);
 }
 
 TEST_F(PageLayout, EmptyFieldRecordEndingARowAlsoTakesTheFontBefore) {
@@ -108,18 +110,18 @@ TEST_F(PageLayout, EmptyFieldRecordEndingARowAlsoTakesTheFontBefore) {
     ASSERT_EQ(Load("T\n" + Record("Big", 9, 1) + FieldRecord("", 1, "K3.a", one) +
                    FieldRecord("text", 1, "K3.b", one)),
               1);
-    ASSERT_EQ(page.fields.size(), 2u);
-    const Rect first = page.fields[0]->segments[0].uncorrectedRect;
-    const Rect second = page.fields[1]->segments[0].uncorrectedRect;
+    ASSERT_EQ(page.Fields().size(), 2u);
+    const Rect first = page.Fields()[0]->segments[0].uncorrectedRect;
+    const Rect second = page.Fields()[1]->segments[0].uncorrectedRect;
     EXPECT_EQ(first.right - first.left, Width(page.PageFonts().large, "Wrong") + 1);
-    EXPECT_EQ(page.rows[1].height, page.largeHeight);
+    EXPECT_EQ(page.Rows()[1].height, page.Metrics().largeHeight);
     EXPECT_EQ(second.right - second.left, Body("Wrong") + 1);
 }
 
 TEST_F(PageLayout, FirstElementEmptyRowEndUsesItsOwnStyle) {
     ASSERT_EQ(Load("T\n" + Record("", 9, 1) + Record("x", 13, 1)), 1);
-    ASSERT_EQ(page.rows.size(), 2u);
-    EXPECT_EQ(page.rows[0].height, page.largeHeight);
+    ASSERT_EQ(page.Rows().size(), 2u);
+    EXPECT_EQ(page.Rows()[0].height, page.Metrics().largeHeight);
 }
 
 TEST_F(PageLayout, RedBesideASmallRecordIsDrawnSmall) {
@@ -147,8 +149,8 @@ TEST_F(PageLayout, RedBesideASmallRecordIsDrawnSmall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Load("T\n" + c.records), 1);
-        ASSERT_EQ(page.links.size(), 1u);
-        EXPECT_EQ(page.links[0].hotSpot.left, c.probeLeft);
+        ASSERT_EQ(page.Links().size(), 1u);
+        EXPECT_EQ(page.Links()[0].hotSpot.left, c.probeLeft);
     }
 }
 
@@ -156,12 +158,12 @@ TEST_F(PageLayout, RedBesideASmallRecordHasTheSmallHeightAndStaysDarkRed) {
     ASSERT_EQ(Load("T\n" + Record("plain", 13, 1) + Record("Red Words Here", 8, 1) +
                    Record("small", 6, 1) + Record("s", 7, 1) + Record("Red Words Here", 8, 1)),
               1);
-    const int s = page.smallHeight, b = page.bodyHeight;
-    ASSERT_EQ(page.rows.size(), 5u);
-    EXPECT_EQ(page.rows[1].height, s);  // the element after it is type 6
+    const int s = page.Metrics().smallHeight, b = page.Metrics().bodyHeight;
+    ASSERT_EQ(page.Rows().size(), 5u);
+    EXPECT_EQ(page.Rows()[1].height, s);  // the element after it is type 6
     // After type 7 the loader gives the small height, the layout the body one.
-    EXPECT_EQ(page.scrollLines[4].height, s);
-    EXPECT_EQ(page.rows[4].height, b);
+    EXPECT_EQ(page.ScrollLines()[4].height, s);
+    EXPECT_EQ(page.Rows()[4].height, b);
     const int top = 5 + b;
     EXPECT_GT(
         InkOf(*page.PagePicture(), {6, top, 5 + Small("Red Words Here") - 1, top + s}, kDarkRedInk),
@@ -192,14 +194,14 @@ TEST_F(PageLayout, OtherTypesDrawTheirTextInTheStyleInForce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Load("T\n" + c.records), 1);
-        ASSERT_EQ(page.links.size(), 1u);
-        EXPECT_EQ(page.links[0].hotSpot.left, c.probeLeft);
+        ASSERT_EQ(page.Links().size(), 1u);
+        EXPECT_EQ(page.Links()[0].hotSpot.left, c.probeLeft);
     }
 }
 
 TEST_F(PageLayout, AnswerButtonTextIsNeverDrawn) {
     ASSERT_EQ(Load("T\n" + ButtonRecord("Hidden text", 1, "K3.1")), 1);
-    EXPECT_TRUE(AllWhite(*page.PagePicture(), {0, 0, 300, page.documentHeight}));
+    EXPECT_TRUE(AllWhite(*page.PagePicture(), {0, 0, 300, page.DocumentHeight()}));
 }
 
 TEST_F(PageLayout, IndentRecordsSetAndResetTheLeftMargin) {
@@ -213,36 +215,37 @@ TEST_F(PageLayout, IndentRecordsSetAndResetTheLeftMargin) {
                    LinkRecord("D", 12, 1, 0, 0, "d")),
               1);
     const int margin = 5 + Body("Lead");
-    ASSERT_EQ(page.links.size(), 4u);
-    EXPECT_EQ(page.links[0].hotSpot.left, margin);
-    EXPECT_EQ(page.links[1].hotSpot.left, margin);
+    ASSERT_EQ(page.Links().size(), 4u);
+    EXPECT_EQ(page.Links()[0].hotSpot.left, margin);
+    EXPECT_EQ(page.Links()[1].hotSpot.left, margin);
     // The field's later segments start at the margin as well.
-    ASSERT_EQ(page.fields.size(), 1u);
-    EXPECT_EQ(page.fields[0]->segments[0].uncorrectedRect.left, margin - 1);
-    EXPECT_EQ(page.fields[0]->segments[1].uncorrectedRect.left, margin - 1);
+    ASSERT_EQ(page.Fields().size(), 1u);
+    EXPECT_EQ(page.Fields()[0]->segments[0].uncorrectedRect.left, margin - 1);
+    EXPECT_EQ(page.Fields()[0]->segments[1].uncorrectedRect.left, margin - 1);
     // The second indent ends the margin and puts x back to 5 at once.
-    EXPECT_EQ(page.links[2].hotSpot.left, 5);
-    EXPECT_EQ(page.links[3].hotSpot.left, 5);
-    EXPECT_EQ(page.indentOn, 0);
-    EXPECT_EQ(page.leftMargin, 5);
+    EXPECT_EQ(page.Links()[2].hotSpot.left, 5);
+    EXPECT_EQ(page.Links()[3].hotSpot.left, 5);
+    EXPECT_EQ(page.IndentOn(), 0);
+    EXPECT_EQ(page.LeftMargin(), 5);
 }
 
 TEST_F(PageLayout, LayoutRowHeightsReplaceTheLoaderOnesButNotTheDocumentHeight) {
     const std::string bytes = "T\n" + Record("small", 6, 0) + Record("Large", 9, 1) +
                               Record("Large", 9, 1) + Record("", 15, 0) + Record("x", 9, 1);
     ASSERT_EQ(Read(bytes), 1);
-    const int s = page.smallHeight, l = page.largeHeight, b = page.bodyHeight;
-    EXPECT_EQ(page.rows[0].height, s);
-    const int documentHeight = page.documentHeight;
+    const int s = page.Metrics().smallHeight, l = page.Metrics().largeHeight,
+              b = page.Metrics().bodyHeight;
+    EXPECT_EQ(page.Rows()[0].height, s);
+    const int documentHeight = page.DocumentHeight();
     EXPECT_EQ(documentHeight, s + l + l + b);
 
     ASSERT_EQ(Load(bytes), 1);
-    ASSERT_EQ(page.rows.size(), 3u);
-    EXPECT_EQ(page.rows[0].height, l);
-    EXPECT_EQ(page.rows[1].height, l);
-    EXPECT_EQ(page.rows[2].height, l);
-    EXPECT_EQ(page.scrollLines[0].height, s);
-    EXPECT_EQ(page.documentHeight, documentHeight);
+    ASSERT_EQ(page.Rows().size(), 3u);
+    EXPECT_EQ(page.Rows()[0].height, l);
+    EXPECT_EQ(page.Rows()[1].height, l);
+    EXPECT_EQ(page.Rows()[2].height, l);
+    EXPECT_EQ(page.ScrollLines()[0].height, s);
+    EXPECT_EQ(page.DocumentHeight(), documentHeight);
     EXPECT_EQ(page.PagePicture()->Height(), documentHeight);
 }
 
@@ -252,25 +255,25 @@ TEST_F(PageLayout, LinkHotSpotsBecomeTheMeasuredBoxesOfTheirText) {
                               LinkRecord("Topic heading", 1, 1, 200, 10, "ind.htf") +
                               LinkRecord("picture", 19, 1, 90, 30, "pic.dib");
     ASSERT_EQ(Load(bytes), 1);
-    const int h = page.headingHeight, b = page.bodyHeight;
+    const int h = page.Metrics().headingHeight, b = page.Metrics().bodyHeight;
     const int cell = BodyCell();
     const int headingCell = page.PageFonts().heading->Metrics().cellHeight;
-    ASSERT_EQ(page.links.size(), 3u);
+    ASSERT_EQ(page.Links().size(), 3u);
     // Tabs are counted from where the text starts.
     const int x0 = 5 + Body("see ");
-    ASSERT_NE(x0 % page.tabWidth, 0);
-    const int tabbed = page.tabWidth + Body("the rule");
-    EXPECT_EQ(page.links[0].hotSpot, (Rect{x0, 5 + h, x0 + tabbed, 5 + h + cell}));
-    EXPECT_EQ(page.links[1].hotSpot,
+    ASSERT_NE(x0 % page.Metrics().tabWidth, 0);
+    const int tabbed = page.Metrics().tabWidth + Body("the rule");
+    EXPECT_EQ(page.Links()[0].hotSpot, (Rect{x0, 5 + h, x0 + tabbed, 5 + h + cell}));
+    EXPECT_EQ(page.Links()[1].hotSpot,
               (Rect{5, 5 + h + b, 5 + Width(page.PageFonts().heading, "Topic heading"),
                     5 + h + b + headingCell}));
-    EXPECT_EQ(page.links[2].hotSpot,
+    EXPECT_EQ(page.Links()[2].hotSpot,
               (Rect{5, 5 + h + b + h, 5 + Body("picture"), 5 + h + b + h + cell}));
     // Link colours, each on a row of its own.
     EXPECT_GT(InkOf(*page.PagePicture(), {x0, 5 + h, x0 + tabbed, 5 + h + cell}, Rgb{0, 155, 0}),
               0);
-    EXPECT_GT(InkOf(*page.PagePicture(), page.links[1].hotSpot, Rgb{0, 105, 0}), 0);
-    EXPECT_GT(InkOf(*page.PagePicture(), page.links[2].hotSpot, Rgb{0, 205, 0}), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), page.Links()[1].hotSpot, Rgb{0, 105, 0}), 0);
+    EXPECT_GT(InkOf(*page.PagePicture(), page.Links()[2].hotSpot, Rgb{0, 205, 0}), 0);
 }
 
 TEST_F(PageLayout, RowsAfterAFieldStartBelowAllItsSegments) {
@@ -278,9 +281,9 @@ TEST_F(PageLayout, RowsAfterAFieldStartBelowAllItsSegments) {
                                         {1, 2, "second line", 1, 2, "Second line"},
                                         {1, 2, "third", 1, 2, "Third"}};
     ASSERT_EQ(Load("T\n" + FieldRecord("", 1, "K3.a", three) + Probe()), 1);
-    const int b = page.bodyHeight, cell = BodyCell();
-    ASSERT_EQ(page.fields.size(), 1u);
-    const StoryField& f = *page.fields[0];
+    const int b = page.Metrics().bodyHeight, cell = BodyCell();
+    ASSERT_EQ(page.Fields().size(), 1u);
+    const StoryField& f = *page.Fields()[0];
     EXPECT_EQ(f.segments[0].uncorrectedRect, (Rect{4, 5, 5 + Body("first line"), 5 + cell}));
     EXPECT_EQ(f.segments[1].uncorrectedRect,
               (Rect{4, 5 + cell, 5 + Body("second line"), 5 + 2 * cell}));
@@ -288,10 +291,10 @@ TEST_F(PageLayout, RowsAfterAFieldStartBelowAllItsSegments) {
               (Rect{4, 5 + 2 * cell, 5 + Body("third"), 5 + 3 * cell}));
     // The corrected rectangles keep the loader's values until corrected.
     EXPECT_EQ(f.segments[0].correctedRect, (Rect{0, 0, 2, b - 1}));
-    ASSERT_EQ(page.links.size(), 1u);
-    EXPECT_EQ(page.links[0].hotSpot.top, 5 + 2 * cell + b);
-    EXPECT_EQ(page.links[0].hotSpot.left, 5);
-    EXPECT_EQ(page.rows[0].height, b);
+    ASSERT_EQ(page.Links().size(), 1u);
+    EXPECT_EQ(page.Links()[0].hotSpot.top, 5 + 2 * cell + b);
+    EXPECT_EQ(page.Links()[0].hotSpot.left, 5);
+    EXPECT_EQ(page.Rows()[0].height, b);
 }
 
 TEST_F(PageLayout, FieldsAreDrawnInTheColourOfTheirState) {
@@ -299,23 +302,23 @@ TEST_F(PageLayout, FieldsAreDrawnInTheColourOfTheirState) {
     const std::string bytes = "T\n" + FieldRecord("", 1, "K3.a", one) +
                               FieldRecord("", 1, "K2.b", one) + FieldRecord("", 1, "K3.c", one);
     ASSERT_EQ(Load(bytes, 0), 1);
-    ASSERT_EQ(page.fields.size(), 3u);
-    ASSERT_EQ(page.fields[1]->active, 0);
-    const Rect wrong0 = page.fields[0]->segments[0].uncorrectedRect;
-    const Rect disabled = page.fields[1]->segments[0].correctedRect;
+    ASSERT_EQ(page.Fields().size(), 3u);
+    ASSERT_EQ(page.Fields()[1]->active, 0);
+    const Rect wrong0 = page.Fields()[0]->segments[0].uncorrectedRect;
+    const Rect disabled = page.Fields()[1]->segments[0].correctedRect;
     EXPECT_GT(InkOf(*page.PagePicture(), wrong0, kRedInk), 0);
     EXPECT_GT(InkOf(*page.PagePicture(), disabled, kBlackInk), 0);
     EXPECT_EQ(disabled.right, 5 + Body("Right words"));
 
-    page.fields[2]->corrected = 1;
+    page.Fields()[2]->corrected = 1;
     page.Redraw();
-    EXPECT_GT(InkOf(*page.PagePicture(), page.fields[2]->segments[0].correctedRect, kMagentaInk),
+    EXPECT_GT(InkOf(*page.PagePicture(), page.Fields()[2]->segments[0].correctedRect, kMagentaInk),
               0);
 
-    page.colorErrors = 0;
+    page.SetColorErrors(0);
     page.Redraw();
     EXPECT_GT(InkOf(*page.PagePicture(), wrong0, kBlackInk), 0);
-    EXPECT_GT(InkOf(*page.PagePicture(), page.fields[2]->segments[0].correctedRect, kMagentaInk),
+    EXPECT_GT(InkOf(*page.PagePicture(), page.Fields()[2]->segments[0].correctedRect, kMagentaInk),
               0);
 }
 
@@ -325,11 +328,11 @@ TEST_F(PageLayout, NestedPairDrawsTheInnerWordInsideTheOuterPhrase) {
     ASSERT_EQ(Load("T\n" + Record("Lead: ", 13, 0) +
                    PairRecord("", 1, "K3.in", inner, "K4.out", outer) + Probe()),
               1);
-    const int b = page.bodyHeight, cell = BodyCell();
+    const int b = page.Metrics().bodyHeight, cell = BodyCell();
     const int x0 = 5 + Body("Lead: ");
-    ASSERT_EQ(page.fields.size(), 2u);
-    StoryField& in = *page.fields[0];
-    StoryField& out = *page.fields[1];
+    ASSERT_EQ(page.Fields().size(), 2u);
+    StoryField& in = *page.Fields()[0];
+    StoryField& out = *page.Fields()[1];
     EXPECT_EQ(out.segments[0].uncorrectedRect,
               (Rect{x0 - 1, 5, x0 + Body("the big dog"), 5 + cell}));
     const int innerLeft = x0 + Body("the ");
@@ -337,8 +340,8 @@ TEST_F(PageLayout, NestedPairDrawsTheInnerWordInsideTheOuterPhrase) {
               (Rect{innerLeft - 1, 5, innerLeft + Body("big"), 5 + cell}));
     // The rectangle not in force was only moved to the start of the pair.
     EXPECT_EQ(in.segments[0].correctedRect, (Rect{x0, 5, 45, 5 + b - 1}));
-    ASSERT_EQ(page.links.size(), 1u);
-    EXPECT_EQ(page.links[0].hotSpot.top, 5 + b);
+    ASSERT_EQ(page.Links().size(), 1u);
+    EXPECT_EQ(page.Links()[0].hotSpot.top, 5 + b);
     EXPECT_GT(InkOf(*page.PagePicture(), in.segments[0].uncorrectedRect, kRedInk), 0);
 
     in.corrected = 1;
@@ -358,11 +361,11 @@ TEST_F(PageLayout, LayoutStopsAfterTheRowThatFillsThePage) {
         bytes += LinkRecord("row " + std::to_string(k), 12, 1, 0, 0, "t");
     }
     ASSERT_EQ(Load(bytes), 1);
-    const int b = page.bodyHeight;
-    for (HtfRow& row : page.rows) {
+    const int b = page.Metrics().bodyHeight;
+    for (HtfRow& row : page.Model().rows) {
         row.height = -1;
     }
-    for (HtfLink& link : page.links) {
+    for (HtfLink& link : page.Model().links) {
         link.hotSpot = Rect{-9, -9, -9, -9};
     }
     auto dc = Surface::Create(300, 200);
@@ -371,8 +374,8 @@ TEST_F(PageLayout, LayoutStopsAfterTheRowThatFillsThePage) {
     page.LayoutAndDraw(*dc, Rect{0, 0, 300, 5 + 3 * b});
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(page.rows[k].height, k < 3 ? b : -1);
-        EXPECT_EQ(page.links[k].hotSpot.top, k < 3 ? 5 + k * b : -9);
+        EXPECT_EQ(page.Rows()[k].height, k < 3 ? b : -1);
+        EXPECT_EQ(page.Links()[k].hotSpot.top, k < 3 ? 5 + k * b : -9);
     }
 }
 
@@ -385,10 +388,10 @@ TEST_F(PageLayout, RowsBeyondAFullPageKeepLoaderValuesUntilRedrawMeasuresThem) {
         bytes += LinkRecord("Link " + std::to_string(k), 1, 1, 100, 0, "t.htf") + Record("", 17, 1);
     }
     ASSERT_EQ(Read(bytes), 1);
-    const std::vector<HtfRow> loaderRows = page.rows;
-    const std::vector<HtfLink> loaderLinks = page.links;
-    const int h = page.headingHeight, b = page.bodyHeight;
-    const int documentHeight = page.documentHeight;
+    const std::vector<HtfRow> loaderRows = page.Rows();
+    const std::vector<HtfLink> loaderLinks = page.Links();
+    const int h = page.Metrics().headingHeight, b = page.Metrics().bodyHeight;
+    const int documentHeight = page.DocumentHeight();
     ASSERT_EQ(documentHeight, pairs * (h + b / 2) + b);
 
     int lastLaidOut = -1;
@@ -404,9 +407,9 @@ TEST_F(PageLayout, RowsBeyondAFullPageKeepLoaderValuesUntilRedrawMeasuresThem) {
     ASSERT_EQ(Load(bytes), 1);
     for (int r = 0; r < 2 * pairs; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(page.rows[r].height, r <= lastLaidOut ? h : loaderRows[r].height);
+        EXPECT_EQ(page.Rows()[r].height, r <= lastLaidOut ? h : loaderRows[r].height);
         if (r % 2 == 0) {
-            const HtfLink& link = page.links[r / 2];
+            const HtfLink& link = page.Links()[r / 2];
             if (r <= lastLaidOut) {
                 EXPECT_EQ(link.hotSpot.left, 5);
             } else {
@@ -416,24 +419,24 @@ TEST_F(PageLayout, RowsBeyondAFullPageKeepLoaderValuesUntilRedrawMeasuresThem) {
     }
 
     page.Redraw();
-    EXPECT_EQ(page.documentHeight, documentHeight);
+    EXPECT_EQ(page.DocumentHeight(), documentHeight);
     EXPECT_EQ(page.PagePicture()->Height(), documentHeight);
     for (int r = 0; r < 2 * pairs; ++r) {
-        EXPECT_EQ(page.rows[r].height, h) << r;
+        EXPECT_EQ(page.Rows()[r].height, h) << r;
     }
     // The measuring pass leaves links alone.
-    EXPECT_EQ(page.links.back().hotSpot, loaderLinks.back().hotSpot);
+    EXPECT_EQ(page.Links().back().hotSpot, loaderLinks.back().hotSpot);
 }
 
 TEST_F(PageLayout, PageImageIsAsHighAsTheDocumentAndWhiteBelowTheText) {
     ASSERT_EQ(Load("T\n" + Record("Some text", 13, 1) + Record("More", 13, 1)), 1);
-    ASSERT_NE(page.pageImage, nullptr);
+    ASSERT_NE(page.PagePictureSoFar(), nullptr);
     EXPECT_EQ(page.PagePicture()->Width(), 300);
-    EXPECT_EQ(page.PagePicture()->Height(), page.documentHeight);
+    EXPECT_EQ(page.PagePicture()->Height(), page.DocumentHeight());
     EXPECT_GT(InkOf(*page.PagePicture(), {5, 5, 5 + Body("Some text"), 5 + BodyCell()}, kBlackInk),
               0);
-    EXPECT_TRUE(
-        AllWhite(*page.PagePicture(), {0, 5 + 2 * page.bodyHeight, 300, page.documentHeight}));
+    EXPECT_TRUE(AllWhite(*page.PagePicture(),
+                         {0, 5 + 2 * page.Metrics().bodyHeight, 300, page.DocumentHeight()}));
     EXPECT_TRUE(AllWhite(*page.PagePicture(), {0, 0, 300, 5}));
 }
 
@@ -445,14 +448,14 @@ TEST_F(PageLayout, APageTooTallForItsImageShowsTheMemoryMessageOnce) {
     }
     bytes += "end\n";
     EXPECT_EQ(Load(bytes), 1);
-    EXPECT_EQ(page.documentHeight, 12001 * page.bodyHeight + page.bodyHeight);
-    EXPECT_EQ(page.pageImage, nullptr);
+    EXPECT_EQ(page.DocumentHeight(), 12001 * page.Metrics().bodyHeight + page.Metrics().bodyHeight);
+    EXPECT_EQ(page.PagePictureSoFar(), nullptr);
     ASSERT_EQ(messages.Shown().size(), 1u);
     const MessageRequest& shown = messages.Shown()[0];
     EXPECT_EQ(shown.text, "Unable to manipulate bitmap.\nThe program will now try and exit.");
     EXPECT_EQ(shown.caption, "Out of Memory!");
     EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(page.memoryFailureShown, 1);
+    EXPECT_EQ(page.MemoryFailureShown(), 1);
     EXPECT_EQ(host.windowCloseRequests, 1);
     EXPECT_EQ(host.mainCloseRequests, 1);
 
@@ -469,32 +472,55 @@ TEST_F(PageLayout, AnswerButtonsArePlacedAtTheTopsOfTheirScrollLines) {
                               Record("rule two", 13, 1) + Record("Big", 9, 1) +
                               ButtonRecord("", 0, "K3.3") + Record("rule three", 13, 1);
     ASSERT_EQ(Read(bytes), 1);
-    for (const AnswerButtonRecord& button : page.answerButtons) {
+    for (const AnswerButtonRecord& button : page.AnswerButtons()) {
         EXPECT_FALSE(button.visible);
     }
     ASSERT_EQ(Load(bytes), 1);
-    const int h = page.headingHeight, b = page.bodyHeight, l = page.largeHeight;
-    ASSERT_EQ(page.answerButtons.size(), 3u);
-    for (const AnswerButtonRecord& button : page.answerButtons) {
+    const int h = page.Metrics().headingHeight, b = page.Metrics().bodyHeight,
+              l = page.Metrics().largeHeight;
+    ASSERT_EQ(page.AnswerButtons().size(), 3u);
+    for (const AnswerButtonRecord& button : page.AnswerButtons()) {
         EXPECT_TRUE(button.visible);
         EXPECT_EQ(button.x, 5);
     }
-    EXPECT_EQ(page.answerButtons[0].y, h + 4);
-    EXPECT_EQ(page.answerButtons[1].y, h + b + 4);
-    EXPECT_EQ(page.answerButtons[2].y, h + b + b + l + 4);
+    EXPECT_EQ(page.AnswerButtons()[0].y, h + 4);
+    EXPECT_EQ(page.AnswerButtons()[1].y, h + b + 4);
+    EXPECT_EQ(page.AnswerButtons()[2].y, h + b + b + l + 4);
 
     // Scrolled down by two lines: the first button is above the window.
     ASSERT_EQ(Load(bytes, 0, 2), 1);
-    EXPECT_FALSE(page.answerButtons[0].visible);
-    EXPECT_TRUE(page.answerButtons[1].visible);
-    EXPECT_EQ(page.answerButtons[1].y, 4);
-    EXPECT_TRUE(page.answerButtons[2].visible);
-    EXPECT_EQ(page.answerButtons[2].y, b + l + 4);
+    EXPECT_FALSE(page.AnswerButtons()[0].visible);
+    EXPECT_TRUE(page.AnswerButtons()[1].visible);
+    EXPECT_EQ(page.AnswerButtons()[1].y, 4);
+    EXPECT_TRUE(page.AnswerButtons()[2].visible);
+    EXPECT_EQ(page.AnswerButtons()[2].y, b + l + 4);
 
     page.PlaceAnswerButtons(0);
-    for (const AnswerButtonRecord& button : page.answerButtons) {
+    for (const AnswerButtonRecord& button : page.AnswerButtons()) {
         EXPECT_FALSE(button.visible);
     }
+}
+
+// The rectangles a picture of the page draws its buttons in are the ones the
+// layout gives the button windows, in page coordinates; each link and button
+// names the record it was read from.
+TEST_F(PageLayout, ButtonRectanglesAndRecordsFollowTheLayout) {
+    const std::string bytes = "T\n" + Record("Head", 0, 1) + ButtonRecord("", 0, "K3.1") +
+                              Record("rule one", 13, 1) +
+                              LinkRecord("see", 12, 1, 40, 0, "K3a.htf") + Record("Big", 9, 1) +
+                              ButtonRecord("", 0, "K3.2") + Record("rule two", 13, 1);
+    ASSERT_EQ(Load(bytes), 1);
+    ASSERT_EQ(page.AnswerButtons().size(), 2u);
+    for (size_t i = 0; i < page.AnswerButtons().size(); ++i) {
+        const AnswerButtonRecord& button = page.AnswerButtons()[i];
+        ASSERT_TRUE(button.visible);
+        EXPECT_EQ(page.AnswerButtonRect(i), (Rect{button.x, button.y, button.x + kAnswerButtonWidth,
+                                                  button.y + kAnswerButtonHeight}));
+        EXPECT_EQ(page.Elements()[button.element].type, kAnswerButton);
+    }
+    EXPECT_EQ(page.AnswerButtonRect(2), Rect{});
+    ASSERT_EQ(page.Links().size(), 1u);
+    EXPECT_EQ(page.Elements()[page.Links()[0].element].text, "see");
 }
 
 TEST_F(PageLayout, OnlyOneAnswerButtonPerScrollLineIsShown) {
@@ -502,17 +528,17 @@ TEST_F(PageLayout, OnlyOneAnswerButtonPerScrollLineIsShown) {
         Load("T\n" + ButtonRecord("", 0, "K3.1") + ButtonRecord("", 0, "K3.2") +
              Record("shared row", 13, 1) + ButtonRecord("", 0, "K3.3") + Record("own row", 13, 1)),
         1);
-    ASSERT_EQ(page.answerButtons.size(), 3u);
-    EXPECT_TRUE(page.answerButtons[0].visible);
-    EXPECT_EQ(page.answerButtons[0].y, 4);
+    ASSERT_EQ(page.AnswerButtons().size(), 3u);
+    EXPECT_TRUE(page.AnswerButtons()[0].visible);
+    EXPECT_EQ(page.AnswerButtons()[0].y, 4);
     // The second never matches a later line, so it holds back the third too.
-    EXPECT_FALSE(page.answerButtons[1].visible);
-    EXPECT_FALSE(page.answerButtons[2].visible);
+    EXPECT_FALSE(page.AnswerButtons()[1].visible);
+    EXPECT_FALSE(page.AnswerButtons()[2].visible);
 }
 
 TEST_F(PageLayout, AnswerButtonsBelowTheClientAreaStayHidden) {
     MakeFonts();
-    const int b = page.bodyHeight;
+    const int b = page.Metrics().bodyHeight;
     host.clientHeight = 2 * b;
     std::string bytes = "T\n";
     for (int k = 0; k < 6; ++k) {
@@ -523,9 +549,9 @@ TEST_F(PageLayout, AnswerButtonsBelowTheClientAreaStayHidden) {
     // the line starting exactly at its bottom still gets its button.
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(page.answerButtons[k].visible, k <= 2);
+        EXPECT_EQ(page.AnswerButtons()[k].visible, k <= 2);
         if (k <= 2) {
-            EXPECT_EQ(page.answerButtons[k].y, k * b + 4);
+            EXPECT_EQ(page.AnswerButtons()[k].y, k * b + 4);
         }
     }
 }
@@ -536,9 +562,9 @@ TEST_F(PageLayout, AnswerButtonAfterAFieldIsBelowAllTheFieldsScrollLines) {
     ASSERT_EQ(Load("T\n" + FieldRecord("", 1, "K3.a", three) + ButtonRecord("", 0, "K3.1") +
                    Record("rule", 13, 1)),
               1);
-    ASSERT_EQ(page.answerButtons.size(), 1u);
-    EXPECT_TRUE(page.answerButtons[0].visible);
-    EXPECT_EQ(page.answerButtons[0].y, 4 * page.bodyHeight + 4);
+    ASSERT_EQ(page.AnswerButtons().size(), 1u);
+    EXPECT_TRUE(page.AnswerButtons()[0].visible);
+    EXPECT_EQ(page.AnswerButtons()[0].y, 4 * page.Metrics().bodyHeight + 4);
 }
 
 // ---------------------------------------------------------------- redraw
@@ -548,13 +574,13 @@ TEST_F(PageLayout, RedrawKeepsTheDocumentHeightAndRedrawsTheImage) {
     ASSERT_EQ(Load("T\n" + Record("Big", 9, 0) + Record("", 15, 1) +
                    FieldRecord("field", 1, "K3.a", one)),
               1);
-    const int documentHeight = page.documentHeight;
-    page.fields[0]->corrected = 1;
+    const int documentHeight = page.DocumentHeight();
+    page.Fields()[0]->corrected = 1;
     page.Redraw();
-    EXPECT_EQ(page.documentHeight, documentHeight);
-    ASSERT_NE(page.pageImage, nullptr);
+    EXPECT_EQ(page.DocumentHeight(), documentHeight);
+    ASSERT_NE(page.PagePictureSoFar(), nullptr);
     EXPECT_EQ(page.PagePicture()->Height(), documentHeight);
-    const Rect r = page.fields[0]->segments[0].correctedRect;
+    const Rect r = page.Fields()[0]->segments[0].correctedRect;
     EXPECT_EQ(r.right - r.left, Body("Right") + 1);
     EXPECT_GT(InkOf(*page.PagePicture(), r, kMagentaInk), 0);
 }

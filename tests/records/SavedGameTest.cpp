@@ -68,9 +68,9 @@ TEST(SavedGameWriter, WritesThirteenLinesThenOneLinePerField) {
     StoryPage story(messages, files);
     TextFileReader page(test::Lines({"Tale"}) + test::FieldRecord("T3.1", "run", "ran", 0) +
                         test::TextRecord(" home", 0) + test::FieldRecord("T5.1", "a", "b", 1));
-    story.LoadFromReader(page, "tale.htf", 0, 1, 1);
-    ASSERT_EQ(story.fields.size(), 2u);
-    story.fields[1]->corrected = 1;
+    story.LoadFromReader(page, "tale.htf", {.leaveOut = StoryPage::LevelRule(1, "")});
+    ASSERT_EQ(story.Fields().size(), 2u);
+    story.Fields()[1]->corrected = 1;
 
     GameState state;
     state.storyName = "tale.";
@@ -85,13 +85,13 @@ TEST(SavedGameWriter, WritesThirteenLinesThenOneLinePerField) {
 
     // States go back in field order; extra lines are ignored and a field the
     // level switched off stays corrected.
-    story.fields[0]->active = 0;
-    story.fields[0]->corrected = 1;
+    story.Fields()[0]->active = 0;
+    story.Fields()[0]->corrected = 1;
     ReadFieldStates({0, 0, 1, 1}, story);
-    EXPECT_EQ(story.fields[0]->corrected, 1);
-    EXPECT_EQ(story.fields[1]->corrected, 0);
+    EXPECT_EQ(story.Fields()[0]->corrected, 1);
+    EXPECT_EQ(story.Fields()[1]->corrected, 0);
     ReadFieldStates({0, 7}, story);
-    EXPECT_EQ(story.fields[1]->corrected, 1);
+    EXPECT_EQ(story.Fields()[1]->corrected, 1);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/ui/FixedClock.h"
-#include "platform/ui/RecordingSound.h"
-#include "platform/ui/ScriptedRandom.h"
+#include "platform/FixedClock.h"
+#include "platform/RecordingSound.h"
+#include "platform/ScriptedRandom.h"
 #include "reward/RewardGame.h"
 #include "reward/RewardSupport.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/ui/ClassicRandom.h"
+#include "platform/ClassicRandom.h"
 #include "reward/RewardSupport.h"
 #include "reward/WordList.h"
 #include "support/TempDir.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/ui/ClassicRandom.h"
-#include "platform/ui/ScriptedRandom.h"
+#include "platform/ClassicRandom.h"
+#include "platform/ScriptedRandom.h"
 #include "reward/RewardSupport.h"
 #include "reward/WordList.h"
 

@@ -245,7 +245,7 @@ TEST_F(BrokenContentTest, RunningOutOfMemoryWhileAStoryStartsEndsTheProgramClean
 
 TEST_F(BrokenContentTest, AStoryThatCannotStartLeavesThePreviousGameWhole) {
     ASSERT_EQ(Start({0}), 1);
-    Story().SelectField(*Story().fields[0]);
+    Story().SelectField(*Story().Fields()[0]);
     frame->IssueCommand(cmd::kGrammar);
     frame->guideWindow->AnswerButtonWidget(0)->click();
     frame->state.rewardAvailable = 1;
@@ -268,7 +268,7 @@ TEST_F(BrokenContentTest, AStoryThatCannotStartLeavesThePreviousGameWhole) {
         EXPECT_EQ(frame->state.grammarFixed, 1);
         EXPECT_EQ(frame->state.rewardAvailable, 1);
         EXPECT_EQ(frame->storyWindow->Caption(), caption);
-        EXPECT_EQ(Story().fields[0]->corrected, 1);
+        EXPECT_EQ(Story().Fields()[0]->corrected, 1);
         EXPECT_TRUE(frame->storyWindow->IsShown());
         ExpectShownOrEnded();
     }
@@ -330,7 +330,7 @@ TEST_F(BrokenContentTest, AStoryCutShortIsNamedAndCanBeFinished) {
 
 TEST_F(BrokenContentTest, AHintAfterTheCategoryButtonGoesOnToTheAnswer) {
     ASSERT_EQ(Start({0}), 1);
-    Story().SelectField(*Story().fields[2]);  // the content error
+    Story().SelectField(*Story().Fields()[2]);  // the content error
     frame->IssueCommand(cmd::kContent);
     ASSERT_TRUE(frame->guideWindow->IsShown());
     frame->IssueCommand(cmd::kSeeErrorRule);
@@ -396,9 +396,9 @@ TEST_F(BrokenContentTest, AStoryScrollsByItsRows) {
     Write("problems/fable.dat", "80\n0\n80\n0\n0\n0\n0\n0\n");
     ASSERT_EQ(Start({1}), 1);
     StoryPage& story = Story();
-    ASSERT_EQ(story.rows.size(), 40u);
+    ASSERT_EQ(story.Rows().size(), 40u);
     frame->storyWindow->Story().Scroll(HtfPage::ScrollRequest::Bottom);
-    EXPECT_EQ(story.scrollPos, 39);
+    EXPECT_EQ(story.ScrollPos(), 39);
     auto client = Surface::Create(300, 200);
     story.Paint(*client);
     bool ink = false;
@@ -410,24 +410,24 @@ TEST_F(BrokenContentTest, AStoryScrollsByItsRows) {
     EXPECT_TRUE(ink) << "the last row is not in view";
     // Each row is one body line high and starts 5 pixels down.
     for (int32_t pos : {1, 7, 39}) {
-        story.scrollPos = pos;
-        EXPECT_EQ(story.VisibleTop(), 5 + pos * story.bodyHeight);
+        story.SetScrollPos(pos);
+        EXPECT_EQ(story.VisibleTop(), 5 + pos * story.Metrics().bodyHeight);
     }
     // A hint that scrolls to an error lands on a row as well.
-    story.fields[30]->corrected = 0;
+    story.Fields()[30]->corrected = 0;
     for (size_t i = 0; i < 30; ++i) {
-        story.fields[i]->corrected = 1;
+        story.Fields()[i]->corrected = 1;
     }
     story.SelectFirstError();
-    EXPECT_EQ(story.scrollPos, story.fields[30]->lineIndex - 3);
-    EXPECT_EQ(story.VisibleTop(), 5 + story.scrollPos * story.bodyHeight);
+    EXPECT_EQ(story.ScrollPos(), story.Fields()[30]->lineIndex - 3);
+    EXPECT_EQ(story.VisibleTop(), 5 + story.ScrollPos() * story.Metrics().bodyHeight);
 }
 
 // The last step of a hint: the right button blinks between two plainly
 // different faces.
 TEST_F(BrokenContentTest, TheBlinkingButtonIsPlainToSee) {
     ASSERT_EQ(Start({0}), 1);
-    Story().SelectField(*Story().fields[0]);
+    Story().SelectField(*Story().Fields()[0]);
     frame->IssueCommand(cmd::kSeeErrorRule);
     frame->IssueCommand(cmd::kSeeErrorRule);
     ASSERT_EQ(frame->guideWindow->Guide().blinking, 1);
@@ -479,8 +479,8 @@ TEST_F(BrokenContentTest, ContentNamesCannotReachOutsideTheProgramFolder) {
         HtfLink link;
         link.target = target;
         guide.OnLinkClick(link);
-        EXPECT_NE(guide.caption.find("Rules"), std::string::npos);
-        for (const HtfElement& e : guide.elements) {
+        EXPECT_NE(guide.Caption().find("Rules"), std::string::npos);
+        for (const HtfElement& e : guide.Elements()) {
             EXPECT_EQ(e.text.find("SECRET"), std::string::npos);
         }
     }

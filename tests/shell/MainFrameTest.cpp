@@ -95,7 +95,7 @@ TEST_F(MainFrameTest, ChosenStoryIsShownBesideItsPicture) {
     EXPECT_EQ(frame->state.storyName, stem);
     // Beginning level: the text comes from the Beginning folder and the
     // content errors are not counted.
-    EXPECT_EQ(frame->storyWindow->Story().pagePath,
+    EXPECT_EQ(frame->storyWindow->Story().PagePath(),
               frame->state.basePath + "Items\\problem2\\" + stem + "htf");
     EXPECT_EQ(frame->storyWindow->Caption(), caption);
     EXPECT_TRUE(frame->storyWindow->IsShown());
@@ -126,10 +126,10 @@ TEST_F(MainFrameTest, CancelledSelectionKeepsTheGame) {
 TEST_F(MainFrameTest, ClickSelectsAFieldAndTheGrammarRulesOpen) {
     ASSERT_EQ(StartGameChoosing(0), 1);
     StoryPage& story = frame->storyWindow->Story();
-    const StoryField& first = *story.fields[0];
+    const StoryField& first = *story.Fields()[0];
     const Rect r = first.segments[0].uncorrectedRect;
     story.HitTest(r.left + 2, r.top + 2 - story.VisibleTop());
-    EXPECT_EQ(story.selectedField, story.fields[0].get());
+    EXPECT_EQ(story.SelectedField(), story.Fields()[0].get());
 
     EXPECT_TRUE(frame->QueryCommand(cmd::kGrammar).Enabled());
     EXPECT_FALSE(frame->QueryCommand(cmd::kContent).Enabled());  // Beginning level
@@ -161,7 +161,7 @@ TEST_F(MainFrameTest, StoryPrintsCentredAndEnlarged) {
     ASSERT_EQ(StartGameChoosing(0), 1);
     services.printing.SetPrinter(QSize(600, 600), QSize(5100, 6600));
     frame->storyWindow->Print();
-    const int32_t height = frame->storyWindow->Page().documentHeight;
+    const int32_t height = frame->storyWindow->Page().DocumentHeight();
     const int printedHeight = static_cast<int>(height * 6.25);
     const std::vector<std::string> expected = {
         "StartDocument HTF Print", "StartPage",

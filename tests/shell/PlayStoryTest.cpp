@@ -82,7 +82,7 @@ protected:
     }
     StoryPage& Story() { return frame->storyWindow->Story(); }
     void Click(size_t field) {
-        const Rect r = Story().fields[field]->RectInForce(Story().fields[field]->segments[0]);
+        const Rect r = Story().Fields()[field]->RectInForce(Story().Fields()[field]->segments[0]);
         Story().HitTest(r.left + 2, r.top + 2 - Story().VisibleTop());
     }
     void Press(int command) {
@@ -108,16 +108,17 @@ TEST_F(PlayStoryTest, FromSelectionToCongratulation) {
     Click(1);
     Press(cmd::kGrammar);
     EXPECT_TRUE(frame->guideWindow->IsShown());
-    EXPECT_EQ(frame->guideWindow->Guide().pagePath, frame->state.basePath + "Items\\data\\T3.htf");
+    EXPECT_EQ(frame->guideWindow->Guide().PagePath(),
+              frame->state.basePath + "Items\\data\\T3.htf");
     PressGuideButton(0);
     EXPECT_EQ(frame->state.incorrectButtons, 1);
     EXPECT_EQ(frame->statusBar->PaneText(1), "Incorrect Buttons Selected : 1");
-    EXPECT_EQ(Story().selectedField, Story().fields[1].get());
+    EXPECT_EQ(Story().SelectedField(), Story().Fields()[1].get());
 
     // A right answer corrects, recounts and hides the guide.
     Click(0);
     PressGuideButton(0);
-    EXPECT_EQ(Story().fields[0]->corrected, 1);
+    EXPECT_EQ(Story().Fields()[0]->corrected, 1);
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 2 Errors");
     EXPECT_FALSE(frame->guideWindow->IsShown());
     EXPECT_EQ(frame->state.grammarFixed, 1);
@@ -126,9 +127,9 @@ TEST_F(PlayStoryTest, FromSelectionToCongratulation) {
     // The content error through the hints: hint page, content page, the flashing answer.
     Click(2);
     Press(cmd::kSeeErrorRule);
-    EXPECT_EQ(frame->guideWindow->Guide().pagePath, "Items\\data\\T9.htf");
+    EXPECT_EQ(frame->guideWindow->Guide().PagePath(), "Items\\data\\T9.htf");
     Press(cmd::kSeeErrorRule);
-    EXPECT_EQ(frame->guideWindow->Guide().pagePath, "Items\\data\\T2.htf");
+    EXPECT_EQ(frame->guideWindow->Guide().PagePath(), "Items\\data\\T2.htf");
     Press(cmd::kSeeErrorRule);
     EXPECT_EQ(frame->guideWindow->Guide().blinking, 1);
     EXPECT_EQ(frame->state.hintsTaken, 3);
@@ -141,7 +142,7 @@ TEST_F(PlayStoryTest, FromSelectionToCongratulation) {
     // The chart error: a link from the punctuation page opens the chart.
     Click(1);
     Press(cmd::kPunctuation);
-    const HtfLink link = frame->guideWindow->Guide().links.at(0);
+    const HtfLink link = frame->guideWindow->Guide().Links().at(0);
     frame->guideWindow->Guide().OnLinkClick(link);
     ASSERT_TRUE(frame->ruleChart->IsShown());
     ASSERT_EQ(frame->ruleChart->Chart().buttons.size(), 2u);
@@ -164,10 +165,10 @@ TEST_F(PlayStoryTest, BackReturnsThroughFollowedLinks) {
     HtfLink link;
     link.target = "T3.htf";
     guide.OnLinkClick(link);
-    EXPECT_EQ(guide.pagePath, "Items\\data\\T3.htf");
+    EXPECT_EQ(guide.PagePath(), "Items\\data\\T3.htf");
     EXPECT_TRUE(frame->QueryCommand(cmd::kBack).Enabled());
     Press(cmd::kBack);
-    EXPECT_EQ(guide.pagePath, frame->state.basePath + "Items\\data\\T5.htf");
+    EXPECT_EQ(guide.PagePath(), frame->state.basePath + "Items\\data\\T5.htf");
 }
 
 // A right answer pressed in the orange phase of its blink leaves the button
@@ -189,7 +190,7 @@ TEST_F(PlayStoryTest, ARightAnswerPressedWhileOrangeLeavesNoButtonOrange) {
 
     Click(1);
     Press(cmd::kPunctuation);
-    frame->guideWindow->Guide().OnLinkClick(frame->guideWindow->Guide().links.at(0));
+    frame->guideWindow->Guide().OnLinkClick(frame->guideWindow->Guide().Links().at(0));
     ASSERT_EQ(frame->ruleChart->Chart().FlashButton("T5x.1"), 1);
     services.timers.FireAll();
     QPushButton* onChart = frame->ruleChart->ButtonWidget(0);
@@ -251,7 +252,7 @@ TEST_F(PlayStoryTest, RewardPlaysThenCancelledSelectionRestartsTheStory) {
     EXPECT_EQ(frame->state.incorrectButtons, 0);
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
     EXPECT_TRUE(frame->storyWindow->IsShown());
-    EXPECT_EQ(Story().fields[0]->corrected, 0);
+    EXPECT_EQ(Story().Fields()[0]->corrected, 0);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ protected:
     StoryPage& Story() { return frame->storyWindow->Story(); }
     // Corrects the first field with this code through the game's own rules.
     void Correct(const std::string& code) {
-        for (auto& f : Story().fields) {
+        for (auto& f : Story().Fields()) {
             if (f->code == code && !f->corrected) {
                 Story().SelectField(*f);
                 if (code.size() > 1 && code[1] == '0') {

@@ -19,7 +19,7 @@ protected:
         Write("setup.dat", "off\r\noff\r\noff\r\non\r\n2\r\n");
         frame->LoadSettings();
         Begin();
-        ASSERT_EQ(Story().fields.size(), 5u);
+        ASSERT_EQ(Story().Fields().size(), 5u);
     }
     // The settings as a new start would read them.
     void UseLevel(int32_t level) {
@@ -34,7 +34,7 @@ protected:
     }
     std::vector<int32_t> Fields() {
         std::vector<int32_t> corrected;
-        for (const auto& f : Story().fields) {
+        for (const auto& f : Story().Fields()) {
             corrected.push_back(f->corrected);
         }
         return corrected;
@@ -57,11 +57,11 @@ protected:
         s.counters.push_back(frame->state.totalErrors);
         s.counters.push_back(frame->state.level);
         s.counters.push_back(frame->state.errorlessFieldsOn);
-        for (const auto& f : Story().fields) {
+        for (const auto& f : Story().Fields()) {
             s.fields.push_back(f->corrected);
         }
         s.caption = frame->storyWindow->Caption();
-        s.pagePath = Story().pagePath;
+        s.pagePath = Story().PagePath();
         s.pane0 = frame->statusBar->PaneText(0);
         s.pane1 = frame->statusBar->PaneText(1);
         s.pane2 = frame->statusBar->PaneText(2);
@@ -73,7 +73,7 @@ TEST_F(SavedGameFrameTest, SaveThenRestoreGivesEverythingBack) {
     BeginAdvanced();
     Correct("T3.1");
     Correct("T0");  // an errorless field
-    Story().SelectField(*Story().fields[3]);
+    Story().SelectField(*Story().Fields()[3]);
     frame->Session().CheckAnswer("T9.9");  // an incorrect button
     frame->state.hintsTaken = 1;
     frame->Session().ShowCounters();
@@ -239,7 +239,7 @@ TEST_F(SavedGameFrameTest, RecordsAreWrittenWhenAStoryIsLeft) {
     WhenOpen<CStorySelectDlg>([](CStorySelectDlg& d) { d.End(2); });
     frame->IssueCommand(cmd::kNewGame);
     EXPECT_EQ(records(), 1u);
-    EXPECT_EQ(Story().pagePath, frame->state.basePath + "Items\\problems\\tale.htf");
+    EXPECT_EQ(Story().PagePath(), frame->state.basePath + "Items\\problems\\tale.htf");
 
     services.fileDialogs.QueueAnswer(Saved("tale.ikw"));
     frame->OpenGame();
@@ -265,7 +265,7 @@ TEST_F(SavedGameFrameTest, ABeginningSaveOpenedAtAdvancedShowsOnlyItsCorrections
 
     UseLevel(kAdvanced);
     Open(Saved("easy.ikw"));
-    EXPECT_EQ(Story().pagePath, frame->state.basePath + "Items\\problem2\\tale.htf");
+    EXPECT_EQ(Story().PagePath(), frame->state.basePath + "Items\\problem2\\tale.htf");
     EXPECT_EQ(frame->state.level, kBeginning);
     EXPECT_EQ(Fields(), (std::vector<int32_t>{1, 0}));
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 1 Errors");
@@ -296,7 +296,7 @@ TEST_F(SavedGameFrameTest, AnAdvancedSaveOpenedAtBeginningKeepsItsLevelAndFolder
     UseLevel(kBeginning);
     Open(Saved("hard.ikw"));
     const std::string advancedText = frame->state.basePath + "Items\\problems\\tale.htf";
-    EXPECT_EQ(Story().pagePath, advancedText);
+    EXPECT_EQ(Story().PagePath(), advancedText);
     EXPECT_EQ(Fields(), saved);
     EXPECT_EQ(frame->state.contentFixed, 1);
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 2 Errors");
@@ -304,8 +304,8 @@ TEST_F(SavedGameFrameTest, AnAdvancedSaveOpenedAtBeginningKeepsItsLevelAndFolder
     ChooseStory();
     EXPECT_EQ(frame->state.level, kAdvanced);
     EXPECT_EQ(frame->state.storyFolder, "Items\\problems\\");
-    EXPECT_EQ(Story().pagePath, advancedText);
-    EXPECT_EQ(Story().fields.size(), 5u);
+    EXPECT_EQ(Story().PagePath(), advancedText);
+    EXPECT_EQ(Story().Fields().size(), 5u);
     ASSERT_TRUE(services.messages.Shown().empty()) << services.messages.Shown()[0].text;
 }
 
@@ -393,7 +393,7 @@ TEST_F(SavedGameFrameTest, CountsThatDisagreeWithTheFieldLinesFollowTheFields) {
         EXPECT_EQ(s.hintsTaken, 2) << c.name;
         EXPECT_EQ(s.incorrectButtons, 1) << c.name;
         for (const char* code : {"T3.1", "T5.1", "T2.1"}) {
-            if (std::any_of(Story().fields.begin(), Story().fields.end(),
+            if (std::any_of(Story().Fields().begin(), Story().Fields().end(),
                             [&](auto& f) { return f->code == code && !f->corrected; })) {
                 Correct(code);
             }

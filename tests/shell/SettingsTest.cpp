@@ -123,7 +123,7 @@ TEST_F(RecordsFrameTest, AFailedSettingsWriteKeepsTheOldFile) {
 TEST_F(RecordsFrameTest, ALevelChangeRestartsTheStoryFromTheOtherFolder) {
     frame->LoadSettings();
     Begin();
-    EXPECT_EQ(Story().pagePath, frame->state.basePath + "Items\\problem2\\tale.htf");
+    EXPECT_EQ(Story().PagePath(), frame->state.basePath + "Items\\problem2\\tale.htf");
     EXPECT_EQ(frame->state.totalErrors, 2);
     Correct("T3.1");
     frame->state.hintsTaken = 2;
@@ -142,12 +142,12 @@ TEST_F(RecordsFrameTest, ALevelChangeRestartsTheStoryFromTheOtherFolder) {
     EXPECT_EQ(s.level, kAdvanced);
     EXPECT_EQ(s.errorlessFieldsOn, 1);
     EXPECT_EQ(s.storyFolder, "Items\\problems\\");
-    EXPECT_EQ(Story().pagePath, s.basePath + "Items\\problems\\tale.htf");
+    EXPECT_EQ(Story().PagePath(), s.basePath + "Items\\problems\\tale.htf");
     // Content errors and errorless fields take part; every counter is 0.
-    ASSERT_EQ(Story().fields.size(), 5u);
-    EXPECT_EQ(Story().fields[4]->code, "T2.1");
-    EXPECT_EQ(Story().fields[4]->active, 1);
-    for (const auto& f : Story().fields) {
+    ASSERT_EQ(Story().Fields().size(), 5u);
+    EXPECT_EQ(Story().Fields()[4]->code, "T2.1");
+    EXPECT_EQ(Story().Fields()[4]->active, 1);
+    for (const auto& f : Story().Fields()) {
         EXPECT_EQ(f->corrected, 0) << f->code;
     }
     EXPECT_EQ(s.grammarFixed, 0);
@@ -181,7 +181,7 @@ TEST_F(RecordsFrameTest, TheSameLevelWritesTheFileWithoutARestartAndCancelWrites
     EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\noff\r\noff\r\noff\r\n0\r\n");
     EXPECT_EQ(frame->state.playSounds, 0);
     EXPECT_EQ(frame->state.grammarFixed, 1);
-    EXPECT_EQ(Story().fields[0]->corrected, 1);
+    EXPECT_EQ(Story().Fields()[0]->corrected, 1);
 }
 
 TEST_F(RecordsFrameTest, RecordingSwitchedOnWritesNoRecordAndSwitchedOffWritesOne) {

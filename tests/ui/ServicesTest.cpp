@@ -17,9 +17,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ClassicRandom.h"
 #include "platform/FileLookup.h"
 #include "platform/ui/CaptionRoom.h"
-#include "platform/ui/ClassicRandom.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/EventLoopTimers.h"
 #include "platform/ui/FileChooser.h"

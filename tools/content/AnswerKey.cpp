@@ -13,6 +13,7 @@
 #include <set>
 #include <utility>
 
+#include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/Levels.h"
 #include "game/StoryCatalogue.h"
@@ -38,19 +39,14 @@ std::string Html(const std::string& gameText) {
     return EscapeHtml(Cp1252ToUtf8(gameText));
 }
 
-char Digit(const std::string& code) {
-    return code.size() > 1 ? code[1] : '\0';
-}
-
 // The fields the game counts as errors at the level it loaded, and the
 // errorless stretches (Advanced only) it makes the player tell apart.
 bool IsError(const StoryField& f) {
-    const char d = Digit(f.code);
-    return f.active && d >= '1' && d <= '6';
+    return f.active && AnswerCode(f.code).ErrorCategory() != nullptr;
 }
 
 bool IsErrorless(const StoryField& f) {
-    return f.active && Digit(f.code) == '0';
+    return f.active && AnswerCode(f.code).Errorless();
 }
 
 std::string Fixed(double v, int digits) {
@@ -71,7 +67,7 @@ std::string ShortCode(const std::string& code, const std::string& prefix) {
 }
 
 std::string CategoryTitle(const std::string& code) {
-    const Category* category = CategoryOfDigit(Digit(code));
+    const Category* category = AnswerCode(code).ErrorCategory();
     return category ? category->title : "";
 }
 
@@ -150,7 +146,7 @@ void MarkLevel(LevelKey& key, size_t story) {
             }
             const std::string& last = f.segments.back().uncorrectedText;
             const std::string after = !last.empty() && last.back() == ' ' ? " " : "";
-            if (Digit(f.code) == '0') {
+            if (AnswerCode(f.code).Errorless()) {
                 // Errorless stretches are plain text to the player; at
                 // Advanced the key shows which they are.
                 const std::string words = Html(FieldWords(f, false));
@@ -320,8 +316,8 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
         // The errorless stretches the author wrote into the text, as against
         // those the game makes of the plain text between the errors.
         std::set<std::string> written;
-        for (const auto& f : main.story.fields) {
-            if (Digit(f->code) == '0') {
+        for (const auto& f : main.story.Fields()) {
+            if (AnswerCode(f->code).Errorless()) {
                 written.insert(FieldWords(*f, false));
             }
         }

@@ -10,11 +10,13 @@
 #include <optional>
 #include <set>
 
+#include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/ErrorList.h"
 #include "game/Levels.h"
 #include "game/RuleChart.h"
 #include "game/StoryCatalogue.h"
+#include "game/StoryPage.h"
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
@@ -73,10 +75,6 @@ const Topic kTopics[] = {
 
 const char* LevelTitle(int level) {
     return *LevelWord(level) ? LevelWord(level) : LevelWord(kAdvanced);
-}
-
-char Digit(const std::string& code) {
-    return code.size() > 1 ? code[1] : '\0';
 }
 
 std::string Lower(std::string s) {
@@ -376,8 +374,8 @@ private:
             return;
         }
         std::map<std::string, int> lineOfCode;
-        for (size_t i = 0; i < rig.story.fields.size(); ++i) {
-            const StoryField& f = *rig.story.fields[i];
+        for (size_t i = 0; i < rig.story.Fields().size(); ++i) {
+            const StoryField& f = *rig.story.Fields()[i];
             const int line = i < lines.field.size() ? lines.field[i] : 0;
             CheckField(textName, line, f);
             CheckSpellingCode(textName, line, f);
@@ -385,15 +383,15 @@ private:
                 lineOfCode.emplace(f.code, line);
             }
         }
-        if (rig.story.fields.empty()) {
+        if (rig.story.Fields().empty()) {
             Add(textName, 0, "the story has no errors, so there is nothing to correct",
                 "plant at least one error, like [sit -> sits | 3.2], in its source and compile "
                 "it again; the compiler refuses a story without one");
         }
         CheckRowWidths(textName, rig.story, lines, FieldStates::Widest);
         CheckStorySpelling(textName, stem, rig.story, lines);
-        for (const auto& f : rig.story.fields) {
-            if (f->active && Digit(f->code) != '0') {
+        for (const auto& f : rig.story.Fields()) {
+            if (f->active && !AnswerCode(f->code).Errorless()) {
                 usedCodes_.insert(f->code);
             }
         }
@@ -413,8 +411,8 @@ private:
         // the Advanced level adds the errorless fields made of plain text.
         rig.StartStory(stem, widest);
         std::set<std::string> hinted;
-        for (size_t i = 0; i < rig.story.fields.size(); ++i) {
-            StoryField& field = *rig.story.fields[i];
+        for (size_t i = 0; i < rig.story.Fields().size(); ++i) {
+            StoryField& field = *rig.story.Fields()[i];
             if (!field.active || !hinted.insert(field.code).second) {
                 continue;
             }
@@ -460,7 +458,7 @@ private:
     // The button for a code when there is none where the hints look (the
     // page or chart named by the code) but there is one somewhere else.
     const GuideButton* ButtonElsewhere(const std::string& code) const {
-        const bool chart = code.find('x') != std::string::npos;
+        const bool chart = AnswerCode(code).Chart();
         const std::string home =
             Lower("data\\" + UpToFirstDot(chart ? code.substr(0, code.find('x') + 1) : code) +
                   (chart ? ".btn" : ".htf"));
@@ -478,12 +476,13 @@ private:
     }
 
     std::string MendForHint(const std::string& code) const {
-        if (code.find('x') != std::string::npos) {
+        const AnswerCode answer(code);
+        if (answer.Chart()) {
             return "put a button for " + code +
                    " into the button file of the rule chart that the hint opens (the chart's "
                    "name is the code up to its x, with .btn)";
         }
-        if (Digit(code) == '0') {
+        if (answer.Errorless()) {
             return "write the hint page " + prefix_ + "9.htf";
         }
         return "put an answer button {button " + code + "} on the rule page " + UpToFirstDot(code) +
@@ -492,19 +491,20 @@ private:
 
     void CheckField(const std::string& textName, int line, const StoryField& f) {
         const std::string& code = f.code;
-        const char digit = Digit(code);
+        const AnswerCode answer(code);
+        const char digit = answer.Digit();
         if (prefix_.empty() || code.rfind(prefix_, 0) != 0) {
             Add(textName, line,
                 "the code " + Quote(code) + " does not begin with the prefix " + Quote(prefix_),
                 "begin it with the prefix of game.dat's first line");
             return;
         }
-        if (digit != kErrorlessDigit && !CategoryOfDigit(digit)) {
+        if (!answer.Errorless() && !answer.ErrorCategory()) {
             Add(textName, line, "the code " + Quote(code) + " names no category",
                 "use the digits 1 to 6 after the prefix (0 for an errorless stretch)");
             return;
         }
-        if (digit == '0') {
+        if (answer.Errorless()) {
             if (code.size() != 2) {
                 Add(textName, line,
                     "the errorless code " + Quote(code) +
@@ -521,7 +521,7 @@ private:
                 "write a page and a rule with one full stop between them, like " +
                     Quote(prefix_ + std::string(1, digit) + ".1") + ", or a chart's code like " +
                     Quote(prefix_ + std::string(1, digit) + "x.1"));
-        } else if (digit == '2' && code.substr(0, 3) != prefix_ + "2.") {
+        } else if (answer.Content() && !answer.ContentErrorOf(prefix_)) {
             Add(textName, line,
                 "the content code " + Quote(code) +
                     " is not left out at Beginning level, as content errors are",
@@ -534,7 +534,7 @@ private:
                 "the field " + Quote(code) + " shows no text, so it cannot be clicked",
                 "give it a word to click on");
         }
-        if (digit != '0' && shown == fixed) {
+        if (!answer.Errorless() && shown == fixed) {
             Add(textName, line,
                 "the field " + Quote(code) + " is corrected to the same text it shows",
                 "write its correction");
@@ -673,8 +673,8 @@ private:
     }
 
     void CheckLinks(const std::string& name, const HtfPage& page, const HtfLines& lines) {
-        for (size_t i = 0; i < page.links.size(); ++i) {
-            const HtfLink& link = page.links[i];
+        for (size_t i = 0; i < page.Links().size(); ++i) {
+            const HtfLink& link = page.Links()[i];
             const int line = i < lines.link.size() ? lines.link[i] : 0;
             const std::string& target = link.target;
             if (target.empty()) {
@@ -732,8 +732,8 @@ private:
 
     void CheckButtons(const std::string& name, const HtfPage& page, const HtfLines& lines) {
         std::map<std::string, int> codes;
-        for (size_t i = 0; i < page.answerButtons.size(); ++i) {
-            const AnswerButtonRecord& b = page.answerButtons[i];
+        for (size_t i = 0; i < page.AnswerButtons().size(); ++i) {
+            const AnswerButtonRecord& b = page.AnswerButtons()[i];
             const int line = i < lines.button.size() ? lines.button[i] : 0;
             if (i == kChartButtons) {
                 Add(name, line,
@@ -741,7 +741,7 @@ private:
                     "17th and later",
                     "move some rules to a page of their own");
             }
-            if (i > 0 && page.answerButtons[i - 1].scrollLine == b.scrollLine) {
+            if (i > 0 && page.AnswerButtons()[i - 1].scrollLine == b.scrollLine) {
                 Add(name, line,
                     "the button shares a row with the one before it, and the game shows only "
                     "one button per row",
@@ -760,13 +760,13 @@ private:
         // runs under it.
         size_t button = 0;
         size_t rowStart = 0;
-        for (size_t e = 0; e < page.elements.size(); ++e) {
-            const HtfElement& el = page.elements[e];
+        for (size_t e = 0; e < page.Elements().size(); ++e) {
+            const HtfElement& el = page.Elements()[e];
             if (EffectiveType(el.type) == kAnswerButton) {
                 bool clear = true;
                 for (size_t k = rowStart; k < e; ++k) {
-                    const int32_t t = EffectiveType(page.elements[k].type);
-                    clear = clear && page.elements[k].text.empty() && t != kAnswerButton &&
+                    const int32_t t = EffectiveType(page.Elements()[k].type);
+                    clear = clear && page.Elements()[k].text.empty() && t != kAnswerButton &&
                             t != kField && t != kInnerField;
                 }
                 if (!clear) {
@@ -787,9 +787,9 @@ private:
         if (prefix_.empty()) {
             return;
         }
-        const char digit = Digit(code);
-        if (code.rfind(prefix_, 0) != 0 || !CategoryOfDigit(digit) ||
-            code.find('.') == std::string::npos) {
+        const AnswerCode answer(code);
+        if (code.rfind(prefix_, 0) != 0 || !answer.ErrorCategory() ||
+            answer.Dot() == std::string::npos) {
             Add(name, line,
                 "the button's code " + Quote(code) +
                     " can answer no field: field codes are the "
@@ -801,7 +801,7 @@ private:
                 "the button's code " + Quote(code) + " " + shape +
                     ", so the hints never lead to it",
                 "write a page and a rule with one full stop between them, like " +
-                    Quote(prefix_ + std::string(1, digit) + ".1"));
+                    Quote(prefix_ + std::string(1, answer.Digit()) + ".1"));
         }
     }
 
@@ -1054,19 +1054,20 @@ private:
         }
         // Both versions share most of their text; a word is told once a story.
         std::set<std::string>& reported = reportedStoryWords_[stem];
-        CheckWords(textName, 1, page.caption, &storyWords, reported);
-        for (size_t e = 0; e < page.elements.size(); ++e) {
-            const int32_t type = EffectiveType(page.elements[e].type);
+        CheckWords(textName, 1, page.Caption(), &storyWords, reported);
+        for (size_t e = 0; e < page.Elements().size(); ++e) {
+            const int32_t type = EffectiveType(page.Elements()[e].type);
             if (type != kField && type != kInnerField && type != kAnswerButton) {
                 CheckWords(textName, e < lines.element.size() ? lines.element[e] : 0,
-                           page.elements[e].text, &storyWords, reported);
+                           page.Elements()[e].text, &storyWords, reported);
             }
         }
-        for (size_t i = 0; i < page.fields.size(); ++i) {
-            const StoryField& f = *page.fields[i];
+        for (size_t i = 0; i < page.Fields().size(); ++i) {
+            const StoryField& f = *page.Fields()[i];
             std::string words;
             for (const FieldSegment& seg : f.segments) {
-                words += " " + (Digit(f.code) == '0' ? seg.uncorrectedText : seg.correctedText);
+                words += " " +
+                         (AnswerCode(f.code).Errorless() ? seg.uncorrectedText : seg.correctedText);
             }
             std::replace(words.begin(), words.end(), '^', ' ');
             CheckWords(textName, i < lines.field.size() ? lines.field[i] : 0, words, &storyWords,
@@ -1091,15 +1092,15 @@ private:
     // Red text on a rule page is a wrong example, written wrong on purpose.
     void CheckPageSpelling(const std::string& name, const HtfPage& page, const HtfLines& lines) {
         std::set<std::string> reported;
-        CheckWords(name, 1, page.caption, nullptr, reported);
-        for (size_t e = 0; e < page.elements.size(); ++e) {
-            const int32_t type = EffectiveType(page.elements[e].type);
+        CheckWords(name, 1, page.Caption(), nullptr, reported);
+        for (size_t e = 0; e < page.Elements().size(); ++e) {
+            const int32_t type = EffectiveType(page.Elements()[e].type);
             if (type == kRed || type == kBoldRed || type == kAnswerButton || type == kField ||
                 type == kInnerField) {
                 continue;
             }
-            CheckWords(name, e < lines.element.size() ? lines.element[e] : 0, page.elements[e].text,
-                       nullptr, reported);
+            CheckWords(name, e < lines.element.size() ? lines.element[e] : 0,
+                       page.Elements()[e].text, nullptr, reported);
         }
     }
 
@@ -1167,9 +1168,9 @@ private:
             }
             ScriptedMessages messages;
             HtfPage page(messages, files_);
-            page.codePrefix = prefix_;
             TextFileReader reader(*htf);
-            page.LoadWithoutLayout(reader, "Items\\" + folder + stem + "htf", 0, 1, kBeginning);
+            page.LoadWithoutLayout(reader, "Items\\" + folder + stem + "htf",
+                                   {.leaveOut = StoryPage::LevelRule(kBeginning, prefix_)});
             std::string out;
             for (const StoryPieceParagraph& p : StoryPieces(page)) {
                 for (const StoryPiece& piece : p) {

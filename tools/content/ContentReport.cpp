@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/GameState.h"
 #include "game/RuleChart.h"
@@ -70,14 +71,14 @@ bool EndsAName(const std::string& text) {
 std::string RuleNameAfter(const HtfPage& page, size_t buttonElement) {
     std::string name;
     bool bold = false;
-    for (size_t e = buttonElement + 1; e < page.elements.size(); ++e) {
-        const HtfElement& el = page.elements[e];
+    for (size_t e = buttonElement + 1; e < page.Elements().size(); ++e) {
+        const HtfElement& el = page.Elements()[e];
         const int32_t type = EffectiveType(el.type);
         if (type == kAnswerButton || type == kHalfSpace || type == kHalfSmallSpace) {
             break;
         }
         const bool blank = text::Trim(el.text).empty();
-        const bool separated = e > buttonElement + 1 && page.elements[e - 1].rowEnd;
+        const bool separated = e > buttonElement + 1 && page.Elements()[e - 1].rowEnd;
         if (name.empty() && blank) {
             continue;
         }
@@ -138,8 +139,8 @@ std::vector<std::string> Sentences(const std::string& words) {
 // says more than the name, else the sentence after it.
 std::string RuleSentenceAfter(const HtfPage& page, size_t buttonElement, const std::string& name) {
     std::string words;
-    for (size_t e = buttonElement + 1; e < page.elements.size(); ++e) {
-        const HtfElement& el = page.elements[e];
+    for (size_t e = buttonElement + 1; e < page.Elements().size(); ++e) {
+        const HtfElement& el = page.Elements()[e];
         const int32_t type = EffectiveType(el.type);
         if (type == kAnswerButton || type == kHalfSpace || type == kHalfSmallSpace ||
             type == kRed || type == kBoldRed) {
@@ -179,10 +180,6 @@ std::string Fixed(double v, int digits) {
     return buf;
 }
 
-char Digit(const std::string& code) {
-    return code.size() > 1 ? code[1] : '\0';
-}
-
 }  // namespace
 
 const GuideButton* GuideIndex::Find(const std::string& code) const {
@@ -204,10 +201,10 @@ GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix) {
         const HtfLines& lines = mapped.lines;
         size_t button = 0;
         size_t link = 0;
-        for (size_t e = 0; e < page.elements.size(); ++e) {
-            const int32_t type = EffectiveType(page.elements[e].type);
-            if (type == kAnswerButton && button < page.answerButtons.size()) {
-                GuideButton b{page.answerButtons[button].answerCode,
+        for (size_t e = 0; e < page.Elements().size(); ++e) {
+            const int32_t type = EffectiveType(page.Elements()[e].type);
+            if (type == kAnswerButton && button < page.AnswerButtons().size()) {
+                GuideButton b{page.AnswerButtons()[button].answerCode,
                               name,
                               button < lines.button.size() ? lines.button[button] : 0,
                               RuleNameAfter(page, e),
@@ -217,13 +214,13 @@ GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix) {
                 b.sentence = RuleSentenceAfter(page, e, b.ruleName);
                 index.buttons.push_back(std::move(b));
                 ++button;
-            } else if (IsLinkType(type) && link < page.links.size()) {
-                const HtfLink& l = page.links[link++];
+            } else if (IsLinkType(type) && link < page.Links().size()) {
+                const HtfLink& l = page.Links()[link++];
                 const std::string stem = UpToFirstDot(l.target);
                 if (l.opensPicture) {
                     index.pictures.insert(text::Lower(l.target));
                 } else if (!stem.empty() && stem.back() == 'x') {
-                    chartLinkWords.emplace(text::Lower(stem), CleanName(page.elements[e].text));
+                    chartLinkWords.emplace(text::Lower(stem), CleanName(page.Elements()[e].text));
                 }
             }
         }
@@ -387,8 +384,8 @@ ContentReport BuildContentReport(const fs::path& items) {
             if (kLevels[l] != kIntermediate) {
                 // The Beginning version, and every authored field of the
                 // other; errorless fields answer no rule.
-                for (const auto& f : rig.story.fields) {
-                    if (f->active && Digit(f->code) != '0') {
+                for (const auto& f : rig.story.Fields()) {
+                    if (f->active && !AnswerCode(f->code).Errorless()) {
                         story.codes.insert(f->code);
                     }
                 }

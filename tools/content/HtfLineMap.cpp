@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Levels.h"
+#include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
 #include "platform/TextFile.h"
 
@@ -106,9 +107,9 @@ HtfLines MapHtfLines(std::string_view bytes) {
 MappedPage::MappedPage(const FileLookup& files, const std::string& prefix, const std::string& name,
                        const std::string& bytes)
     : page(messages, files), lines(MapHtfLines(bytes)) {
-    page.codePrefix = prefix;
     TextFileReader reader(bytes);
-    page.LoadFromReader(reader, "Items\\" + name, 0, 1, kBeginning);
+    page.LoadFromReader(reader, "Items\\" + name,
+                        {.leaveOut = StoryPage::LevelRule(kBeginning, prefix)});
 }
 
 }  // namespace ink::content

@@ -18,17 +18,17 @@ int32_t SegmentWidth(const Surface& dc, const HtfPage& page, const StoryField& f
             caretUsed = true;
             std::string rest = text;
             rest.erase(caret, 1);
-            return dc.MeasureTabbed(rest, page.tabWidth).width + innerWidth;
+            return dc.MeasureTabbed(rest, page.Metrics().tabWidth).width + innerWidth;
         }
     }
-    return dc.MeasureTabbed(text, page.tabWidth).width;
+    return dc.MeasureTabbed(text, page.Metrics().tabWidth).width;
 }
 
 }  // namespace
 
 GameMetrics::GameMetrics() : files_(std::filesystem::path()), page_(messages_, files_) {
     TextFileReader reader(std::string("metrics\n"));
-    page_.LoadWithoutLayout(reader, "", 0, 1, 0);
+    page_.LoadWithoutLayout(reader, "");
 }
 
 std::vector<LineWidth> MeasureLines(const HtfPage& page, FieldStates states) {
@@ -37,7 +37,9 @@ std::vector<LineWidth> MeasureLines(const HtfPage& page, FieldStates states) {
     // measured here, as it stands or at its widest in any play.
     HtfPage::LineMeasure measure;
     measure.segmentWidths = [&](const StoryField& field, Surface& dc) {
-        auto text = [&](const std::string& s) { return dc.MeasureTabbed(s, page.tabWidth).width; };
+        auto text = [&](const std::string& s) {
+            return dc.MeasureTabbed(s, page.Metrics().tabWidth).width;
+        };
         int32_t innerWidth[2] = {0, 0};
         if (field.inner) {
             const StoryField& inner = *field.inner;

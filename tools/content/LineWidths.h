@@ -22,7 +22,7 @@ public:
     const HtfPage::Fonts& Fonts() const { return page_.PageFonts(); }
     const HtfPage& Page() const { return page_; }
     int32_t Width(const Font& font, std::string_view text) const {
-        return font.MeasureTabbed(text, page_.tabWidth).width;
+        return font.MeasureTabbed(text, page_.Metrics().tabWidth).width;
     }
     int32_t BodyWidth(std::string_view text) const { return Width(*Fonts().body, text); }
 

@@ -57,23 +57,23 @@ private:
         switch (type) {
             case kHeading:
             case kHeadingLink:
-                return p.headingHeight;
+                return p.Metrics().headingHeight;
             case kSmallBold:
             case kSmall:
             case kSmall2:
-                return p.smallHeight;
+                return p.Metrics().smallHeight;
             case kLargeHeading:
-                return p.largeHeight;
+                return p.Metrics().largeHeight;
             case kMediumHeading:
-                return p.mediumHeight;
+                return p.Metrics().mediumHeight;
             case kIndent:
                 return 0;
             case kHalfSmallSpace:
-                return p.smallHeight / 2;
+                return p.Metrics().smallHeight / 2;
             case kHalfSpace:
-                return p.bodyHeight / 2;
+                return p.Metrics().bodyHeight / 2;
             default:
-                return p.bodyHeight;
+                return p.Metrics().bodyHeight;
         }
     }
 
@@ -306,7 +306,7 @@ std::optional<CompiledPage> CompilePage(const PageSource& page, const GameMetric
     FileLookup files{std::filesystem::path()};
     HtfPage loaded(messages, files);
     TextFileReader reader(out.htf);
-    loaded.LoadWithoutLayout(reader, page.name + ".htf", 0, 1, 0);
+    loaded.LoadWithoutLayout(reader, page.name + ".htf");
     for (const LineWidth& line : MeasureLines(loaded, FieldStates::AsLoaded)) {
         if (line.right > rightEdge) {
             d.Add(page.file, {},

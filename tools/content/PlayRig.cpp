@@ -1,5 +1,6 @@
 #include "tools/content/PlayRig.h"
 
+#include "game/AnswerCode.h"
 #include "game/ErrorList.h"
 #include "game/StoryStart.h"
 #include "pictures/DibBlock.h"
@@ -17,10 +18,6 @@ bool StartsWith(const std::string& s, const std::string& head) {
     return s.rfind(head, 0) == 0;
 }
 
-char CategoryDigit(const std::string& code) {
-    return code.size() > 1 ? code[1] : '\0';
-}
-
 }  // namespace
 
 PlayRig::PlayRig(const FileLookup& fileLookup, const std::string& codePrefix)
@@ -32,8 +29,6 @@ PlayRig::PlayRig(const FileLookup& fileLookup, const std::string& codePrefix)
       chartWindow_(*this) {
     state.codePrefix = codePrefix;
     state.playSounds = 0;
-    story.codePrefix = codePrefix;
-    guide.codePrefix = codePrefix;
     guide.playSounds = 0;
     guide.SetGuideHost(this);
     chart.SetHost(&chartWindow_);
@@ -52,7 +47,7 @@ void PlayRig::HideGuide(bool clearPage) {
     visible = false;
     chartVisible_ = false;
     if (clearPage) {
-        guide.pagePath.clear();
+        guide.ForgetPagePath();
     }
 }
 
@@ -81,23 +76,23 @@ HintResult PlayRig::FollowHint(StoryField& field) {
     HideGuide(true);
     guide.StopBlinking();
     chart.StopFlashing();
-    story.selectedField = nullptr;
+    story.SetSelectedField(nullptr);
     story.SelectField(field);
-    if (story.selectedField != &field) {
+    if (story.SelectedField() != &field) {
         result.failure = "the field cannot be selected";
         return result;
     }
     const std::string& code = field.code;
-    const bool errorless = CategoryDigit(code) == '0';
+    const bool errorless = AnswerCode(code).Errorless();
     for (int press = 1; press <= kMostPresses; ++press) {
         result.presses = press;
-        const std::string pageBefore = guide.pagePath;
+        const std::string pageBefore = guide.PagePath();
         const bool visibleBefore = visible;
         const bool chartBefore = chartVisible_;
         const size_t shownBefore = messages.Shown().size();
         session.SeeErrorRule();
-        if (guide.pagePath != pageBefore && !guide.pagePath.empty()) {
-            result.pages.push_back(guide.pagePath);
+        if (guide.PagePath() != pageBefore && !guide.PagePath().empty()) {
+            result.pages.push_back(guide.PagePath());
         }
         if (chartVisible_ && !chartBefore) {
             result.pages.push_back(chart.picturePath);
@@ -112,7 +107,7 @@ HintResult PlayRig::FollowHint(StoryField& field) {
                 result.failure = "the game counts the story as finished already";
             } else if (StartsWith(shown.text, "Cannot find ")) {
                 result.failure = "the hint reaches " +
-                                 (chartVisible_ ? chart.picturePath : guide.pagePath) +
+                                 (chartVisible_ ? chart.picturePath : guide.PagePath()) +
                                  " but finds no answer button for " + code + " there";
             } else if (StartsWith(shown.text, "Unable to find: ")) {
                 result.failure = "the hint finds no rule page for the code: it looks for " +
@@ -125,16 +120,16 @@ HintResult PlayRig::FollowHint(StoryField& field) {
             return result;
         }
         if (guide.blinking && guide.blinkButton >= 0 &&
-            size_t(guide.blinkButton) < guide.answerButtons.size()) {
-            const AnswerButtonRecord& button = guide.answerButtons[size_t(guide.blinkButton)];
+            size_t(guide.blinkButton) < guide.AnswerButtons().size()) {
+            const AnswerButtonRecord& button = guide.AnswerButtons()[size_t(guide.blinkButton)];
             if (button.answerCode == code) {
                 result.buttonId = button.id;
                 if (button.id > cmd::kLastAnswer) {
-                    result.failure = "its button on " + guide.pagePath +
+                    result.failure = "its button on " + guide.PagePath() +
                                      " is the 17th or later of the page, and the game ignores "
                                      "presses of those";
                 } else if (!button.visible) {
-                    result.failure = "its button on " + guide.pagePath +
+                    result.failure = "its button on " + guide.PagePath() +
                                      " shares a row with an earlier button, so the game never "
                                      "shows it";
                 } else {
@@ -156,11 +151,12 @@ HintResult PlayRig::FollowHint(StoryField& field) {
             }
             return result;
         }
-        if (guide.pagePath == pageBefore && visible == visibleBefore &&
+        if (guide.PagePath() == pageBefore && visible == visibleBefore &&
             chartVisible_ == chartBefore) {
-            result.failure = "the hint stops at " +
-                             (guide.pagePath.empty() ? std::string("no page") : guide.pagePath) +
-                             " without showing an answer button";
+            result.failure =
+                "the hint stops at " +
+                (guide.PagePath().empty() ? std::string("no page") : guide.PagePath()) +
+                " without showing an answer button";
             return result;
         }
     }
@@ -180,12 +176,12 @@ void PlayRig::PressAnswer(const HintResult& hint) {
 PlayResult PlayRig::PlayToEnd() {
     PlayResult result;
     const size_t shownBefore = messages.Shown().size();
-    for (size_t i = 0; i < story.fields.size(); ++i) {
-        StoryField& field = *story.fields[i];
+    for (size_t i = 0; i < story.Fields().size(); ++i) {
+        StoryField& field = *story.Fields()[i];
         if (field.corrected) {
             continue;
         }
-        if (CategoryDigit(field.code) == '0') {
+        if (AnswerCode(field.code).Errorless()) {
             story.SelectField(field);
             session.OnErrorless();
             if (!field.corrected) {

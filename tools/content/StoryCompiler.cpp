@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/AnswerCode.h"
 #include "game/GameState.h"
 #include "game/StoryPage.h"
 #include "tools/content/HtfWriter.h"
@@ -535,21 +536,21 @@ bool VerifyVersion(const std::string& htf, const std::vector<std::shared_ptr<Fie
     ScriptedMessages messages;
     FileLookup files{std::filesystem::path()};
     HtfPage page(messages, files);
-    page.codePrefix = options.prefix;
     TextFileReader reader(htf);
-    page.LoadWithoutLayout(reader, "story.htf", 0, 1, kAdvanced);
+    page.LoadWithoutLayout(reader, "story.htf",
+                           {.leaveOut = StoryPage::LevelRule(kAdvanced, options.prefix)});
     auto fail = [&](const std::string& what) {
         d.Add(file, {},
               std::string("internal error in the ") + version + " version: " + what +
                   "; please report this story");
         return false;
     };
-    if (page.fields.size() != order.size()) {
-        return fail("the page file holds " + std::to_string(page.fields.size()) +
+    if (page.Fields().size() != order.size()) {
+        return fail("the page file holds " + std::to_string(page.Fields().size()) +
                     " fields instead of " + std::to_string(order.size()));
     }
     for (size_t i = 0; i < order.size(); ++i) {
-        StoryField& field = *page.fields[i];
+        StoryField& field = *page.Fields()[i];
         const FieldText& want = *order[i];
         const std::string innerShown = want.inner ? want.inner->shown : "";
         if (field.code != want.code || Normalized(HtfPage::FullText(field, false, true)) !=
@@ -558,19 +559,19 @@ bool VerifyVersion(const std::string& htf, const std::vector<std::shared_ptr<Fie
                         Quote(HtfPage::FullText(field, false, true)));
         }
     }
-    for (auto& f : page.fields) {
+    for (auto& f : page.Fields()) {
         f->corrected = 1;
     }
     for (size_t i = 0; i < order.size(); ++i) {
         const FieldText& want = *order[i];
         const std::string innerFixed = want.inner ? want.inner->correction : "";
-        if (Normalized(HtfPage::FullText(*page.fields[i], true, true)) !=
+        if (Normalized(HtfPage::FullText(*page.Fields()[i], true, true)) !=
             Normalized(WithInner(want.correction, innerFixed))) {
             return fail("the correction of field " + std::to_string(i + 1) + " reads back as " +
-                        Quote(HtfPage::FullText(*page.fields[i], true, true)));
+                        Quote(HtfPage::FullText(*page.Fields()[i], true, true)));
         }
     }
-    for (auto& f : page.fields) {
+    for (auto& f : page.Fields()) {
         f->corrected = 0;
     }
     for (const LineWidth& line : MeasureLines(page, FieldStates::Widest)) {
@@ -586,9 +587,8 @@ ErrorListCounts CountErrorList(const std::string& htf, const std::string& prefix
     ScriptedMessages messages;
     FileLookup files{std::filesystem::path()};
     StoryPage page(messages, files);
-    page.codePrefix = prefix;
     TextFileReader reader(htf);
-    page.LoadFromReader(reader, "story.htf", 0, 1, kAdvanced);
+    page.LoadFromReader(reader, "story.htf", {.leaveOut = StoryPage::LevelRule(kAdvanced, prefix)});
     int32_t generated = 0;
     page.GenerateErrorlessFields(generated);
     return CountFields(page, false);
@@ -664,17 +664,17 @@ std::string ErrorListText(const ErrorListCounts& counts) {
 
 ErrorListCounts CountFields(const HtfPage& page, bool activeOnly) {
     ErrorListCounts counts{};
-    for (const auto& f : page.fields) {
+    for (const auto& f : page.Fields()) {
         if (activeOnly && !f->active) {
             continue;
         }
-        const char digit = f->code.size() > 1 ? f->code[1] : '\0';
+        const AnswerCode code(f->code);
         // Only errors count: not errorless fields, nor the code-less "0"
         // that the game gives the errorless fields of a story without any.
-        if (digit >= '1' && digit <= '6') {
+        if (code.ErrorCategory()) {
             ++counts[kTotalLine];
         }
-        if (auto line = ErrorListLineOf(digit)) {
+        if (auto line = ErrorListLineOf(code.Digit())) {
             ++counts[*line];
         }
     }

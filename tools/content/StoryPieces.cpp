@@ -46,14 +46,14 @@ std::string FieldAsShown(const StoryField& field) {
 std::vector<StoryPieceParagraph> StoryPieces(const HtfPage& page) {
     std::vector<StoryPieceParagraph> paragraphs(1);
     size_t k = 0;
-    for (const HtfElement& el : page.elements) {
+    for (const HtfElement& el : page.Elements()) {
         const int32_t type = EffectiveType(el.type);
         StoryPieceParagraph& current = paragraphs.back();
         if (type == kField || type == kInnerField) {
             const size_t index = type == kInnerField ? k + 1 : k;
             k += type == kInnerField ? 2 : 1;
-            if (index < page.fields.size()) {
-                current.push_back({{}, page.fields[index].get()});
+            if (index < page.Fields().size()) {
+                current.push_back({{}, page.Fields()[index].get()});
             }
         } else if (type == kHalfSpace || type == kHalfSmallSpace) {
             if (!current.empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "tools/content/TextHelpers.h"
 
@@ -550,14 +551,15 @@ std::string CompleteCode(const std::string& written, const std::string& prefix, 
                   prefix + " is then put in front) or with the prefix " + prefix);
         return {};
     }
-    const char digit = code.size() > 1 ? code[1] : '\0';
-    if (digit != kErrorlessDigit && !CategoryOfDigit(digit)) {
+    const AnswerCode answer(code);
+    const char digit = answer.Digit();
+    if (!answer.Errorless() && !answer.ErrorCategory()) {
         d.Add(file, pos,
               "the code " + Quote(written) + " names no category: its first digit is " +
                   DigitList() + " (0 marks an errorless stretch)");
         return {};
     }
-    if (digit == kErrorlessDigit) {
+    if (answer.Errorless()) {
         if (forButton) {
             d.Add(file, pos,
                   "errorless stretches are answered with the Errorless button, not with an "
@@ -586,7 +588,7 @@ std::string CompleteCode(const std::string& written, const std::string& prefix, 
             return {};
         }
     }
-    if (digit == '2' && dot != 2) {
+    if (answer.Content() && dot != 2) {
         d.Add(file, pos,
               "a content code has its full stop right after the 2, like 2.1; otherwise the game "
               "keeps it at Beginning level");

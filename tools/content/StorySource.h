@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/AnswerCode.h"
 #include "tools/content/Diagnostics.h"
 #include "tools/content/SourceText.h"
 
@@ -26,7 +27,7 @@ struct ErrorSpan {
     ErrorScope scope = ErrorScope::Always;
     SourcePos pos;
 
-    bool Errorless() const { return code.size() == 2 && code[1] == '0'; }
+    bool Errorless() const { return code.size() == 2 && AnswerCode(code).Errorless(); }
 };
 
 // A paragraph is plain text and errors in reading order.

@@ -1,4 +1,4 @@
-#include "platform/ui/SystemClock.h"
+#include "platform/SystemClock.h"
 
 #include <QDateTime>
 #include <chrono>

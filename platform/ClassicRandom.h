@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/RandomService.h"
+#include "platform/RandomService.h"
 
 namespace ink {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/SoundService.h"
+#include "platform/SoundService.h"
 
 namespace ink {
 

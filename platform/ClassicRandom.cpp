@@ -1,4 +1,4 @@
-#include "platform/ui/ClassicRandom.h"
+#include "platform/ClassicRandom.h"
 
 namespace ink {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/ui/ClassicRandom.h"
+#include "platform/ClassicRandom.h"
 
 namespace ink {
 
