@@ -16,9 +16,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/SystemClock.h"
 #include "platform/ui/EventLoopTimers.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/SystemClock.h"
 #include "reward/CHighScoreDlg.h"
 #include "reward/CRewardGameDlg.h"
 #include "reward/RewardGame.h"

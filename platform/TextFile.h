@@ -24,12 +24,13 @@ public:
     // Files larger than maxBytes are refused unread; tooLarge, when given,
     // tells that refusal from a missing or unreadable file.
     [[nodiscard]] static std::optional<TextFileReader> Open(const std::filesystem::path& path,
-                                              uint64_t maxBytes = kMaxReadBytes,
-                                              bool* tooLarge = nullptr);
+                                                            uint64_t maxBytes = kMaxReadBytes,
+                                                            bool* tooLarge = nullptr);
     // A file named the program's way ("Items\\data\\3.htf"), whatever its case.
-    [[nodiscard]] static std::optional<TextFileReader> Open(const FileLookup& files, std::string_view name,
-                                              uint64_t maxBytes = kMaxReadBytes,
-                                              bool* tooLarge = nullptr);
+    [[nodiscard]] static std::optional<TextFileReader> Open(const FileLookup& files,
+                                                            std::string_view name,
+                                                            uint64_t maxBytes = kMaxReadBytes,
+                                                            bool* tooLarge = nullptr);
 
     // No line at all once the end of the file has been reached.
     std::optional<std::string> ReadLine(size_t bufferSize);
@@ -48,8 +49,8 @@ private:
 // that grows beyond it while read is refused too. tooLarge, when given, is
 // set when that was the reason.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
-                                         uint64_t maxBytes = kMaxReadBytes,
-                                         bool* tooLarge = nullptr);
+                                                       uint64_t maxBytes = kMaxReadBytes,
+                                                       bool* tooLarge = nullptr);
 // Whether the path names a regular file that can be opened for reading.
 bool IsReadableRegularFile(const std::filesystem::path& path);
 
