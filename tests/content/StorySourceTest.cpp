@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ostream>
 
+#include "game/StoryCatalogue.h"
 #include "tools/content/StorySource.h"
 
 namespace ink::content {
@@ -46,6 +47,22 @@ TEST(StorySource, ReadsTitleParagraphsAndErrors) {
     const ErrorSpan& plain = ErrorAt(*story, 1, 2);
     EXPECT_TRUE(plain.Errorless());
     EXPECT_EQ(plain.correction, "It was fine.");
+}
+
+TEST(StorySource, TheStemFollowsTheGamesOneRuleForStoryNames) {
+    // Each stem the compiler writes is one a saved game can name again.
+    for (const char* stem : {"fenna's pond", "a.b", "caf\xc3\xa9", "../up", "C:pond", "x\\y"}) {
+        Diagnostics d;
+        const SourceText source = DecodeSource(
+            "tale.story", std::string("Title: T\nStem: ") + stem + "\n\n[a -> b | 3.1]\n", d);
+        auto story = ParseStorySource(source, "K", "tale", d);
+        const std::string written = StemFromName(stem);
+        EXPECT_EQ(bool(story), IsStoryStem(written)) << stem << "\n" << d.Text();
+        if (story) {
+            // The text, and so the stem, is kept in Windows-1252.
+            EXPECT_TRUE(IsStoryStem(story->stem)) << story->stem;
+        }
+    }
 }
 
 TEST(StorySource, NestedErrorsMarkTheInnerPlace) {

@@ -291,6 +291,15 @@ private:
                     "write " + Quote(s.stem + ".") + " and name the files " +
                         Quote(s.stem + ".htf") + ", .dat and .dib");
             }
+            if (!IsStoryStem(s.stem)) {
+                Add(name, stemLine,
+                    "the stem " + Quote(s.stem) +
+                        " cannot be a story's file name, so the game refuses its saved games",
+                    "leave out \\ / : and .., and keep it to " + std::to_string(kMaxStemLength) +
+                        " characters");
+                stories_.push_back({});
+                continue;
+            }
             stories_.push_back(s.stem);
         }
     }

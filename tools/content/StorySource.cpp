@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/Categories.h"
+#include "game/StoryCatalogue.h"
 #include "tools/content/TextHelpers.h"
 
 namespace ink::content {
@@ -440,19 +441,6 @@ Headers ReadHeaders(const SourceText& source) {
     return h;
 }
 
-bool ValidStem(const std::string& stem) {
-    if (stem.empty() || stem == ".") {
-        return false;
-    }
-    for (char c : stem) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || std::string_view("\\/:*?\"<>| ").find(c) != std::string_view::npos) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void ResolveInto(const ErrorSpan& error, bool beginning, ResolvedParagraph& out);
 
 void PushText(ResolvedParagraph& out, const std::string& text) {
@@ -639,11 +627,11 @@ std::optional<StorySource> ParseStorySource(const SourceText& source, const std:
     }
     story.words = h.words;
     story.stem = StemFromName(h.stem ? *h.stem : defaultStem);
-    if (!ValidStem(story.stem)) {
+    if (!IsStoryStem(story.stem)) {
         d.Add(source.name, h.stem ? h.stemPos : SourcePos{1, 1},
               "the stem " + Quote(story.stem) +
-                  " cannot be a file name: use letters and digits, without blanks or \\ / : * ? "
-                  "\" < > |");
+                  " cannot be a story's file name: leave out \\ / : and .., keep it to " +
+                  std::to_string(kMaxStemLength) + " characters");
     }
     size_t marker = source.lines.size();
     for (size_t i = h.bodyStart; i < source.lines.size(); ++i) {
