@@ -18,6 +18,7 @@ inline constexpr const char* kCompileUsage = "compile SOURCE... --items DIR [--p
 inline constexpr const char* kLintUsage = "lint DIR [--known FILE]";
 inline constexpr const char* kReportUsage = "report DIR [--json]";
 inline constexpr const char* kAnswerKeyUsage = "answer-key DIR OUT.html";
+inline constexpr const char* kAddStoryUsage = "add-story SOURCE.story PICTURE.dib [--home DIR]";
 
 // Prints "usage: inkwarden-tool " and the usage to standard error.
 void PrintCommandUsage(const char* usage);

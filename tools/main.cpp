@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"lint", ink::tool::RunLint, ink::tool::kLintUsage},
     {"report", ink::tool::RunReport, ink::tool::kReportUsage},
     {"answer-key", ink::tool::RunAnswerKey, ink::tool::kAnswerKeyUsage},
+    {"add-story", ink::tool::RunAddStory, ink::tool::kAddStoryUsage},
     {"settings", ink::tool::RunSettings, "settings FILE"},
     {"restore", ink::tool::RunRestore, "restore SAVEDFILE [--home DIR]"},
     {"progress", ink::tool::RunProgress, "progress STATS_FOLDER OUT.html"},

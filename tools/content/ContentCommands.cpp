@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 #include "tools/Commands.h"
+#include "tools/content/AddStory.h"
 #include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
 #include "tools/content/SourceCompiler.h"
@@ -40,6 +43,25 @@ void PrintDiagnostics(const content::Diagnostics& d) {
     for (const content::Diagnostic& item : d.Items()) {
         std::fprintf(stderr, "%s\n", item.Format().c_str());
     }
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The program folder the game itself would run in from here.
+std::optional<fs::path> GamesProgramFolder() {
+    StartEnvironment env;
+    std::error_code ec;
+    env.workingFolder = fs::current_path(ec);
+    env.inkwardenHome = Variable("INKWARDEN_HOME");
+    env.xdgDataHome = Variable("XDG_DATA_HOME");
+    env.home = Variable("HOME");
+    if (const std::optional<StartFolder> start = ChooseStartFolder(env)) {
+        return start->folder;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -199,6 +221,48 @@ int RunReport(const Args& args) {
     }
     const std::string text = json ? content::ReportJson(report) : content::ReportText(report);
     std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
+int RunAddStory(const Args& args) {
+    std::vector<std::string> files;
+    std::optional<fs::path> home;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--home" && i + 1 < args.size()) {
+            home = fs::path(args[++i]);
+        } else if (args[i].rfind("--", 0) == 0) {
+            PrintCommandUsage(kAddStoryUsage);
+            return 2;
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.size() != 2 || !content::IsStorySourceName(files[0]) ||
+        content::IsBeginningSourceName(files[0])) {
+        PrintCommandUsage(kAddStoryUsage);
+        return 2;
+    }
+    if (!home) {
+        home = GamesProgramFolder();
+    }
+    if (!home) {
+        std::fprintf(stderr, "inkwarden-tool: no program folder: give it with --home\n");
+        return 1;
+    }
+    const content::GameMetrics metrics;
+    const content::AddStoryResult added = content::AddStory(files[0], files[1], *home, metrics);
+    for (const std::string& refusal : added.refusals) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+    }
+    if (!added.ok) {
+        std::fprintf(stderr, "inkwarden-tool: the story was not added\n");
+        return 1;
+    }
+    for (const fs::path& p : added.written) {
+        std::printf("wrote %s\n", p.string().c_str());
+    }
+    std::printf("%s \"%s\" (%s) in %s\n", added.replaced ? "replaced" : "added",
+                added.title.c_str(), added.stem.c_str(), home->string().c_str());
     return 0;
 }
 

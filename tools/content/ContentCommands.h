@@ -12,6 +12,8 @@ int RunCompile(const std::vector<std::string>& args);
 int RunLint(const std::vector<std::string>& args);
 // inkwarden-tool report DIR [--json]
 int RunReport(const std::vector<std::string>& args);
+// inkwarden-tool add-story SOURCE.story PICTURE.dib [--home DIR]
+int RunAddStory(const std::vector<std::string>& args);
 // inkwarden-tool answer-key DIR OUT.html
 int RunAnswerKey(const std::vector<std::string>& args);
 
