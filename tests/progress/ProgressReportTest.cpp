@@ -141,6 +141,82 @@ TEST(ProgressReport, GeneratedClassIsReportedPerChildAndPerCategory) {
     EXPECT_EQ(html.find("id=\"problems\""), std::string::npos);
 }
 
+StatsRecord Played(const char* story, int level, int start, int end, int corrected, int hints) {
+    StatsRecord r;
+    r.year = 2026;
+    r.month = 11;
+    r.day = 3;
+    r.startHour = start / 100;
+    r.startMinute = start % 100;
+    r.endHour = end / 100;
+    r.endMinute = end % 100;
+    r.story = story;
+    r.level = level;
+    r.errors = 8;
+    r.corrected = corrected;
+    // Every error a grammar error, corrected in order.
+    r.categories[2] = {corrected, 8};
+    r.hints = hints;
+    return r;
+}
+
+TEST(ProgressReport, ADayOfPlayShowsOnlyWhatWasPlayedStoryByStory) {
+    // One morning: a story finished and the reward game played, the restart
+    // after it left at once; a level change, its restart left at once; a
+    // story saved half-done and finished after lunch.
+    const std::vector<StatsRecord> day = {
+        Played("The Lighthouse Cat", 2, 900, 920, 8, 1),
+        Played("The Lighthouse Cat", 2, 925, 925, 0, 0),
+        Played("The Night of the Storm", 2, 926, 935, 3, 2),
+        Played("The Night of the Storm", 0, 935, 935, 0, 0),
+        Played("Saturday at the Market", 0, 936, 950, 4, 1),
+        Played("Saturday at the Market", 0, 1300, 1312, 8, 3),
+    };
+    TempDir stats;
+    std::string log;
+    for (const StatsRecord& r : day) {
+        log += FormatRecord(r);
+    }
+    Write(stats.Path() / "ann.txt", log);
+    const ClassLogs logs = ReadClassLogs(stats);
+    const std::string html = RenderProgressReport(logs);
+
+    EXPECT_NE(html.find("<p class=\"about\">1 child, 3 stories played. Left out: 2 records "
+                        "where nothing was played. 1 saved game is counted with its "
+                        "continuation.</p>"),
+              std::string::npos)
+        << Between(html, "<p class=\"about\">", "</p>");
+    const std::string table = Between(html, "<table class=\"stories\"", "</table>");
+    EXPECT_EQ(Count(table, "<tr><td>"), 3u);
+    EXPECT_EQ(table.find(">0 of 8<"), std::string::npos) << table;
+    EXPECT_NE(table.find("Saturday at the Market (saved, 2 sittings)</td><td>Beginning</td><td "
+                         "class=\"n\">8 of 8</td><td class=\"n\">3</td><td class=\"n\">0</td><td "
+                         "class=\"n\">26</td>"),
+              std::string::npos)
+        << table;
+    // The morning's only shortfall is the one story left at 3 of 8: no one
+    // needs help with grammar for what was not played.
+    EXPECT_NE(Between(html, "<tr data-category=\"Grammar", "</tr>").find("no one"),
+              std::string::npos);
+
+    // The grammar chart has a point per story, each at its own x.
+    const std::string chart = Between(html, "data-category=\"Grammar\" role", "</svg>");
+    const std::regex point("<circle class=\"point\" cx=\"([0-9.]+)\"");
+    std::vector<std::string> xs;
+    for (auto it = std::sregex_iterator(chart.begin(), chart.end(), point);
+         it != std::sregex_iterator(); ++it) {
+        xs.push_back((*it)[1]);
+    }
+    EXPECT_EQ(xs, (std::vector<std::string>{"38.0", "164.0", "290.0"})) << chart;
+    EXPECT_NE(chart.find(">story 3</text>"), std::string::npos);
+}
+
+TEST(ProgressReport, CountsAreWrittenInGoodEnglish) {
+    EXPECT_EQ(CountOf(1, "child", "children"), "1 child");
+    EXPECT_EQ(CountOf(0, "child", "children"), "0 children");
+    EXPECT_EQ(CountOf(2, "story", "stories"), "2 stories");
+}
+
 TEST(ProgressReport, ProblemsAreListedAndOutsideTextIsEscaped) {
     TempDir stats;
     StatsRecord r;
