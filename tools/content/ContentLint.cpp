@@ -37,11 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The story illustration takes the rule guide's place beside the story
-// window: it shows whole when it is no wider than the 300-pixel page and,
-// with its caption and borders, no taller than the 398-pixel story window.
-constexpr int32_t kStoryPictureWidth = 300;
-constexpr int32_t kStoryPictureHeight = 360;
 constexpr size_t kCatalogueLineChars = StoryCatalogue::kLineBuffer - 2;
 constexpr size_t kErrorListLineChars = kErrorListLineBuffer - 2;
 constexpr size_t kCaptionChars = 126;
@@ -344,13 +339,8 @@ private:
             if (!info.ok) {
                 Add(picture, 0, "the story's picture cannot be shown: " + info.problem,
                     "save it as an uncompressed palette picture (1, 4 or 8 bits per pixel)");
-            } else if (info.width > kStoryPictureWidth || info.height > kStoryPictureHeight) {
-                Add(picture, 0,
-                    "the picture is " + std::to_string(info.width) + " x " +
-                        std::to_string(info.height) +
-                        " pixels and does not fit beside the story window",
-                    "make it at most " + std::to_string(kStoryPictureWidth) + " x " +
-                        std::to_string(kStoryPictureHeight) + " pixels");
+            } else if (auto size = StoryPictureSizeProblem(info.width, info.height)) {
+                Add(picture, 0, size->what, size->mend);
             }
         }
         if (!present) {
@@ -1157,6 +1147,16 @@ std::string Problem::Format() const {
         out += "; " + mend;
     }
     return out;
+}
+
+std::optional<SizeProblem> StoryPictureSizeProblem(int32_t width, int32_t height) {
+    if (width <= kStoryPictureWidth && height <= kStoryPictureHeight) {
+        return std::nullopt;
+    }
+    return SizeProblem{"the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                           " pixels and does not fit beside the story window",
+                       "make it at most " + std::to_string(kStoryPictureWidth) + " x " +
+                           std::to_string(kStoryPictureHeight) + " pixels"};
 }
 
 LintReport LintItems(const std::filesystem::path& itemsFolder) {

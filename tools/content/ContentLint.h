@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,20 @@ struct Problem {
     // "file:line: what; mend"
     std::string Format() const;
 };
+
+// A story's illustration takes the rule guide's place beside the story
+// window: it shows whole when it is no wider than the 300-pixel page and,
+// with its caption and borders, no taller than the 398-pixel story window.
+inline constexpr int32_t kStoryPictureWidth = 300;
+inline constexpr int32_t kStoryPictureHeight = 360;
+
+// What the checker holds against a picture of this size as a story's
+// picture, as a finding's what and mend; empty when it fits.
+struct SizeProblem {
+    std::string what;
+    std::string mend;
+};
+std::optional<SizeProblem> StoryPictureSizeProblem(int32_t width, int32_t height);
 
 struct LintReport {
     std::vector<Problem> problems;

@@ -259,7 +259,7 @@ private:
         if (error->shown.empty()) {
             Report(open,
                    "an error needs text that the player can click: include the word next to a "
-                   "missing mark, like [step and -> step, and | 5.1]");
+                   "missing mark, like [home and -> home, and | 5.3]");
         }
         if (errorless) {
             if (arrow && error->correction != error->shown) {
