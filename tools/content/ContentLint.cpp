@@ -132,6 +132,7 @@ public:
         for (size_t i = 0; i < stories_.size(); ++i) {
             CheckStory(stories_[i], int(4 + 2 * i));
         }
+        CheckUncataloguedStories();
         CheckTopics();
         CheckPages();
         CheckCharts();
@@ -349,6 +350,30 @@ private:
         CheckStoryVersion(stem, kStorySubfolder, {kIntermediate, kAdvanced});
         CheckStoryVersion(stem, kBeginningStorySubfolder, {kBeginning});
         CheckBeginningIsEasier(stem);
+    }
+
+    // A story compiled into a story folder that the catalogue does not list
+    // is never offered to the player.
+    void CheckUncataloguedStories() {
+        std::set<std::string> listed;
+        for (const std::string& stem : stories_) {
+            listed.insert(Lower(stem));
+        }
+        std::set<std::string> reported;
+        for (const char* folder : {kStorySubfolder, kBeginningStorySubfolder}) {
+            for (const std::string& file :
+                 FilesIn(std::string(folder).substr(0, std::string(folder).size() - 1), ".htf")) {
+                const std::string stem = file.substr(0, file.size() - 3);
+                if (!listed.count(Lower(stem)) && reported.insert(Lower(stem)).second) {
+                    Add(folder + file, 0,
+                        "the story " + Quote(stem) +
+                            " is compiled but the catalogue does not list it, so no player can "
+                            "choose it",
+                        "add its title and the stem " + Quote(stem) +
+                            " to game.dat, or delete its files");
+                }
+            }
+        }
     }
 
     void CheckStoryVersion(const std::string& stem, const std::string& folder,
