@@ -114,6 +114,11 @@ const Refusal kRefusals[] = {
          WriteBytes(s, "Title: Fenna's Pond\n\nShe [sat -> sits] here.\n");
      },
      "has no rule code"},
+    {"a mistyped rule code",
+     [](const fs::path& s, const fs::path&, const fs::path&) {
+         WriteBytes(s, "Title: Fenna's Pond\n\nHer brothers [was -> were | 3.99] asleep.\n");
+     },
+     "fenna's pond.story:3:14: no rule 3.99 in the guide; did you mean 3.1 or 3.2?"},
     {"a finding of the checker",
      [](const fs::path& s, const fs::path&, const fs::path&) {
          WriteBytes(s, "Title: Fenna's Pond\n\nHer brothers [was -> were | 3.2] asleep.\n");

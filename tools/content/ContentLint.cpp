@@ -451,6 +451,11 @@ private:
                             (field.code.find('x') != std::string::npos ? ".btn" : ".htf") +
                             ", the page the code names up to its full stop, or change the "
                             "code to match the page");
+                } else if (IsMistypedCode(field.code)) {
+                    Add(textName, line,
+                        NoRuleInGuide(field.code, guide_, prefix_) + " (the hint for " +
+                            Quote(field.code) + " goes wrong: " + hint.failure + ")",
+                        "write the guide's code in the story's source and compile it again");
                 } else {
                     Add(textName, line,
                         "the hint for " + Quote(field.code) + " goes wrong: " + hint.failure,
@@ -493,6 +498,16 @@ private:
             other = other ? other : &b;
         }
         return other;
+    }
+
+    // A code that no button of the guide has, in a guide that has buttons
+    // of its category: a slip of the author's, not a page to write.
+    bool IsMistypedCode(const std::string& code) const {
+        if (Digit(code) == '0' || guide_.Find(code)) {
+            return false;
+        }
+        return std::any_of(guide_.buttons.begin(), guide_.buttons.end(),
+                           [&](const GuideButton& b) { return Digit(b.code) == Digit(code); });
     }
 
     std::string MendForHint(const std::string& code) const {
