@@ -74,6 +74,33 @@ TEST_F(ContentLint, FileNamesMatchWhateverTheirLetterCase) {
     EXPECT_TRUE(report.problems.empty()) << AllProblems(report);
 }
 
+TEST_F(ContentLint, FindingsInACompiledStoryNameTheLineOfItsSource) {
+    test::TempDir copy;
+    const fs::path items = copy.Path() / "Items";
+    fs::copy(Good(), items, fs::copy_options::recursive);
+    const fs::path source = copy.Path() / "kite.story";
+    std::string text = ReadBytes(test::kGoodSources / "kite.story");
+    text = Replace(text, "sewing box", "sewwing box");  // line 10, in a paragraph of 7
+    text = Replace(text, "| 3x.1 |", "| 3x.9 |");       // line 19, a field
+    WriteBytes(source, text);
+    const CompileRun run = CompileSources({source}, items, "K", Metrics());
+    ASSERT_EQ(run.failedSources, 0) << run.diagnostics.Text();
+
+    const std::string mapped = AllProblems(LintItems(items, {source}));
+    const std::string s = source.string();
+    EXPECT_NE(mapped.find(s + ":10: \"sewwing\" is not a word"), std::string::npos) << mapped;
+    EXPECT_NE(mapped.find(s + ":19: no rule 3x.9 in the guide; did you mean 3x.1 or 3x.2?"),
+              std::string::npos)
+        << mapped;
+    EXPECT_EQ(mapped.find("kite.htf:"), std::string::npos) << mapped;
+
+    // Without its source, or with a source that compiles to other text, the
+    // compiled file's lines are named.
+    EXPECT_NE(AllProblems(LintItems(items)).find("problems/kite.htf:"), std::string::npos);
+    WriteBytes(source, Replace(text, "holds a kite", "holds a big kite"));
+    EXPECT_EQ(AllProblems(LintItems(items, {source})).find(s + ":"), std::string::npos);
+}
+
 struct Breakage {
     const char* name;
     std::function<void(const fs::path&)> breakIt;

@@ -74,10 +74,10 @@ std::string Lowered(std::string s) {
 }
 
 // The checker's findings with the file named from inside the Items folder.
-std::set<std::string> Findings(const fs::path& items) {
+std::set<std::string> Findings(const fs::path& items, const std::vector<fs::path>& sources = {}) {
     std::string base = items.generic_string();
     std::set<std::string> out;
-    for (Problem p : LintItems(items).problems) {
+    for (Problem p : LintItems(items, sources).problems) {
         if (p.file.rfind(base + "/", 0) == 0) {
             p.file = p.file.substr(base.size() + 1);
         }
@@ -195,7 +195,7 @@ AddStoryResult AddStory(const fs::path& source, const fs::path& picture,
             return refuse("cannot write the catalogue of the copy");
         }
     }
-    for (const std::string& finding : Findings(trial)) {
+    for (const std::string& finding : Findings(trial, {source})) {
         if (!before.count(finding)) {
             result.refusals.push_back(finding);
         }

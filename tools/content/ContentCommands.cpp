@@ -140,12 +140,34 @@ std::set<std::string> ReadKnownFindings(const std::string& path, bool* ok) {
     return known;
 }
 
+// The story sources under the folders, their Beginning versions left to
+// be read with them.
+std::vector<fs::path> StorySourcesUnder(const std::vector<fs::path>& folders) {
+    std::vector<fs::path> sources;
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string name = it->path().string();
+            if (it->is_regular_file(ec) && content::IsStorySourceName(name) &&
+                !content::IsBeginningSourceName(name)) {
+                sources.push_back(it->path());
+            }
+        }
+    }
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
 int RunLint(const Args& args) {
     std::string items;
     std::string knownFile;
+    std::vector<fs::path> sourceFolders;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--known" && i + 1 < args.size()) {
             knownFile = args[++i];
+        } else if (args[i] == "--sources" && i + 1 < args.size()) {
+            sourceFolders.emplace_back(args[++i]);
         } else if (args[i].rfind("--", 0) == 0 || !items.empty()) {
             PrintCommandUsage(kLintUsage);
             return 2;
@@ -170,7 +192,18 @@ int RunLint(const Args& args) {
     while (base.size() > 1 && base.back() == '/') {
         base.pop_back();
     }
-    const content::LintReport report = content::LintItems(fs::path(items));
+    // The shipped sources stand beside the shipped Items folder.
+    std::error_code ec;
+    fs::path folder = fs::absolute(items, ec).lexically_normal();
+    if (folder.filename().empty()) {
+        folder = folder.parent_path();
+    }
+    const fs::path shipped = folder.parent_path() / "Items-src";
+    if (sourceFolders.empty() && fs::is_directory(shipped, ec)) {
+        sourceFolders.push_back(shipped);
+    }
+    const content::LintReport report =
+        content::LintItems(fs::path(items), StorySourcesUnder(sourceFolders));
     size_t count = 0;
     size_t accepted = 0;
     for (const content::Problem& p : report.problems) {

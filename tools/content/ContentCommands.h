@@ -8,7 +8,7 @@ namespace ink::tool {
 
 // inkwarden-tool compile SOURCE... --items DIR [--prefix C]
 int RunCompile(const std::vector<std::string>& args);
-// inkwarden-tool lint DIR [--known FILE]
+// inkwarden-tool lint DIR [--known FILE] [--sources DIR]...
 int RunLint(const std::vector<std::string>& args);
 // inkwarden-tool report DIR [--json]
 int RunReport(const std::vector<std::string>& args);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "game/Categories.h"
 #include "game/ErrorList.h"
@@ -143,7 +144,81 @@ public:
         return std::move(report_);
     }
 
+    // Names the source line of every finding in a page file that one of the
+    // sources compiles to.
+    static void MapToSources(const fs::path& items, const std::vector<fs::path>& sources,
+                             LintReport& report) {
+        if (sources.empty()) {
+            return;
+        }
+        Linter linter(items);
+        linter.report_ = std::move(report);
+        TextFileReader catalogue(linter.Bytes("game.dat").value_or(""));
+        const std::string prefix = StoryCatalogue::Read(catalogue).codePrefix;
+        const GameMetrics metrics;
+        for (const fs::path& source : sources) {
+            Diagnostics ignored;
+            const auto story = ReadStorySource(source, prefix, ignored);
+            const auto out =
+                story ? CompileStory(*story, {prefix, kDefaultRightEdge}, metrics, ignored)
+                      : std::nullopt;
+            if (!out) {
+                continue;
+            }
+            const fs::path beside =
+                source.parent_path() / (SourceBaseName(source) + ".beginning.story");
+            std::error_code ec;
+            linter.MapVersion(kStorySubfolder + out->stem + "htf", out->main, source);
+            linter.MapVersion(kBeginningStorySubfolder + out->stem + "htf", out->beginning,
+                              fs::exists(beside, ec) ? beside : source);
+        }
+        report = std::move(linter.report_);
+    }
+
 private:
+    void MapVersion(const std::string& name, const StoryVersionOut& version,
+                    const fs::path& source) {
+        if (Bytes(name) != version.htf) {
+            return;  // not what the source compiles to now
+        }
+        const std::string compiled = Shown(name);
+        std::vector<std::string> lines;
+        std::istringstream text(ReadFileBytes(source).value_or(""));
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line);
+        }
+        for (Problem& p : report_.problems) {
+            if (p.file == compiled) {
+                p.file = source.string();
+                p.line = LineOfQuotedWord(lines, SourceLineOf(version, p.line), p.what);
+            }
+        }
+    }
+
+    // A finding about a word of a paragraph names the paragraph's line of
+    // the source that holds the word, when one does.
+    static int LineOfQuotedWord(const std::vector<std::string>& lines, int line,
+                                const std::string& what) {
+        const size_t open = what.find('"');
+        const size_t close = open == std::string::npos ? open : what.find('"', open + 1);
+        if (line <= 0 || close == std::string::npos || close == open + 1) {
+            return line;
+        }
+        const std::string word = what.substr(open + 1, close - open - 1);
+        if (word.find(' ') != std::string::npos) {
+            return line;
+        }
+        for (size_t i = size_t(line) - 1; i < lines.size(); ++i) {
+            if (TrimRight(lines[i]).empty()) {
+                break;
+            }
+            if (lines[i].find(word) != std::string::npos) {
+                return int(i) + 1;
+            }
+        }
+        return line;
+    }
+
     // Names are relative to the Items folder, with backslashes.
     std::optional<fs::path> Find(const std::string& name) const {
         return files_.Find("Items\\" + name);
@@ -1199,9 +1274,12 @@ std::optional<SizeProblem> StoryPictureSizeProblem(int32_t width, int32_t height
                            std::to_string(kStoryPictureHeight) + " pixels"};
 }
 
-LintReport LintItems(const std::filesystem::path& itemsFolder) {
+LintReport LintItems(const std::filesystem::path& itemsFolder,
+                     const std::vector<std::filesystem::path>& storySources) {
     Linter linter(itemsFolder);
-    return linter.Run();
+    LintReport report = linter.Run();
+    Linter::MapToSources(itemsFolder, storySources, report);
+    return report;
 }
 
 }  // namespace ink::content

@@ -43,6 +43,11 @@ struct LintReport {
 // level, the answer buttons that the hints lead to (run with the game's own
 // hint logic), the rule pages with their links, charts and pictures, the
 // sound cues, the reward word list, and the width of every row.
-LintReport LintItems(const std::filesystem::path& itemsFolder);
+//
+// Given the sources of its stories, a finding in a story's page file that
+// was compiled from one of them (its bytes are what the source compiles to)
+// names the source and its line, the line the author wrote.
+LintReport LintItems(const std::filesystem::path& itemsFolder,
+                     const std::vector<std::filesystem::path>& storySources = {});
 
 }  // namespace ink::content
