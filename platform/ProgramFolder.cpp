@@ -85,15 +85,32 @@ std::string Describe(const fs::path& path, int error) {
 
 std::string CatalogueWithLocalStories(const std::string& installed, const std::string& local) {
     std::string out;
-    for (const std::string& line : Lines(installed)) {
-        out += line + "\r\n";
+    const std::vector<std::string> lines = Lines(installed);
+    // Stems are compared as the catalogue's reader keeps them, without
+    // trailing blanks, and in any letter case, as the files are found.
+    auto stemOf = [](std::string line) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
+            line.pop_back();
+        }
+        return Lower(line);
+    };
+    std::set<std::string> stems;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out += lines[i] + "\r\n";
+        if (i >= 3 && i % 2 == 1) {
+            stems.insert(stemOf(lines[i]));
+        }
     }
     std::vector<std::string> pairs = Lines(local);
     while (!pairs.empty() && pairs.back().empty()) {
         pairs.pop_back();
     }
-    for (const std::string& line : pairs) {
-        out += line + "\r\n";
+    // A story an update has brought under the same name stays the installed
+    // one, listed once.
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        if (!stems.count(stemOf(pairs[i + 1]))) {
+            out += pairs[i] + "\r\n" + pairs[i + 1] + "\r\n";
+        }
     }
     return out;
 }

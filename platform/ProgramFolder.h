@@ -55,7 +55,8 @@ inline constexpr const char* kLocalFolder = "Local";
 inline constexpr const char* kLocalCatalogue = "Local/stories.dat";
 
 // The installed catalogue with the local catalogue's pairs after its own
-// stories, every line ended with CR LF.
+// stories, every line ended with CR LF; a pair whose stem the installed
+// catalogue lists, or a title without its stem, is left out.
 std::string CatalogueWithLocalStories(const std::string& installed, const std::string& local);
 
 // Brings the shipped Items folder into folder/Items and makes sure the

@@ -147,6 +147,14 @@ TEST(ProgramFolder, TeachersStoriesInLocalOutliveEveryUpdateAndComeAfterTheInsta
               "Pond\r\nfenna's pond.\r\n");
     EXPECT_EQ(Read(home.Path() / "Local" / "problems" / "fenna's pond.htf"), "teacher's story");
     EXPECT_EQ(UpdateProgramFolder(content, home).copied, 0);
+
+    // An update that brings a story of the same name lists it once, as the
+    // installed one.
+    Write(content.Path() / "game.dat",
+          "K\r\nStory Desk\r\nThe Storm\r\nstorm.\r\nThe Pond\r\nFENNA'S POND.\r\n");
+    ASSERT_TRUE(UpdateProgramFolder(content, home).Ok());
+    EXPECT_EQ(Read(home.Path() / "Items" / "game.dat"),
+              "K\r\nStory Desk\r\nThe Storm\r\nstorm.\r\nThe Pond\r\nFENNA'S POND.\r\n");
 }
 
 TEST(ProgramFolder, ContentInstalledIntoThePlayersFolderIsLeftAsItIs) {
