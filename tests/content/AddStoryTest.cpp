@@ -129,6 +129,9 @@ const Refusal kRefusals[] = {
          WriteBytes(p, test::PalettePicture(420, 200));
      },
      "does not fit beside the story window"},
+    {"a missing picture",
+     [](const fs::path&, const fs::path& p, const fs::path&) { fs::remove(p); },
+     "cannot read the picture"},
     {"the name of an installed story",
      [](const fs::path& s, const fs::path&, const fs::path&) {
          WriteBytes(s, std::string(kTeachersStory).insert(20, "Stem: kite\n"));

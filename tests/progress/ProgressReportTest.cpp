@@ -5,6 +5,8 @@
 #include <fstream>
 #include <regex>
 
+#include "game/GameState.h"
+#include "records/StatisticsLog.h"
 #include "support/TempDir.h"
 #include "tools/progress/ClassGenerator.h"
 
@@ -141,41 +143,47 @@ TEST(ProgressReport, GeneratedClassIsReportedPerChildAndPerCategory) {
     EXPECT_EQ(html.find("id=\"problems\""), std::string::npos);
 }
 
-StatsRecord Played(const char* story, int level, int start, int end, int corrected, int hints) {
-    StatsRecord r;
-    r.year = 2026;
-    r.month = 11;
-    r.day = 3;
-    r.startHour = start / 100;
-    r.startMinute = start % 100;
-    r.endHour = end / 100;
-    r.endMinute = end % 100;
-    r.story = story;
-    r.level = level;
-    r.errors = 8;
-    r.corrected = corrected;
-    // Every error a grammar error, corrected in order.
-    r.categories[2] = {corrected, 8};
-    r.hints = hints;
-    return r;
+// One story left as the game leaves it, its record written by the game's
+// own writer: eight grammar errors, corrected in order.
+struct Sitting {
+    const char* story;
+    int level;
+    int start, end;  // hours and minutes, as 930
+    int corrected;
+    int hints;
+};
+
+std::string GameRecord(const Sitting& s) {
+    GameState state;
+    state.level = s.level;
+    state.totalErrors = 8;
+    state.grammarTotal = 8;
+    state.grammarFixed = s.corrected;
+    state.errorsRemaining = 8 - s.corrected;
+    state.hintsTaken = s.hints;
+    state.gameStartTime = {2026, 11, 3, s.start / 100, s.start % 100, 0};
+    state.gameStartTimeSet = true;
+    const LocalTime ended{2026, 11, 3, s.end / 100, s.end % 100, 0};
+    return StatisticsRecordText(
+        state, std::string(s.story) + ": " + std::to_string(8 - s.corrected) + " Errors", ended);
 }
 
 TEST(ProgressReport, ADayOfPlayShowsOnlyWhatWasPlayedStoryByStory) {
     // One morning: a story finished and the reward game played, the restart
     // after it left at once; a level change, its restart left at once; a
     // story saved half-done and finished after lunch.
-    const std::vector<StatsRecord> day = {
-        Played("The Lighthouse Cat", 2, 900, 920, 8, 1),
-        Played("The Lighthouse Cat", 2, 925, 925, 0, 0),
-        Played("The Night of the Storm", 2, 926, 935, 3, 2),
-        Played("The Night of the Storm", 0, 935, 935, 0, 0),
-        Played("Saturday at the Market", 0, 936, 950, 4, 1),
-        Played("Saturday at the Market", 0, 1300, 1312, 8, 3),
+    const Sitting day[] = {
+        {"The Lighthouse Cat", 2, 900, 920, 8, 1},
+        {"The Lighthouse Cat", 2, 925, 925, 0, 0},
+        {"The Night of the Storm", 2, 926, 935, 3, 2},
+        {"The Night of the Storm", 0, 935, 935, 0, 0},
+        {"Saturday at the Market", 0, 936, 950, 4, 1},
+        {"Saturday at the Market", 0, 1300, 1312, 8, 3},
     };
     TempDir stats;
     std::string log;
-    for (const StatsRecord& r : day) {
-        log += FormatRecord(r);
+    for (const Sitting& sitting : day) {
+        log += GameRecord(sitting);
     }
     Write(stats.Path() / "ann.txt", log);
     const ClassLogs logs = ReadClassLogs(stats);

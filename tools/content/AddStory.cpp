@@ -183,8 +183,11 @@ AddStoryResult AddStory(const fs::path& source, const fs::path& picture,
     }
     const FileLookup trialFolder(trial);
     const fs::path trialPicture = trialFolder.ForWriting(kStorySubfolder + story->stem + "dib");
-    if (!CopyInto(picture, trialPicture, result)) {
+    if (!IsReadableRegularFile(picture)) {
         return refuse("cannot read the picture " + picture.string());
+    }
+    if (!CopyInto(picture, trialPicture, result)) {
+        return result;
     }
     result.written.clear();
     std::string listed = catalogueBytes;
