@@ -178,7 +178,8 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
     const std::string localPairs =
         localCatalogue ? ReadFileBytes(*localCatalogue).value_or("") : std::string();
     std::set<std::string> installed;
-    auto bringIn = [&](const fs::path& source, const std::string& relative) {
+    auto bringIn = [&](const fs::path& source, const std::string& relative,
+                       std::vector<std::string>& unreadable) {
         const std::string name = "Items/" + relative;
         const std::optional<fs::path> existing = lookup.Find(name);
         if (existing && IsWrittenByTheGame(relative)) {
@@ -188,7 +189,7 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
         errno = 0;
         std::optional<std::string> bytes = ReadFileBytes(source);
         if (!bytes) {
-            result.errors.push_back(Describe(source, errno != 0 ? errno : EIO));
+            unreadable.push_back(Describe(source, errno != 0 ? errno : EIO));
             return;
         }
         if (Lower(relative) == "game.dat" && !localPairs.empty()) {
@@ -216,14 +217,14 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
     for (const fs::path& source : files) {
         const std::string relative = source.lexically_relative(content).generic_string();
         installed.insert(Lower(relative));
-        bringIn(source, relative);
+        bringIn(source, relative, result.errors);
     }
     if (const std::optional<fs::path> local = lookup.Find(kLocalFolder)) {
-        for (const fs::path& source : FilesUnder(*local, result.errors)) {
+        for (const fs::path& source : FilesUnder(*local, result.localProblems)) {
             const std::string relative = source.lexically_relative(*local).generic_string();
             if (Lower(relative) != "stories.dat" && !installed.count(Lower(relative)) &&
                 !IsWrittenByTheGame(relative)) {
-                bringIn(source, relative);
+                bringIn(source, relative, result.localProblems);
             }
         }
     }

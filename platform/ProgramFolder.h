@@ -43,6 +43,9 @@ struct ContentUpdate {
     int unchanged = 0;  // files already the same
     int kept = 0;       // files the game writes, left as the player has them
     std::vector<std::string> errors;
+    // Files of Local that could not be read: the game starts all the same,
+    // and a story without its files says so when it is chosen.
+    std::vector<std::string> localProblems;
     bool Ok() const { return errors.empty(); }
 };
 
