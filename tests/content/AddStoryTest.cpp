@@ -64,6 +64,9 @@ protected:
 };
 
 TEST_F(AddStoryTest, TheStoryIsListedAfterAnUpdateAndItsSavedGameReopens) {
+    // Left from compiling the story into Items by hand, before an update
+    // took its catalogue line.
+    WriteBytes(home.Path() / "Items" / "problems" / "fenna's pond.htf", "an older version");
     const AddStoryResult added = AddStory(Source(), Picture(), home.Path(), Metrics());
     ASSERT_TRUE(added.ok) << Joined(added.refusals);
     EXPECT_EQ(added.stem, "fenna's pond.");

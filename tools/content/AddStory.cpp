@@ -144,17 +144,13 @@ AddStoryResult AddStory(const fs::path& source, const fs::path& picture,
         result.replaced = result.replaced || Lowered(stem) == Lowered(story->stem);
     }
     if (!result.replaced) {
+        // Files of the name that the catalogue does not list are left from
+        // an earlier compile into Items, and are replaced.
         for (const StoryEntry& entry : catalogue.stories) {
             if (Lowered(entry.stem) == Lowered(story->stem)) {
                 return refuse("the game already has a story named " + Quote(story->stem) +
                               ": give yours another name with a line like \"Stem: " +
                               story->stem.substr(0, story->stem.size() - 1) + "2\"");
-            }
-        }
-        for (const char* folder : {kStorySubfolder, kBeginningStorySubfolder}) {
-            if (home.Find(std::string("Items\\") + folder + story->stem + "htf")) {
-                return refuse("the game already has files named " + Quote(story->stem + "htf") +
-                              ": give your story another name with a Stem: line");
             }
         }
         if (catalogue.stories.size() >= StoryCatalogue::kMaxStories) {
