@@ -101,6 +101,15 @@ std::string CatalogueWithLocalStories(const std::string& installed, const std::s
             stems.insert(stemOf(lines[i]));
         }
     }
+    // A catalogue without its two first lines lists nothing to come after.
+    if (lines.size() < 2) {
+        return out;
+    }
+    // A last title without its stem line stands for its own stem, as the
+    // reader takes it; written out, so that the pairs after it stay pairs.
+    if (lines.size() % 2 == 1) {
+        out += lines.back() + "\r\n";
+    }
     std::vector<std::string> pairs = Lines(local);
     while (!pairs.empty() && pairs.back().empty()) {
         pairs.pop_back();
