@@ -212,6 +212,33 @@ void PrintRatio(const std::map<std::string, double>& t, const std::string& ours,
                 b->second >= a->second ? "faster" : "slower");
 }
 
+// The value of one of the library's flags as given ("--name=value", or with
+// one dash), or empty.
+std::string FlagValue(int argc, char** argv, const std::string& name) {
+    std::string value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        for (const std::string& form : {"--" + name + "=", "-" + name + "="}) {
+            if (arg.rfind(form, 0) == 0) {
+                value = arg.substr(form.size());
+            }
+        }
+        if (arg == "--" + name || arg == "-" + name) {
+            value = "true";
+        }
+    }
+    return value;
+}
+
+// The ratios and the fresh starts' figures are written for a reader, beside
+// the library's console table; any other format (json, csv) or a listing of
+// the benchmarks is the library's output alone, as its flags say.
+bool WritesTheConsoleTable(int argc, char** argv) {
+    const std::string format = FlagValue(argc, argv, "benchmark_format");
+    const std::string list = FlagValue(argc, argv, "benchmark_list_tests");
+    return (format.empty() || format == "console") && (list.empty() || list == "false");
+}
+
 }  // namespace
 }  // namespace ink::bench
 
@@ -231,9 +258,15 @@ int main(int argc, char** argv) {
     if (probe) {
         return ink::bench::RunProbe(argv[1] + 8);
     }
+    const bool console = ink::bench::WritesTheConsoleTable(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
+    if (!console) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
     }
     ink::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ink::TextFileReader reader(bytes);
     const ink::SavedGame saved = ink::ReadSavedGame(reader);
 
-    if (saved.storyName && ink::IsBareStem(*saved.storyName)) {
+    if (saved.storyName && ink::IsStoryStem(*saved.storyName)) {
         const std::string& stem = *saved.storyName;
-        // A bare stem can never leave the story folder.
+        // A story name can never leave the story folder.
         FUZZ_CHECK(stem.size() <= ink::kMaxStemLength);
         FUZZ_CHECK(stem.find('/') == std::string::npos && stem.find('\\') == std::string::npos);
         FUZZ_CHECK(stem.find("..") == std::string::npos && stem.find(':') == std::string::npos);

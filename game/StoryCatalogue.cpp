@@ -2,6 +2,23 @@
 
 namespace ink {
 
+bool IsStoryStem(std::string_view stem) {
+    if (stem.empty() || stem.size() > kMaxStemLength) {
+        return false;
+    }
+    const std::string_view name = stem.back() == '.' ? stem.substr(0, stem.size() - 1) : stem;
+    if (name.empty() || stem.find("..") != std::string_view::npos) {
+        return false;
+    }
+    for (char c : stem) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '/' || c == '\\' || c == ':') {
+            return false;
+        }
+    }
+    return true;
+}
+
 StoryCatalogue StoryCatalogue::Read(TextFileReader& reader) {
     StoryCatalogue catalogue;
     if (auto first = reader.ReadWholeLine()) {

@@ -10,6 +10,18 @@
 
 namespace ink {
 
+// The longest stem the catalogue's line holds.
+inline constexpr size_t kMaxStemLength = 78;
+
+// The one rule for a story's stem (its file name with the final full stop),
+// kept by the compiler, the content checker and the saved game. The stem
+// becomes part of paths inside the program folder, and the lookup of the
+// installed story proves the rest, so only what could leave the story
+// folder is refused: "/" and "\", "..", a colon (a drive name), control
+// bytes, an empty name, or more than kMaxStemLength characters. Letters
+// beyond ASCII, blanks, apostrophes and inner full stops are all names.
+bool IsStoryStem(std::string_view stem);
+
 struct StoryEntry {
     std::string title;
     std::string stem;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -33,6 +34,48 @@ bool SameBytes(const fs::path& target, const std::string& bytes) {
     }
     const std::optional<std::string> existing = ReadFileBytes(target);
     return existing && *existing == bytes;
+}
+
+// Every regular file under the folder, sorted; a folder that is not there
+// has none.
+std::vector<fs::path> FilesUnder(const fs::path& folder, std::vector<std::string>& errors) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, ec), end;
+    if (ec) {
+        errors.push_back(folder.string() + ": " + ec.message());
+        return files;
+    }
+    for (; it != end; it.increment(ec)) {
+        if (ec) {
+            errors.push_back(folder.string() + ": " + ec.message());
+            break;
+        }
+        if (it->is_regular_file(ec)) {
+            files.push_back(it->path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::string Describe(const fs::path& path, int error) {
@@ -91,6 +134,47 @@ int RemoveStaleTemporaryFiles(const fs::path& folder, fs::file_time_type olderTh
     return removed;
 }
 
+std::string CatalogueWithLocalStories(const std::string& installed, const std::string& local) {
+    std::string out;
+    const std::vector<std::string> lines = Lines(installed);
+    // Stems are compared as the catalogue's reader keeps them, without
+    // trailing blanks, and in any letter case, as the files are found.
+    auto stemOf = [](std::string line) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
+            line.pop_back();
+        }
+        return Lower(line);
+    };
+    std::set<std::string> stems;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out += lines[i] + "\r\n";
+        if (i >= 3 && i % 2 == 1) {
+            stems.insert(stemOf(lines[i]));
+        }
+    }
+    // A catalogue without its two first lines lists nothing to come after.
+    if (lines.size() < 2) {
+        return out;
+    }
+    // A last title without its stem line stands for its own stem, as the
+    // reader takes it; written out, so that the pairs after it stay pairs.
+    if (lines.size() % 2 == 1) {
+        out += lines.back() + "\r\n";
+    }
+    std::vector<std::string> pairs = Lines(local);
+    while (!pairs.empty() && pairs.back().empty()) {
+        pairs.pop_back();
+    }
+    // A story an update has brought under the same name stays the installed
+    // one, listed once.
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        if (!stems.count(stemOf(pairs[i + 1]))) {
+            out += pairs[i] + "\r\n" + pairs[i + 1] + "\r\n";
+        }
+    }
+    return out;
+}
+
 bool IsProgramFolder(const fs::path& folder) {
     const std::optional<fs::path> catalogue = FileLookup(folder).Find("Items\\game.dat");
     std::error_code ec;
@@ -144,56 +228,65 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
     if (fs::equivalent(content, FileLookup(folder).ForWriting("Items"), ec)) {
         return result;
     }
-    std::vector<fs::path> files;
-    fs::recursive_directory_iterator it(content, ec), end;
-    if (ec) {
-        result.errors.push_back(content.string() + ": " + ec.message());
+    const std::vector<fs::path> files = FilesUnder(content, result.errors);
+    if (files.empty() && !result.Ok()) {
         return result;
     }
-    for (; it != end; it.increment(ec)) {
-        if (ec) {
-            result.errors.push_back(content.string() + ": " + ec.message());
-            break;
-        }
-        if (it->is_regular_file(ec)) {
-            files.push_back(it->path());
-        }
-    }
-    std::sort(files.begin(), files.end());
 
     const FileLookup lookup(folder);
-    for (const fs::path& source : files) {
-        const std::string relative = source.lexically_relative(content).generic_string();
+    const std::optional<fs::path> localCatalogue = lookup.Find(kLocalCatalogue);
+    const std::string localPairs =
+        localCatalogue ? ReadFileBytes(*localCatalogue).value_or("") : std::string();
+    std::set<std::string> installed;
+    auto bringIn = [&](const fs::path& source, const std::string& relative,
+                       std::vector<std::string>& unreadable) {
         const std::string name = "Items/" + relative;
         const std::optional<fs::path> existing = lookup.Find(name);
         if (existing && IsWrittenByTheGame(relative)) {
             ++result.kept;
-            continue;
+            return;
         }
         errno = 0;
-        const std::optional<std::string> bytes = ReadFileBytes(source);
+        std::optional<std::string> bytes = ReadFileBytes(source);
         if (!bytes) {
-            result.errors.push_back(Describe(source, errno != 0 ? errno : EIO));
-            continue;
+            unreadable.push_back(Describe(source, errno != 0 ? errno : EIO));
+            return;
+        }
+        if (Lower(relative) == "game.dat" && !localPairs.empty()) {
+            *bytes = CatalogueWithLocalStories(*bytes, localPairs);
         }
         const fs::path target = existing ? *existing : lookup.ForWriting(name);
         if (existing && SameBytes(target, *bytes)) {
             ++result.unchanged;
-            continue;
+            return;
         }
         fs::create_directories(target.parent_path(), ec);
         if (ec) {
             result.errors.push_back(target.parent_path().string() + ": " + ec.message());
-            continue;
+            return;
         }
         // Under a temporary name renamed into place: an interrupted start
         // never leaves a file cut short.
         errno = 0;
         if (!WriteFileAtomically(target, *bytes)) {
             result.errors.push_back(Describe(target, errno != 0 ? errno : EIO));
-            continue;
+            return;
         }
         ++result.copied;
+    };
+    for (const fs::path& source : files) {
+        const std::string relative = source.lexically_relative(content).generic_string();
+        installed.insert(Lower(relative));
+        bringIn(source, relative, result.errors);
+    }
+    if (const std::optional<fs::path> local = lookup.Find(kLocalFolder)) {
+        for (const fs::path& source : FilesUnder(*local, result.localProblems)) {
+            const std::string relative = source.lexically_relative(*local).generic_string();
+            if (Lower(relative) != "stories.dat" && !installed.count(Lower(relative)) &&
+                !IsWrittenByTheGame(relative)) {
+                bringIn(source, relative, result.localProblems);
+            }
+        }
     }
     return result;
 }

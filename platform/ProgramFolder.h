@@ -43,11 +43,29 @@ struct ContentUpdate {
     int unchanged = 0;  // files already the same
     int kept = 0;       // files the game writes, left as the player has them
     std::vector<std::string> errors;
+    // Files of Local that could not be read: the game starts all the same,
+    // and a story without its files says so when it is chosen.
+    std::vector<std::string> localProblems;
     bool Ok() const { return errors.empty(); }
 };
 
+// Teachers' own stories live in folder/Local, laid out as in Items
+// ("problems", "problem2"), with their catalogue lines (title and stem in
+// pairs) in Local/stories.dat. Updates never write there; each start brings
+// them into Items after the installed content, and lists them after the
+// installed stories.
+inline constexpr const char* kLocalFolder = "Local";
+inline constexpr const char* kLocalCatalogue = "Local/stories.dat";
+
+// The installed catalogue with the local catalogue's pairs after its own
+// stories, every line ended with CR LF; a pair whose stem the installed
+// catalogue lists, or a title without its stem, is left out.
+std::string CatalogueWithLocalStories(const std::string& installed, const std::string& local);
+
 // Brings the shipped Items folder into folder/Items and makes sure the
-// folders the game writes into ("Saved", "stats") exist. Every file is
+// folders the game writes into ("Saved", "stats") exist; then the local
+// stories (a file of Local whose name the installed content has is left
+// out: the installed one wins). Every file is
 // written to a fresh temporary name beside its target and renamed into
 // place, so an interrupted start never leaves a file cut short. Files the
 // game writes (the settings and the score table) are copied only when the

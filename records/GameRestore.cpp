@@ -26,10 +26,10 @@ std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const 
     SavedGame saved = ReadSavedGame(*reader);
     // An empty file keeps the story in progress.
     const std::string stem = saved.storyName.value_or(state.storyName);
-    // The stem becomes part of three paths: only a bare name of a story that
-    // is installed, at the level the game was saved at, may.
+    // The stem becomes part of three paths: only a story name, of a story
+    // that is installed at the level the game was saved at, may.
     const std::string folder = StoryFolderFor(saved.level.value_or(state.level));
-    if (!IsBareStem(stem) || !files.Find(state.basePath + folder + stem + "htf")) {
+    if (!IsStoryStem(stem) || !files.Find(state.basePath + folder + stem + "htf")) {
         error = unable + "\n\nThe saved game does not name a story of this game.";
         return std::nullopt;
     }

@@ -5,11 +5,6 @@
 namespace ink {
 namespace {
 
-bool IsStemChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_';
-}
-
 void AppendLine(std::string& out, std::string_view value) {
     out += value;
     out += "\r\n";
@@ -68,22 +63,6 @@ void ReadFieldStates(const std::vector<int32_t>& states, StoryPage& story) {
             field->corrected = states[k] != 0 ? 1 : 0;
         }
     }
-}
-
-bool IsBareStem(std::string_view stem) {
-    if (stem.empty() || stem.size() > kMaxStemLength) {
-        return false;
-    }
-    const std::string_view name = stem.back() == '.' ? stem.substr(0, stem.size() - 1) : stem;
-    if (name.empty()) {
-        return false;
-    }
-    for (char c : name) {
-        if (!IsStemChar(c)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace ink

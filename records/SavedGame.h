@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/StoryCatalogue.h"
 #include "game/StoryPage.h"
 #include "platform/TextFile.h"
 
@@ -18,7 +19,6 @@ namespace ink {
 // corrected flag. No header and no count: field lines run to the end.
 inline constexpr size_t kSavedGameLineBuffer = 510;
 inline constexpr size_t kFieldStateLineBuffer = 6;
-inline constexpr size_t kMaxStemLength = 64;
 // Larger files are refused before they are read.
 inline constexpr uintmax_t kMaxSavedGameBytes = 1 << 20;
 
@@ -63,10 +63,5 @@ void WriteFieldStates(StoryPage& story, std::string& out);
 // without a line keep their state. A field the level switched off stays
 // shown as corrected.
 void ReadFieldStates(const std::vector<int32_t>& states, StoryPage& story);
-
-// A stem from a saved game becomes part of file paths, so it must be a bare
-// name: letters, digits, "-" and "_", with an optional final ".", at most
-// kMaxStemLength characters.
-bool IsBareStem(std::string_view stem);
 
 }  // namespace ink

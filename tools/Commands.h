@@ -15,10 +15,11 @@ inline constexpr const char* kErrorsUsage = "errors FILE --level N";
 inline constexpr const char* kCatalogueUsage = "catalogue FILE";
 inline constexpr const char* kDibUsage = "dib FILE [--png OUT]";
 inline constexpr const char* kCompileUsage = "compile SOURCE... --items DIR [--prefix C]";
-inline constexpr const char* kLintUsage = "lint DIR [--known FILE]";
+inline constexpr const char* kLintUsage = "lint DIR [--known FILE] [--sources DIR]...";
 inline constexpr const char* kReportUsage = "report DIR [--json]";
 inline constexpr const char* kAnswerKeyUsage = "answer-key DIR OUT.html";
 inline constexpr const char* kBlindSheetUsage = "blind-sheet DIR KEY.txt [--level N]";
+inline constexpr const char* kAddStoryUsage = "add-story SOURCE.story PICTURE.dib [--home DIR]";
 
 // Prints "usage: inkwarden-tool " and the usage to standard error.
 void PrintCommandUsage(const char* usage);

@@ -7,6 +7,7 @@
 #include "pictures/Palette.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
+#include "tools/content/ContentLint.h"
 
 namespace ink::tool {
 namespace {
@@ -14,7 +15,10 @@ namespace {
 // ok: the game can show the picture, that is it has a colour table for its
 // palette and pixels the drawing understands. pixelOffset counts from the
 // end of the 14-byte file header, like every offset in the block.
-std::string DibJson(const DibReadResult& read, bool paletteOk, const std::string& error) {
+// storyPicture: what the checker holds against the picture as a story's
+// picture, which the game still shows; only there when it does not fit.
+std::string DibJson(const DibReadResult& read, bool paletteOk, const std::string& error,
+                    const std::string& storyProblem) {
     JsonWriter j;
     j.BeginObject();
     j.Key("ok").Bool(error.empty());
@@ -31,6 +35,9 @@ std::string DibJson(const DibReadResult& read, bool paletteOk, const std::string
         j.Field("colorTableBytes", ColorTableBytes(b));
         j.Field("pixelOffset", static_cast<int64_t>(PixelDataOffset(b)));
         j.Key("paletteOk").Bool(paletteOk);
+    }
+    if (!storyProblem.empty()) {
+        j.Field("storyPicture", storyProblem);
     }
     j.EndObject();
     return j.Text();
@@ -68,9 +75,21 @@ int RunDib(const Args& args) {
             error += " (\"Error creating palette from DIB.\" in the game)";
         }
     }
-    std::printf("%s\n", DibJson(read, paletteOk, error).c_str());
+    std::string storyProblem;
+    if (read.block && error.empty()) {
+        if (auto size = content::StoryPictureSizeProblem(PictureWidth(*read.block),
+                                                         PictureHeight(*read.block))) {
+            storyProblem = size->what + "; " + size->mend;
+        }
+    }
+    std::printf("%s\n", DibJson(read, paletteOk, error, storyProblem).c_str());
     if (!error.empty()) {
         std::fprintf(stderr, "inkwarden-tool: %s: %s\n", file.c_str(), error.c_str());
+    } else if (!storyProblem.empty()) {
+        std::fprintf(stderr,
+                     "inkwarden-tool: %s: ok as a rule picture; as a story's picture the checker "
+                     "refuses it: %s\n",
+                     file.c_str(), storyProblem.c_str());
     }
 
     // The picture is written whenever it can be drawn, palette or not, so

@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"report", ink::tool::RunReport, ink::tool::kReportUsage},
     {"answer-key", ink::tool::RunAnswerKey, ink::tool::kAnswerKeyUsage},
     {"blind-sheet", ink::tool::RunBlindSheet, ink::tool::kBlindSheetUsage},
+    {"add-story", ink::tool::RunAddStory, ink::tool::kAddStoryUsage},
     {"settings", ink::tool::RunSettings, "settings FILE"},
     {"restore", ink::tool::RunRestore, "restore SAVEDFILE [--home DIR]"},
     {"progress", ink::tool::RunProgress, "progress STATS_FOLDER OUT.html"},

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "content/ContentTestSupport.h"
+#include "platform/ProgramFolder.h"
+#include "support/ToolRun.h"
 #include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
 #include "tools/content/PlayRig.h"
@@ -108,6 +110,62 @@ TEST(AuthoringGuide, ItsFirstStoryAndPageFitTheShippedGuide) {
     for (const Problem& p : LintItems(items).problems) {
         EXPECT_EQ(p.file.find("pond"), std::string::npos) << p.Format();
     }
+}
+
+// The words of a command line, with double quotes keeping a word whole.
+QStringList ShellWords(const std::string& line) {
+    QStringList words;
+    QString word;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if ((c == ' ' || c == '\n') && !quoted) {
+            if (any) {
+                words << word;
+            }
+            word.clear();
+            any = false;
+        } else {
+            word += QChar(c);
+            any = true;
+        }
+    }
+    if (any) {
+        words << word;
+    }
+    return words;
+}
+
+TEST(AuthoringGuide, ATeachersStoryGoesIntoAnInstalledGameAsTheGuideSays) {
+    const std::vector<std::string> lines = GuideLines();
+    const std::string story = ExampleAfter(lines, "Write the story, for example");
+    QStringList command = ShellWords(ExampleAfter(lines, "so that its program folder exists"));
+    const std::string said = ExampleAfter(lines, "and ends with");
+    ASSERT_EQ(command.size(), 4) << command.join(' ').toStdString();
+    ASSERT_EQ(command.takeFirst(), "inkwarden-tool");
+
+    // A teacher whose game has started once, from the shipped content.
+    test::TempDir teacher;
+    const fs::path home = teacher.Path() / ".local" / "share" / "inkwarden";
+    ASSERT_TRUE(UpdateProgramFolder(kProject / "Items", home).Ok());
+    test::WriteBytes(teacher.Path() / command[1].toStdString(), story);
+    test::WriteBytes(teacher.Path() / command[2].toStdString(), test::PalettePicture(200, 150));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("INKWARDEN_HOME");
+    env.remove("XDG_DATA_HOME");
+    env.insert("HOME", test::Q(teacher.Path()));
+    const test::ToolRun run = test::RunTool(command, teacher.Path(), env);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string expected = said.substr(0, said.find('\n') + 1);
+    expected.replace(expected.find("/home/teacher"), 13, teacher.Path().string());
+    EXPECT_EQ(run.out.substr(run.out.rfind("added ")), expected);
+
+    // The next start, after an update, lists it last.
+    ASSERT_TRUE(UpdateProgramFolder(kProject / "Items", home).Ok());
+    const std::string catalogue = test::ReadBytes(home / "Items" / "game.dat");
+    EXPECT_EQ(catalogue.substr(catalogue.size() - 29), "Fenna's Pond\r\nfenna's pond.\r\n");
 }
 
 }  // namespace

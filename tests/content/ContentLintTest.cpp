@@ -102,6 +102,33 @@ TEST_F(ContentLint, FileNamesMatchWhateverTheirLetterCase) {
     EXPECT_TRUE(report.problems.empty()) << AllProblems(report);
 }
 
+TEST_F(ContentLint, FindingsInACompiledStoryNameTheLineOfItsSource) {
+    test::TempDir copy;
+    const fs::path items = copy.Path() / "Items";
+    fs::copy(Good(), items, fs::copy_options::recursive);
+    const fs::path source = copy.Path() / "kite.story";
+    std::string text = ReadBytes(test::kGoodSources / "kite.story");
+    text = Replace(text, "sewing box", "sewwing box");  // line 10, in a paragraph of 7
+    text = Replace(text, "| 3x.1 |", "| 3x.9 |");       // line 19, a field
+    WriteBytes(source, text);
+    const CompileRun run = CompileSources({source}, items, "K", Metrics());
+    ASSERT_EQ(run.failedSources, 0) << run.diagnostics.Text();
+
+    const std::string mapped = AllProblems(LintItems(items, {source}));
+    const std::string s = source.string();
+    EXPECT_NE(mapped.find(s + ":10: \"sewwing\" is not a word"), std::string::npos) << mapped;
+    EXPECT_NE(mapped.find(s + ":19: no rule 3x.9 in the guide; did you mean 3x.1 or 3x.2?"),
+              std::string::npos)
+        << mapped;
+    EXPECT_EQ(mapped.find("kite.htf:"), std::string::npos) << mapped;
+
+    // Without its source, or with a source that compiles to other text, the
+    // compiled file's lines are named.
+    EXPECT_NE(AllProblems(LintItems(items)).find("problems/kite.htf:"), std::string::npos);
+    WriteBytes(source, Replace(text, "holds a kite", "holds a big kite"));
+    EXPECT_EQ(AllProblems(LintItems(items, {source})).find(s + ":"), std::string::npos);
+}
+
 struct Breakage {
     const char* name;
     std::function<void(const fs::path&)> breakIt;
@@ -129,6 +156,12 @@ const Breakage kBreakages[] = {
     {"catalogue stem without its full stop",
      [](const fs::path& i) { Edit(i / "game.dat", "kite.", "kite"); }, "game.dat", 4,
      "does not end with a full stop"},
+    {"catalogue stem that leaves the story folder",
+     [](const fs::path& i) { Edit(i / "game.dat", "kite.", "../kite."); }, "game.dat", 4,
+     "cannot be a story's file name"},
+    {"compiled story the catalogue leaves out",
+     [](const fs::path& i) { Edit(i / "game.dat", "The Paper Boat\r\nboat.\r\n", ""); },
+     "problems/boat.htf", 0, "is compiled but the catalogue does not list it"},
     {"title without a stem",
      [](const fs::path& i) { AppendLine(i / "game.dat", "Another Story\r\n"); }, "game.dat", 7,
      "has no stem line"},
@@ -175,6 +208,9 @@ const Breakage kBreakages[] = {
     {"rule without its button",
      [](const fs::path& i) { Edit(i / "data" / "K31.htf", "K31.2", "K31.9"); }, "kite.htf", -1,
      "finds no answer button for K31.2"},
+    {"mistyped rule code",
+     [](const fs::path& i) { Edit(i / "problems" / "kite.htf", "K6.1\r\n", "K6.11\r\n"); },
+     "kite.htf", -1, "no rule 6.11 in the guide; did you mean 6.1?"},
     {"rule page missing", [](const fs::path& i) { fs::remove(i / "data" / "K4.htf"); }, "kite.htf",
      -1, "opens Items\\data\\K4.htf, which is missing"},
     {"hint page missing", [](const fs::path& i) { fs::remove(i / "data" / "K9.htf"); },

@@ -46,9 +46,10 @@ TEST(SpellingCheck, LintFindsAStoryPlantedAgainstTheList) {
     test::TempDir folder;
     const fs::path items = folder.Path() / "Items";
     fs::copy(kProject / "Items", items, fs::copy_options::recursive);
-    // Without the guide's spelling page the compiler does not hold the
-    // story to the list; the page comes back before lint runs.
-    const fs::path page = items / "data" / "K6.htf";
+    // Without the spelling chart's buttons the guide lacks rules of the list,
+    // so the compiler does not hold the story to it; the chart comes back
+    // before lint runs.
+    const fs::path page = items / "data" / "K6x.btn";
     const std::string pageBytes = test::ReadBytes(page);
     fs::remove(page);
     const GameMetrics metrics;

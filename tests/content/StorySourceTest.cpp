@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ostream>
 
+#include "game/StoryCatalogue.h"
 #include "tools/content/StorySource.h"
 
 namespace ink::content {
@@ -46,6 +47,22 @@ TEST(StorySource, ReadsTitleParagraphsAndErrors) {
     const ErrorSpan& plain = ErrorAt(*story, 1, 2);
     EXPECT_TRUE(plain.Errorless());
     EXPECT_EQ(plain.correction, "It was fine.");
+}
+
+TEST(StorySource, TheStemFollowsTheGamesOneRuleForStoryNames) {
+    // Each stem the compiler writes is one a saved game can name again.
+    for (const char* stem : {"fenna's pond", "a.b", "caf\xc3\xa9", "../up", "C:pond", "x\\y"}) {
+        Diagnostics d;
+        const SourceText source = DecodeSource(
+            "tale.story", std::string("Title: T\nStem: ") + stem + "\n\n[a -> b | 3.1]\n", d);
+        auto story = ParseStorySource(source, "K", "tale", d);
+        const std::string written = StemFromName(stem);
+        EXPECT_EQ(bool(story), IsStoryStem(written)) << stem << "\n" << d.Text();
+        if (story) {
+            // The text, and so the stem, is kept in Windows-1252.
+            EXPECT_TRUE(IsStoryStem(story->stem)) << story->stem;
+        }
+    }
 }
 
 TEST(StorySource, NestedErrorsMarkTheInnerPlace) {
@@ -181,6 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"Title: T\n\n[good -> fine | 0]\n", "shown as written", 3, 1},
         Mistake{"Title: T\n\n[K0 stuff | 00]\n", "code 0 alone", 3, 1},
         Mistake{"Title: T\n\nThe [ -> , | 5.1] end.\n", "text that the player can click", 3, 5},
+        // The example is a comma before a joining "and": the shipped guide's
+        // rule 5.3.
+        Mistake{"Title: T\n\nI ran [ -> , | 5.3] and hid.\n", "[home and -> home, and | 5.3]", 3,
+                7},
         Mistake{"Title: T\n\nThe [cat -> cat | 6.1].\n", "same as the text shown", 3, 5},
         Mistake{"Title: T\n\n[a [b [c -> d | 6.1] -> e | 6.1] -> f | 6.1]\n", "one deep", 3, 7},
         Mistake{"Title: T\n\n[x [a -> b | 6.1] [c -> d | 6.1] -> y | 3.1]\n", "only one error", 3,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/ContentTestSupport.h"
 #include "pictures/DialogPicture.h"
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
@@ -118,6 +119,21 @@ TEST(DibTool, ReportsTheHeaderAsJson) {
               "{\"ok\":true,\"headerSize\":40,\"width\":6,\"height\":4,\"bitsPerPixel\":8,"
               "\"colorCount\":4,\"colorTableBytes\":16,\"pixelOffset\":56,\"paletteOk\":true}\n");
     EXPECT_EQ(run.err, "");
+}
+
+TEST(DibTool, APictureTooLargeForAStorySaysBothOkAndTheCheckersRefusal) {
+    QTemporaryDir dir;
+    const std::filesystem::path large = dir.filePath("large.dib").toStdString();
+    test::WriteBytes(large, test::PalettePicture(420, 200));
+    const ToolRun run = RunTool({"dib", test::Q(large)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("{\"ok\":true,", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\"storyPicture\":\"the picture is 420 x 200 pixels and does not fit "
+                           "beside the story window; make it at most 300 x 360 pixels\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("as a story's picture the checker refuses it"), std::string::npos)
+        << run.err;
 }
 
 TEST(DibTool, FailuresSayWhyAndExitNonZero) {

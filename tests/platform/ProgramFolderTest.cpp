@@ -118,6 +118,46 @@ TEST(ProgramFolder, AFileThatCannotBeReplacedIsReportedAndTheRestGoesOn) {
               1);
 }
 
+TEST(ProgramFolder, TeachersStoriesInLocalOutliveEveryUpdateAndComeAfterTheInstalledOnes) {
+    TempDir content, home;
+    Ship(content, "1");
+    Write(content.Path() / "game.dat", "K\r\nStory Desk\r\nThe Storm\r\nstorm.\r\n");
+    Write(home.Path() / "Local" / "stories.dat", "Fenna's Pond\nfenna's pond.\n");
+    Write(home.Path() / "Local" / "problems" / "fenna's pond.htf", "teacher's story");
+    Write(home.Path() / "Local" / "problem2" / "fenna's pond.htf", "teacher's beginning");
+    // A name the installed content has stays the installed file.
+    Write(home.Path() / "Local" / "problems" / "storm.htf", "a copy of the teacher's");
+    ASSERT_TRUE(UpdateProgramFolder(content, home).Ok());
+
+    const std::string listed =
+        "K\r\nStory Desk\r\nThe Storm\r\nstorm.\r\nFenna's Pond\r\nfenna's pond.\r\n";
+    EXPECT_EQ(Read(home.Path() / "Items" / "game.dat"), listed);
+    EXPECT_EQ(Read(home.Path() / "Items" / "problems" / "fenna's pond.htf"), "teacher's story");
+    EXPECT_EQ(Read(home.Path() / "Items" / "problem2" / "fenna's pond.htf"), "teacher's beginning");
+    EXPECT_EQ(Read(home.Path() / "Items" / "problems" / "storm.htf"), "story 1");
+    EXPECT_FALSE(fs::exists(home.Path() / "Items" / "stories.dat"));
+
+    // The next version of the game replaces the catalogue; the teacher's
+    // story is still listed after its stories.
+    Write(content.Path() / "game.dat",
+          "K\r\nStory Desk\r\nThe Storm\r\nstorm.\r\nThe Kite\r\nkite.\r\n");
+    Write(content.Path() / "problems" / "kite.htf", "story 2");
+    ASSERT_TRUE(UpdateProgramFolder(content, home).Ok());
+    EXPECT_EQ(Read(home.Path() / "Items" / "game.dat"),
+              "K\r\nStory Desk\r\nThe Storm\r\nstorm.\r\nThe Kite\r\nkite.\r\nFenna's "
+              "Pond\r\nfenna's pond.\r\n");
+    EXPECT_EQ(Read(home.Path() / "Local" / "problems" / "fenna's pond.htf"), "teacher's story");
+    EXPECT_EQ(UpdateProgramFolder(content, home).copied, 0);
+
+    // An update that brings a story of the same name lists it once, as the
+    // installed one.
+    Write(content.Path() / "game.dat",
+          "K\r\nStory Desk\r\nThe Storm\r\nstorm.\r\nThe Pond\r\nFENNA'S POND.\r\n");
+    ASSERT_TRUE(UpdateProgramFolder(content, home).Ok());
+    EXPECT_EQ(Read(home.Path() / "Items" / "game.dat"),
+              "K\r\nStory Desk\r\nThe Storm\r\nstorm.\r\nThe Pond\r\nFENNA'S POND.\r\n");
+}
+
 TEST(ProgramFolder, ContentInstalledIntoThePlayersFolderIsLeftAsItIs) {
     TempDir home;
     Ship(home.Path() / "Items", "1");

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <regex>
 
+#include "game/GameState.h"
+#include "records/StatisticsLog.h"
 #include "support/TempDir.h"
 #include "tools/progress/ClassGenerator.h"
 
@@ -139,6 +141,88 @@ TEST(ProgressReport, GeneratedClassIsReportedPerChildAndPerCategory) {
         }
     }
     EXPECT_EQ(html.find("id=\"problems\""), std::string::npos);
+}
+
+// One story left as the game leaves it, its record written by the game's
+// own writer: eight grammar errors, corrected in order.
+struct Sitting {
+    const char* story;
+    int level;
+    int start, end;  // hours and minutes, as 930
+    int corrected;
+    int hints;
+};
+
+std::string GameRecord(const Sitting& s) {
+    GameState state;
+    state.level = s.level;
+    state.totalErrors = 8;
+    state.grammarTotal = 8;
+    state.grammarFixed = s.corrected;
+    state.errorsRemaining = 8 - s.corrected;
+    state.hintsTaken = s.hints;
+    state.gameStartTime = {2026, 11, 3, s.start / 100, s.start % 100, 0};
+    state.gameStartTimeSet = true;
+    const LocalTime ended{2026, 11, 3, s.end / 100, s.end % 100, 0};
+    return StatisticsRecordText(
+        state, std::string(s.story) + ": " + std::to_string(8 - s.corrected) + " Errors", ended);
+}
+
+TEST(ProgressReport, ADayOfPlayShowsOnlyWhatWasPlayedStoryByStory) {
+    // One morning: a story finished and the reward game played, the restart
+    // after it left at once; a level change, its restart left at once; a
+    // story saved half-done and finished after lunch.
+    const Sitting day[] = {
+        {"The Lighthouse Cat", 2, 900, 920, 8, 1},
+        {"The Lighthouse Cat", 2, 925, 925, 0, 0},
+        {"The Night of the Storm", 2, 926, 935, 3, 2},
+        {"The Night of the Storm", 0, 935, 935, 0, 0},
+        {"Saturday at the Market", 0, 936, 950, 4, 1},
+        {"Saturday at the Market", 0, 1300, 1312, 8, 3},
+    };
+    TempDir stats;
+    std::string log;
+    for (const Sitting& sitting : day) {
+        log += GameRecord(sitting);
+    }
+    Write(stats.Path() / "ann.txt", log);
+    const ClassLogs logs = ReadClassLogs(stats);
+    const std::string html = RenderProgressReport(logs);
+
+    EXPECT_NE(html.find("<p class=\"about\">1 child, 3 stories played. Left out: 2 records "
+                        "where nothing was played. 1 saved game is counted with its "
+                        "continuation.</p>"),
+              std::string::npos)
+        << Between(html, "<p class=\"about\">", "</p>");
+    const std::string table = Between(html, "<table class=\"stories\"", "</table>");
+    EXPECT_EQ(Count(table, "<tr><td>"), 3u);
+    EXPECT_EQ(table.find(">0 of 8<"), std::string::npos) << table;
+    EXPECT_NE(table.find("Saturday at the Market (saved, 2 sittings)</td><td>Beginning</td><td "
+                         "class=\"n\">8 of 8</td><td class=\"n\">3</td><td class=\"n\">0</td><td "
+                         "class=\"n\">26</td>"),
+              std::string::npos)
+        << table;
+    // The morning's only shortfall is the one story left at 3 of 8: no one
+    // needs help with grammar for what was not played.
+    EXPECT_NE(Between(html, "<tr data-category=\"Grammar", "</tr>").find("no one"),
+              std::string::npos);
+
+    // The grammar chart has a point per story, each at its own x.
+    const std::string chart = Between(html, "data-category=\"Grammar\" role", "</svg>");
+    const std::regex point("<circle class=\"point\" cx=\"([0-9.]+)\"");
+    std::vector<std::string> xs;
+    for (auto it = std::sregex_iterator(chart.begin(), chart.end(), point);
+         it != std::sregex_iterator(); ++it) {
+        xs.push_back((*it)[1]);
+    }
+    EXPECT_EQ(xs, (std::vector<std::string>{"38.0", "164.0", "290.0"})) << chart;
+    EXPECT_NE(chart.find(">story 3</text>"), std::string::npos);
+}
+
+TEST(ProgressReport, CountsAreWrittenInGoodEnglish) {
+    EXPECT_EQ(CountOf(1, "child", "children"), "1 child");
+    EXPECT_EQ(CountOf(0, "child", "children"), "0 children");
+    EXPECT_EQ(CountOf(2, "story", "stories"), "2 stories");
 }
 
 TEST(ProgressReport, ProblemsAreListedAndOutsideTextIsEscaped) {

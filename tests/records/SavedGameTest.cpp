@@ -47,18 +47,21 @@ TEST(SavedGameReader, MissingLinesStayEmptyAndTheLastCharacterIsTheLineEnd) {
     EXPECT_EQ(odd.fieldStates, (std::vector<int32_t>{12345, 67890, 0}));
 }
 
-TEST(SavedGameStem, OnlyBareNamesAreAccepted) {
-    for (const char* good : {"lighthouse.", "storm", "farm-trip_2.", "A"}) {
-        EXPECT_TRUE(IsBareStem(good)) << good;
+TEST(SavedGameStem, AnyNameThatStaysInTheStoryFolderIsAStory) {
+    // Teachers' stories: an apostrophe, an inner full stop, a blank and
+    // letters beyond ASCII (Windows-1252) are all names.
+    for (const char* good : {"lighthouse.", "storm", "farm-trip_2.", "A", "fenna's pond.", "a.b.",
+                             "a b.", "\xe9t\xe9.", "caf\xc3\xa9."}) {
+        EXPECT_TRUE(IsStoryStem(good)) << good;
     }
     const std::string longest(kMaxStemLength, 'a');
-    EXPECT_TRUE(IsBareStem(longest));
+    EXPECT_TRUE(IsStoryStem(longest));
     for (const std::string& bad :
          {std::string("../x"), std::string("/etc/passwd"), std::string("a\\b"),
-          std::string(300, 'a'), longest + "b", std::string(""), std::string("."),
-          std::string(".."), std::string("C:x."), std::string("a.b."), std::string("a b."),
-          std::string("tab\t."), std::string("\xe9t\xe9.")}) {
-        EXPECT_FALSE(IsBareStem(bad)) << bad;
+          std::string("\\share\\x."), std::string(300, 'a'), longest + "b", std::string(""),
+          std::string("."), std::string(".."), std::string("a..b."), std::string("C:x."),
+          std::string("tab\t."), std::string("del\x7f."), std::string("nul\0x.", 6)}) {
+        EXPECT_FALSE(IsStoryStem(bad)) << bad;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -15,8 +16,10 @@ struct ToolRun {
     std::string err;
 };
 
-inline ToolRun RunTool(const QStringList& args, const std::filesystem::path& folder = {}) {
+inline ToolRun RunTool(const QStringList& args, const std::filesystem::path& folder = {},
+                       const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     if (!folder.empty()) {
         p.setWorkingDirectory(QString::fromStdString(folder.string()));
     }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 #include "tools/Commands.h"
+#include "tools/content/AddStory.h"
 #include "tools/content/BlindSheet.h"
 #include "tools/content/ContentLint.h"
 #include "tools/content/ContentReport.h"
@@ -41,6 +44,25 @@ void PrintDiagnostics(const content::Diagnostics& d) {
     for (const content::Diagnostic& item : d.Items()) {
         std::fprintf(stderr, "%s\n", item.Format().c_str());
     }
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The program folder the game itself would run in from here.
+std::optional<fs::path> GamesProgramFolder() {
+    StartEnvironment env;
+    std::error_code ec;
+    env.workingFolder = fs::current_path(ec);
+    env.inkwardenHome = Variable("INKWARDEN_HOME");
+    env.xdgDataHome = Variable("XDG_DATA_HOME");
+    env.home = Variable("HOME");
+    if (const std::optional<StartFolder> start = ChooseStartFolder(env)) {
+        return start->folder;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -119,12 +141,34 @@ std::set<std::string> ReadKnownFindings(const std::string& path, bool* ok) {
     return known;
 }
 
+// The story sources under the folders, their Beginning versions left to
+// be read with them.
+std::vector<fs::path> StorySourcesUnder(const std::vector<fs::path>& folders) {
+    std::vector<fs::path> sources;
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string name = it->path().string();
+            if (it->is_regular_file(ec) && content::IsStorySourceName(name) &&
+                !content::IsBeginningSourceName(name)) {
+                sources.push_back(it->path());
+            }
+        }
+    }
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
 int RunLint(const Args& args) {
     std::string items;
     std::string knownFile;
+    std::vector<fs::path> sourceFolders;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--known" && i + 1 < args.size()) {
             knownFile = args[++i];
+        } else if (args[i] == "--sources" && i + 1 < args.size()) {
+            sourceFolders.emplace_back(args[++i]);
         } else if (args[i].rfind("--", 0) == 0 || !items.empty()) {
             PrintCommandUsage(kLintUsage);
             return 2;
@@ -149,7 +193,18 @@ int RunLint(const Args& args) {
     while (base.size() > 1 && base.back() == '/') {
         base.pop_back();
     }
-    const content::LintReport report = content::LintItems(fs::path(items));
+    // The shipped sources stand beside the shipped Items folder.
+    std::error_code ec;
+    fs::path folder = fs::absolute(items, ec).lexically_normal();
+    if (folder.filename().empty()) {
+        folder = folder.parent_path();
+    }
+    const fs::path shipped = folder.parent_path() / "Items-src";
+    if (sourceFolders.empty() && fs::is_directory(shipped, ec)) {
+        sourceFolders.push_back(shipped);
+    }
+    const content::LintReport report =
+        content::LintItems(fs::path(items), StorySourcesUnder(sourceFolders));
     size_t count = 0;
     size_t accepted = 0;
     for (const content::Problem& p : report.problems) {
@@ -217,6 +272,48 @@ int RunReport(const Args& args) {
     }
     const std::string text = json ? content::ReportJson(report) : content::ReportText(report);
     std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+}
+
+int RunAddStory(const Args& args) {
+    std::vector<std::string> files;
+    std::optional<fs::path> home;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--home" && i + 1 < args.size()) {
+            home = fs::path(args[++i]);
+        } else if (args[i].rfind("--", 0) == 0) {
+            PrintCommandUsage(kAddStoryUsage);
+            return 2;
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.size() != 2 || !content::IsStorySourceName(files[0]) ||
+        content::IsBeginningSourceName(files[0])) {
+        PrintCommandUsage(kAddStoryUsage);
+        return 2;
+    }
+    if (!home) {
+        home = GamesProgramFolder();
+    }
+    if (!home) {
+        std::fprintf(stderr, "inkwarden-tool: no program folder: give it with --home\n");
+        return 1;
+    }
+    const content::GameMetrics metrics;
+    const content::AddStoryResult added = content::AddStory(files[0], files[1], *home, metrics);
+    for (const std::string& refusal : added.refusals) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+    }
+    if (!added.ok) {
+        std::fprintf(stderr, "inkwarden-tool: the story was not added\n");
+        return 1;
+    }
+    for (const fs::path& p : added.written) {
+        std::printf("wrote %s\n", p.string().c_str());
+    }
+    std::printf("%s \"%s\" (%s) in %s\n", added.replaced ? "replaced" : "added",
+                added.title.c_str(), added.stem.c_str(), home->string().c_str());
     return 0;
 }
 

@@ -8,10 +8,12 @@ namespace ink::tool {
 
 // inkwarden-tool compile SOURCE... --items DIR [--prefix C]
 int RunCompile(const std::vector<std::string>& args);
-// inkwarden-tool lint DIR [--known FILE]
+// inkwarden-tool lint DIR [--known FILE] [--sources DIR]...
 int RunLint(const std::vector<std::string>& args);
 // inkwarden-tool report DIR [--json]
 int RunReport(const std::vector<std::string>& args);
+// inkwarden-tool add-story SOURCE.story PICTURE.dib [--home DIR]
+int RunAddStory(const std::vector<std::string>& args);
 // inkwarden-tool answer-key DIR OUT.html
 int RunAnswerKey(const std::vector<std::string>& args);
 // inkwarden-tool blind-sheet DIR KEY.txt [--level N]

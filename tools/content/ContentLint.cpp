@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "game/AnswerCode.h"
 #include "game/Categories.h"
@@ -42,11 +43,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The story illustration takes the rule guide's place beside the story
-// window: it shows whole when it is no wider than the 300-pixel page and,
-// with its caption and borders, no taller than the 398-pixel story window.
-constexpr int32_t kStoryPictureWidth = 300;
-constexpr int32_t kStoryPictureHeight = 360;
 constexpr size_t kCatalogueLineChars = StoryCatalogue::kLineBuffer - 2;
 constexpr size_t kErrorListLineChars = kErrorListLineBuffer - 2;
 constexpr size_t kCaptionChars = 126;
@@ -139,6 +135,7 @@ public:
         for (size_t i = 0; i < stories_.size(); ++i) {
             CheckStory(stories_[i], int(4 + 2 * i));
         }
+        CheckUncataloguedStories();
         CheckTopics();
         CheckPages();
         CheckCharts();
@@ -150,7 +147,81 @@ public:
         return std::move(report_);
     }
 
+    // Names the source line of every finding in a page file that one of the
+    // sources compiles to.
+    static void MapToSources(const fs::path& items, const std::vector<fs::path>& sources,
+                             LintReport& report) {
+        if (sources.empty()) {
+            return;
+        }
+        Linter linter(items);
+        linter.report_ = std::move(report);
+        TextFileReader catalogue(linter.Bytes("game.dat").value_or(""));
+        const std::string prefix = StoryCatalogue::Read(catalogue).codePrefix;
+        const GameMetrics metrics;
+        for (const fs::path& source : sources) {
+            Diagnostics ignored;
+            const auto story = ReadStorySource(source, prefix, ignored);
+            const auto out =
+                story ? CompileStory(*story, {prefix, kDefaultRightEdge}, metrics, ignored)
+                      : std::nullopt;
+            if (!out) {
+                continue;
+            }
+            const fs::path beside =
+                source.parent_path() / (SourceBaseName(source) + ".beginning.story");
+            std::error_code ec;
+            linter.MapVersion(kStorySubfolder + out->stem + "htf", out->main, source);
+            linter.MapVersion(kBeginningStorySubfolder + out->stem + "htf", out->beginning,
+                              fs::exists(beside, ec) ? beside : source);
+        }
+        report = std::move(linter.report_);
+    }
+
 private:
+    void MapVersion(const std::string& name, const StoryVersionOut& version,
+                    const fs::path& source) {
+        if (Bytes(name) != version.htf) {
+            return;  // not what the source compiles to now
+        }
+        const std::string compiled = Shown(name);
+        std::vector<std::string> lines;
+        std::istringstream text(ReadFileBytes(source).value_or(""));
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line);
+        }
+        for (Problem& p : report_.problems) {
+            if (p.file == compiled) {
+                p.file = source.string();
+                p.line = LineOfQuotedWord(lines, SourceLineOf(version, p.line), p.what);
+            }
+        }
+    }
+
+    // A finding about a word of a paragraph names the paragraph's line of
+    // the source that holds the word, when one does.
+    static int LineOfQuotedWord(const std::vector<std::string>& lines, int line,
+                                const std::string& what) {
+        const size_t open = what.find('"');
+        const size_t close = open == std::string::npos ? open : what.find('"', open + 1);
+        if (line <= 0 || close == std::string::npos || close == open + 1) {
+            return line;
+        }
+        const std::string word = what.substr(open + 1, close - open - 1);
+        if (word.find(' ') != std::string::npos) {
+            return line;
+        }
+        for (size_t i = size_t(line) - 1; i < lines.size(); ++i) {
+            if (TrimRight(lines[i]).empty()) {
+                break;
+            }
+            if (lines[i].find(word) != std::string::npos) {
+                return int(i) + 1;
+            }
+        }
+        return line;
+    }
+
     // Names are relative to the Items folder, with backslashes.
     std::optional<fs::path> Find(const std::string& name) const {
         return files_.Find("Items\\" + name);
@@ -294,6 +365,15 @@ private:
                     "write " + Quote(s.stem + ".") + " and name the files " +
                         Quote(s.stem + ".htf") + ", .dat and .dib");
             }
+            if (!IsStoryStem(s.stem)) {
+                Add(name, stemLine,
+                    "the stem " + Quote(s.stem) +
+                        " cannot be a story's file name, so the game refuses its saved games",
+                    "leave out \\ / : and .., and keep it to " + std::to_string(kMaxStemLength) +
+                        " characters");
+                stories_.push_back({});
+                continue;
+            }
             stories_.push_back(s.stem);
         }
     }
@@ -338,13 +418,8 @@ private:
             if (!info.ok) {
                 Add(picture, 0, "the story's picture cannot be shown: " + info.problem,
                     "save it as an uncompressed palette picture (1, 4 or 8 bits per pixel)");
-            } else if (info.width > kStoryPictureWidth || info.height > kStoryPictureHeight) {
-                Add(picture, 0,
-                    "the picture is " + std::to_string(info.width) + " x " +
-                        std::to_string(info.height) +
-                        " pixels and does not fit beside the story window",
-                    "make it at most " + std::to_string(kStoryPictureWidth) + " x " +
-                        std::to_string(kStoryPictureHeight) + " pixels");
+            } else if (auto size = StoryPictureSizeProblem(info.width, info.height)) {
+                Add(picture, 0, size->what, size->mend);
             }
         }
         if (!present) {
@@ -353,6 +428,30 @@ private:
         CheckStoryVersion(stem, kStorySubfolder, {kIntermediate, kAdvanced});
         CheckStoryVersion(stem, kBeginningStorySubfolder, {kBeginning});
         CheckBeginningIsEasier(stem);
+    }
+
+    // A story compiled into a story folder that the catalogue does not list
+    // is never offered to the player.
+    void CheckUncataloguedStories() {
+        std::set<std::string> listed;
+        for (const std::string& stem : stories_) {
+            listed.insert(Lower(stem));
+        }
+        std::set<std::string> reported;
+        for (const char* folder : {kStorySubfolder, kBeginningStorySubfolder}) {
+            for (const std::string& file :
+                 FilesIn(std::string(folder).substr(0, std::string(folder).size() - 1), ".htf")) {
+                const std::string stem = file.substr(0, file.size() - 3);
+                if (!listed.count(Lower(stem)) && reported.insert(Lower(stem)).second) {
+                    Add(folder + file, 0,
+                        "the story " + Quote(stem) +
+                            " is compiled but the catalogue does not list it, so no player can "
+                            "choose it",
+                        "add its title and the stem " + Quote(stem) +
+                            " to game.dat, or delete its files");
+                }
+            }
+        }
     }
 
     void CheckStoryVersion(const std::string& stem, const std::string& folder,
@@ -431,6 +530,11 @@ private:
                             (field.code.find('x') != std::string::npos ? ".btn" : ".htf") +
                             ", the page the code names up to its full stop, or change the "
                             "code to match the page");
+                } else if (IsMistypedCode(field.code)) {
+                    Add(textName, line,
+                        NoRuleInGuide(field.code, guide_, prefix_) + " (the hint for " +
+                            Quote(field.code) + " goes wrong: " + hint.failure + ")",
+                        "write the guide's code in the story's source and compile it again");
                 } else {
                     Add(textName, line,
                         "the hint for " + Quote(field.code) + " goes wrong: " + hint.failure,
@@ -473,6 +577,18 @@ private:
             other = other ? other : &b;
         }
         return other;
+    }
+
+    // A code that no button of the guide has, in a guide that has buttons
+    // of its category: a slip of the author's, not a page to write.
+    bool IsMistypedCode(const std::string& code) const {
+        const AnswerCode answer(code);
+        if (answer.Errorless() || guide_.Find(code)) {
+            return false;
+        }
+        return std::any_of(guide_.buttons.begin(), guide_.buttons.end(), [&](const GuideButton& b) {
+            return AnswerCode(b.code).Digit() == answer.Digit();
+        });
     }
 
     std::string MendForHint(const std::string& code) const {
@@ -1228,9 +1344,22 @@ std::string Problem::Format() const {
     return out;
 }
 
-LintReport LintItems(const std::filesystem::path& itemsFolder) {
+std::optional<SizeProblem> StoryPictureSizeProblem(int32_t width, int32_t height) {
+    if (width <= kStoryPictureWidth && height <= kStoryPictureHeight) {
+        return std::nullopt;
+    }
+    return SizeProblem{"the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                           " pixels and does not fit beside the story window",
+                       "make it at most " + std::to_string(kStoryPictureWidth) + " x " +
+                           std::to_string(kStoryPictureHeight) + " pixels"};
+}
+
+LintReport LintItems(const std::filesystem::path& itemsFolder,
+                     const std::vector<std::filesystem::path>& storySources) {
     Linter linter(itemsFolder);
-    return linter.Run();
+    LintReport report = linter.Run();
+    Linter::MapToSources(itemsFolder, storySources, report);
+    return report;
 }
 
 }  // namespace ink::content

@@ -191,6 +191,63 @@ const GuideButton* GuideIndex::Find(const std::string& code) const {
     return nullptr;
 }
 
+namespace {
+
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+std::string WithoutPrefix(const std::string& code, const std::string& prefix) {
+    return code.rfind(prefix, 0) == 0 ? code.substr(prefix.size()) : code;
+}
+
+}  // namespace
+
+std::string NoRuleInGuide(const std::string& code, const GuideIndex& guide,
+                          const std::string& prefix) {
+    const std::string written = WithoutPrefix(code, prefix);
+    const char digit = written.empty() ? '\0' : written[0];
+    std::vector<std::pair<size_t, std::string>> near;
+    std::set<std::string> seen;
+    for (const GuideButton& b : guide.buttons) {
+        const std::string other = WithoutPrefix(b.code, prefix);
+        if (!other.empty() && other[0] == digit && seen.insert(other).second) {
+            near.emplace_back(EditDistance(written, other), other);
+        }
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string message = "no rule " + written + " in the guide";
+    if (near.empty()) {
+        return message + "; its rules are listed by inkwarden-tool report";
+    }
+    std::vector<std::string> names;
+    for (const auto& [distance, name] : near) {
+        if (names.size() == 3 || distance > near.front().first) {
+            break;
+        }
+        names.push_back(name);
+    }
+    message += "; did you mean ";
+    for (size_t i = 0; i < names.size(); ++i) {
+        message += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    }
+    return message + "?";
+}
+
 GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix) {
     GuideIndex index;
     std::map<std::string, std::string> chartLinkWords;  // chart stem -> link words

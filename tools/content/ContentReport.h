@@ -43,6 +43,12 @@ struct GuideIndex {
 // files is rooted at the program folder.
 GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix);
 
+// For a code that no button of the guide answers: "no rule 3.99 in the
+// guide; did you mean 3.9?", naming the guide's nearest codes of the same
+// category as the author writes them (without the prefix).
+std::string NoRuleInGuide(const std::string& code, const GuideIndex& guide,
+                          const std::string& prefix);
+
 // Words, sentences and syllables of a text, and its Flesch-Kincaid grade.
 struct Readability {
     int words = 0;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "game/Levels.h"
 #include "game/StoryCatalogue.h"
@@ -108,6 +109,39 @@ private:
     bool held_ = false;
     WordTest words_;
 };
+// Every code of the story names a button of the guide's pages, when the
+// Items folder has a guide to answer on. A chart's code (with an x) is
+// answered by its button file, which is no source; the checker sees to it.
+bool CodesInGuide(const StorySource& story, const GuideIndex& guide, const std::string& prefix,
+                  Diagnostics& d) {
+    if (guide.buttons.empty()) {
+        return true;
+    }
+    bool ok = true;
+    auto check = [&](const ErrorSpan& e) {
+        if (!e.Errorless() && e.code.find('x') == std::string::npos && !guide.Find(e.code)) {
+            d.Add(story.file, e.pos, NoRuleInGuide(e.code, guide, prefix));
+            ok = false;
+        }
+    };
+    std::set<const ErrorSpan*> checked;
+    for (const StoryText* text : {&story.main, story.beginning ? &*story.beginning : nullptr}) {
+        if (!text) {
+            continue;
+        }
+        for (const StoryParagraph& p : text->paragraphs) {
+            for (const StoryRun& run : p.runs) {
+                if (run.error && checked.insert(run.error.get()).second) {
+                    check(*run.error);
+                    if (run.error->inner) {
+                        check(*run.error->inner);
+                    }
+                }
+            }
+        }
+    }
+    return ok;
+}
 
 }  // namespace
 
@@ -170,7 +204,18 @@ CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& 
     CompileRun run;
     StorySpellingCheck spelling;
     const FileLookup folder(itemsFolder);
-    for (const fs::path& path : sources) {
+    // Rule pages first, so that the stories' codes are looked up in the
+    // guide as it is compiled.
+    std::vector<fs::path> ordered;
+    for (bool stories : {false, true}) {
+        for (const fs::path& path : sources) {
+            if (IsStorySourceName(path.string()) == stories) {
+                ordered.push_back(path);
+            }
+        }
+    }
+    std::optional<GuideIndex> guide;
+    for (const fs::path& path : ordered) {
         const std::string s = path.string();
         if (IsBeginningSourceName(s)) {
             bool mainGiven = false;
@@ -189,11 +234,15 @@ CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& 
         }
         if (IsStorySourceName(s)) {
             auto story = ReadStorySource(path, prefix, run.diagnostics);
+            if (story && !guide) {
+                const ProgramFolder root(itemsFolder);
+                guide = ReadGuide(FileLookup(root.Root()), prefix);
+            }
             std::optional<CompiledStory> out;
             if (story && !spelling.Check(*story, itemsFolder, prefix, run.diagnostics)) {
                 story.reset();
             }
-            if (story) {
+            if (story && CodesInGuide(*story, *guide, prefix, run.diagnostics)) {
                 out = CompileStory(*story, {prefix, kDefaultRightEdge}, metrics, run.diagnostics);
             }
             if (!out) {

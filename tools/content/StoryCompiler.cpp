@@ -6,6 +6,7 @@
 #include "game/AnswerCode.h"
 #include "game/GameState.h"
 #include "game/StoryPage.h"
+#include "tools/content/HtfLineMap.h"
 #include "tools/content/HtfWriter.h"
 
 namespace ink::content {
@@ -94,14 +95,15 @@ public:
         space_ = m_.BodyWidth(" ");
     }
 
-    void Title(const std::string& title) {
+    void Title(const std::string& title, int sourceLine) {
+        line_of_ = sourceLine;
         // A long title runs over several heading rows.
         const Font& font = *m_.Fonts().heading;
         std::string row;
         for (const std::string& w : SplitWords(title)) {
             const std::string wider = row.empty() ? w : std::string(row).append(" ").append(w);
             if (!row.empty() && kMargin + m_.Width(font, wider) > right_) {
-                records_.push_back(Record(row, kHeading, 1));
+                Push(Record(row, kHeading, 1), line_of_);
                 row = w;
             } else {
                 row = wider;
@@ -111,13 +113,13 @@ public:
             if (kMargin + m_.Width(font, row) > right_) {
                 Report({}, "the title's word " + Quote(row) + " is wider than the page");
             }
-            records_.push_back(Record(row, kHeading, 1));
+            Push(Record(row, kHeading, 1), line_of_);
         }
     }
 
     // A half line between paragraphs; its blank makes it a row of half the
     // body height in the drawing as well as for the scroll bar.
-    void Gap() { records_.push_back(Record(" ", kHalfSpace, 1)); }
+    void Gap(int sourceLine) { Push(Record(" ", kHalfSpace, 1), sourceLine); }
 
     void Paragraph(const ResolvedParagraph& paragraph, SourcePos pos) {
         pos_ = pos;
@@ -134,19 +136,24 @@ public:
         EmitRecords();
     }
 
-    std::vector<RecordOut> Finish() {
+    // The records, and in `sourceLines` the source line of each.
+    std::vector<RecordOut> Finish(std::vector<int>& sourceLines) {
         // A field that ends its row takes its font from the record before;
         // a plain text record before it makes that the body font.
         std::vector<RecordOut> out;
-        for (RecordOut& r : records_) {
+        sourceLines.clear();
+        for (size_t k = 0; k < records_.size(); ++k) {
+            RecordOut& r = records_[k];
             const bool field = r.type == kField || r.type == kInnerField;
             if (field && r.rowEnd == 1) {
                 const int32_t before = out.empty() ? -1 : out.back().type;
                 if (before != kText && before != kField && before != kInnerField) {
                     out.push_back(Record("", kText, 0));
+                    sourceLines.push_back(recordLines_[k]);
                 }
             }
             out.push_back(std::move(r));
+            sourceLines.push_back(recordLines_[k]);
         }
         return out;
     }
@@ -156,6 +163,11 @@ public:
     const std::vector<std::shared_ptr<FieldText>>& FieldOrder() const { return order_; }
 
 private:
+    void Push(RecordOut r, int sourceLine) {
+        records_.push_back(std::move(r));
+        recordLines_.push_back(sourceLine);
+    }
+
     void Report(SourcePos pos, std::string message) {
         d_.Add(file_, pos.line ? pos : pos_, std::move(message));
     }
@@ -457,13 +469,13 @@ private:
         for (Line& line : lines_) {
             for (const Item& item : line.items) {
                 if (item.placed < 0) {
-                    records_.push_back(Record(item.text, kText, 0));
+                    Push(Record(item.text, kText, 0), pos_.line);
                 } else if (item.seg == 0) {
                     Placed& p = placed_[size_t(item.placed)];
                     RecordOut r;
                     r.type = p.field->inner ? kInnerField : kField;
                     p.record = records_.size();
-                    records_.push_back(std::move(r));
+                    Push(std::move(r), p.field->pos.line ? p.field->pos.line : pos_.line);
                 }
             }
             const Item& last = line.items.back();
@@ -519,6 +531,8 @@ private:
     SourcePos pos_;
 
     std::vector<RecordOut> records_;
+    std::vector<int> recordLines_;  // the source line of each record
+    int line_of_ = 0;               // the title's
     std::vector<std::shared_ptr<FieldText>> order_;
     std::vector<Placed> placed_;
     std::vector<Line> lines_;
@@ -599,17 +613,17 @@ std::optional<StoryVersionOut> CompileVersion(const StorySource& story, const St
                                               const GameMetrics& metrics, Diagnostics& d) {
     const size_t before = d.Size();
     StorySetter setter(metrics, options.rightEdge, story.file, d);
-    setter.Title(story.title);
+    setter.Title(story.title, story.titlePos.line);
     const std::vector<ResolvedParagraph> paragraphs = ResolveVersion(text, beginning);
     for (size_t i = 0; i < paragraphs.size(); ++i) {
-        setter.Gap();
+        setter.Gap(text.paragraphs[i].pos.line);
         setter.Paragraph(paragraphs[i], text.paragraphs[i].pos);
     }
-    const std::vector<RecordOut> records = setter.Finish();
+    StoryVersionOut out;
+    const std::vector<RecordOut> records = setter.Finish(out.recordLines);
     if (d.Size() != before) {
         return std::nullopt;
     }
-    StoryVersionOut out;
     out.htf = WriteHtf(story.title, records);
     const char* name = beginning ? "Beginning" : "main";
     if (!VerifyVersion(out.htf, setter.FieldOrder(), options, story.file, name, d)) {
@@ -679,6 +693,25 @@ ErrorListCounts CountFields(const HtfPage& page, bool activeOnly) {
         }
     }
     return counts;
+}
+
+int SourceLineOf(const StoryVersionOut& version, int htfLine) {
+    if (htfLine <= 0) {
+        return 0;
+    }
+    const HtfLines lines = MapHtfLines(version.htf);
+    int line = 0;
+    // The page's title line comes before the records.
+    if (!version.recordLines.empty()) {
+        line = version.recordLines.front();
+    }
+    for (size_t k = 0; k < lines.element.size() && k < version.recordLines.size(); ++k) {
+        if (lines.element[k] > htfLine) {
+            break;
+        }
+        line = version.recordLines[k];
+    }
+    return line;
 }
 
 std::optional<CompiledStory> CompileStory(const StorySource& story, const StoryOptions& options,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Categories.h"
 #include "hypertext/HtfPage.h"
@@ -36,7 +37,15 @@ ErrorListCounts CountFields(const HtfPage& page, bool activeOnly);
 struct StoryVersionOut {
     std::string htf;
     ErrorListCounts errorList{};
+    // The source line that each record of the page file was made from, in
+    // file order: an error's own line for a field, its paragraph's first
+    // line for text.
+    std::vector<int> recordLines;
 };
+
+// The source line that a line of the version's page file was made from, for
+// naming the line an author wrote; 0 for 0.
+int SourceLineOf(const StoryVersionOut& version, int htfLine);
 
 struct CompiledStory {
     std::string stem;

@@ -5,6 +5,7 @@
 
 #include "game/AnswerCode.h"
 #include "game/Categories.h"
+#include "game/StoryCatalogue.h"
 #include "tools/content/TextHelpers.h"
 
 namespace ink::content {
@@ -259,7 +260,7 @@ private:
         if (error->shown.empty()) {
             Report(open,
                    "an error needs text that the player can click: include the word next to a "
-                   "missing mark, like [step and -> step, and | 5.1]");
+                   "missing mark, like [home and -> home, and | 5.3]");
         }
         if (errorless) {
             if (arrow && error->correction != error->shown) {
@@ -439,19 +440,6 @@ Headers ReadHeaders(const SourceText& source) {
     }
     h.bodyStart = i;
     return h;
-}
-
-bool ValidStem(const std::string& stem) {
-    if (stem.empty() || stem == ".") {
-        return false;
-    }
-    for (char c : stem) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || std::string_view("\\/:*?\"<>| ").find(c) != std::string_view::npos) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void ResolveInto(const ErrorSpan& error, bool beginning, ResolvedParagraph& out);
@@ -641,11 +629,11 @@ std::optional<StorySource> ParseStorySource(const SourceText& source, const std:
     }
     story.words = h.words;
     story.stem = StemFromName(h.stem ? *h.stem : defaultStem);
-    if (!ValidStem(story.stem)) {
+    if (!IsStoryStem(story.stem)) {
         d.Add(source.name, h.stem ? h.stemPos : SourcePos{1, 1},
               "the stem " + Quote(story.stem) +
-                  " cannot be a file name: use letters and digits, without blanks or \\ / : * ? "
-                  "\" < > |");
+                  " cannot be a story's file name: leave out \\ / : and .., keep it to " +
+                  std::to_string(kMaxStemLength) + " characters");
     }
     size_t marker = source.lines.size();
     for (size_t i = h.bodyStart; i < source.lines.size(); ++i) {

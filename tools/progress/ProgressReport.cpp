@@ -66,6 +66,42 @@ CategoryCount Clamped(const CategoryCount& c) {
     return {std::clamp(c.fixed, 0, total), total};
 }
 
+bool NothingPlayed(const StatsRecord& r) {
+    return r.corrected <= 0 && r.hints <= 0 && r.incorrectButtons <= 0 && r.Minutes() == 0;
+}
+
+// Whether `later` is the continuation of the saved game `earlier` was left
+// at: the same unfinished story at the same level, every count carried on.
+bool Continues(const StatsRecord& earlier, const StatsRecord& later) {
+    if (later.story != earlier.story || later.level != earlier.level ||
+        later.errors != earlier.errors || earlier.corrected >= earlier.errors ||
+        later.corrected < earlier.corrected || later.hints < earlier.hints ||
+        later.incorrectButtons < earlier.incorrectButtons) {
+        return false;
+    }
+    for (int c = 0; c < kCategories; ++c) {
+        if (later.categories[c].total != earlier.categories[c].total ||
+            later.categories[c].fixed < earlier.categories[c].fixed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string LeftOutNote(const PlayedStories& played) {
+    std::string note;
+    if (played.nothingPlayed > 0) {
+        note += " Left out: " + CountOf(played.nothingPlayed, "record", "records") +
+                " where nothing was played.";
+    }
+    if (played.joined > 0) {
+        note += played.joined == 1 ? " 1 saved game is counted with its continuation."
+                                   : " " + std::to_string(played.joined) +
+                                         " saved games are counted with their continuations.";
+    }
+    return note;
+}
+
 constexpr const char* kStyle = R"(
 body { font-family: "Liberation Sans", Arial, sans-serif; margin: 2em; color: #222; }
 h1 { margin-bottom: 0.2em; }
@@ -85,13 +121,20 @@ constexpr int kChartWidth = 300;
 constexpr int kChartHeight = 140;
 constexpr int kLeft = 38, kRight = 10, kTop = 10, kBottom = 22;
 
-void AppendChart(std::string& html, const std::vector<StatsRecord>& records, int category) {
+// The x of the story at `index` of `count`: the child's stories in the order
+// they were played, evenly spread, so that a day's play is as clear as a
+// year's.
+double StoryX(size_t index, size_t count, int plotW) {
+    return count < 2 ? kLeft + plotW / 2.0 : kLeft + plotW * double(index) / double(count - 1);
+}
+
+void AppendChart(std::string& html, const PlayedStories& played, int category) {
     const std::string label = kCategoryLabels[category];
     html += "<figure><svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
             std::to_string(kChartWidth) + "\" height=\"" + std::to_string(kChartHeight) +
             "\" viewBox=\"0 0 " + std::to_string(kChartWidth) + " " + std::to_string(kChartHeight) +
             "\" data-category=\"" + EscapeHtml(label) + "\" role=\"img\" aria-label=\"" +
-            EscapeHtml(label) + ": share corrected over time\">";
+            EscapeHtml(label) + ": share corrected, story by story\">";
     const int plotW = kChartWidth - kLeft - kRight;
     const int plotH = kChartHeight - kTop - kBottom;
     html += "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop) +
@@ -105,10 +148,11 @@ void AppendChart(std::string& html, const std::vector<StatsRecord>& records, int
                 std::to_string(y + 4) + "\" font-size=\"10\" text-anchor=\"end\">" +
                 std::to_string(percent) + "%</text>";
     }
-    std::vector<const StatsRecord*> points;
-    for (const StatsRecord& r : records) {
-        if (Clamped(r.categories[category]).total > 0) {
-            points.push_back(&r);
+    const std::vector<PlayedStory>& stories = played.stories;
+    std::vector<size_t> points;
+    for (size_t i = 0; i < stories.size(); ++i) {
+        if (Clamped(stories[i].record.categories[category]).total > 0) {
+            points.push_back(i);
         }
     }
     if (points.empty()) {
@@ -116,37 +160,33 @@ void AppendChart(std::string& html, const std::vector<StatsRecord>& records, int
                 std::to_string(kTop + plotH / 2) +
                 "\" font-size=\"12\" text-anchor=\"middle\">No errors of this kind yet</text>";
     } else {
-        const int firstDay = points.front()->DayNumber();
-        const int lastDay = points.back()->DayNumber();
-        const int span = std::max(lastDay - firstDay, 1);
         std::string line;
         std::string marks;
-        for (const StatsRecord* r : points) {
-            const CategoryCount c = Clamped(r->categories[category]);
-            const double x = lastDay == firstDay
-                                 ? kLeft + plotW / 2.0
-                                 : kLeft + plotW * double(r->DayNumber() - firstDay) / span;
+        for (size_t i : points) {
+            const StatsRecord& r = stories[i].record;
+            const CategoryCount c = Clamped(r.categories[category]);
+            const double x = StoryX(i, stories.size(), plotW);
             const double y = kTop + plotH - plotH * double(c.fixed) / c.total;
             char at[48];
             std::snprintf(at, sizeof at, "%.1f,%.1f ", x, y);
             line += at;
             std::snprintf(at, sizeof at, "cx=\"%.1f\" cy=\"%.1f\"", x, y);
             marks += "<circle class=\"point\" " + std::string(at) +
-                     " r=\"2.5\" fill=\"#3050c0\"><title>" + EscapeHtml(ShortDate(*r)) + " " +
-                     EscapeHtml(r->story) + ": " + std::to_string(c.fixed) + "/" +
-                     std::to_string(c.total) + "</title></circle>";
+                     " r=\"2.5\" fill=\"#3050c0\"><title>Story " + std::to_string(i + 1) + ", " +
+                     EscapeHtml(ShortDate(r)) + " " + EscapeHtml(r.story) + ": " +
+                     std::to_string(c.fixed) + "/" + std::to_string(c.total) + "</title></circle>";
         }
         line.pop_back();
         html += "<polyline points=\"" + line +
                 "\" fill=\"none\" stroke=\"#3050c0\" stroke-width=\"1.5\"/>";
         html += marks;
         const std::string bottom = std::to_string(kChartHeight - 6);
-        html += "<text x=\"" + std::to_string(kLeft) + "\" y=\"" + bottom + "\" font-size=\"10\">" +
-                EscapeHtml(ShortDate(*points.front())) + "</text>";
-        if (lastDay != firstDay) {
+        html += "<text x=\"" + std::to_string(kLeft) + "\" y=\"" + bottom +
+                "\" font-size=\"10\">story 1</text>";
+        if (stories.size() > 1) {
             html += "<text x=\"" + std::to_string(kLeft + plotW) + "\" y=\"" + bottom +
-                    "\" font-size=\"10\" text-anchor=\"end\">" +
-                    EscapeHtml(ShortDate(*points.back())) + "</text>";
+                    "\" font-size=\"10\" text-anchor=\"end\">story " +
+                    std::to_string(stories.size()) + "</text>";
         }
     }
     html += "</svg><figcaption>" + EscapeHtml(label) + "</figcaption></figure>";
@@ -199,6 +239,52 @@ ClassLogs ReadClassLogs(const fs::path& folder) {
     return logs;
 }
 
+std::string CountOf(int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+PlayedStories CombinePlays(const std::vector<StatsRecord>& records) {
+    PlayedStories played;
+    for (const StatsRecord& r : records) {
+        if (NothingPlayed(r)) {
+            ++played.nothingPlayed;
+            continue;
+        }
+        // The story's last sitting so far, if the story was played before.
+        PlayedStory* last = nullptr;
+        for (auto it = played.stories.rbegin(); it != played.stories.rend() && !last; ++it) {
+            if (it->record.story == r.story && it->record.level == r.level) {
+                last = &*it;
+            }
+        }
+        if (last && Continues(last->record, r)) {
+            StatsRecord joined = r;
+            joined.year = last->record.year;
+            joined.month = last->record.month;
+            joined.day = last->record.day;
+            joined.startHour = last->record.startHour;
+            joined.startMinute = last->record.startMinute;
+            joined.line = last->record.line;
+            last->record = joined;
+            last->minutes += r.Minutes();
+            ++last->sittings;
+            ++played.joined;
+            continue;
+        }
+        played.stories.push_back({r, 1, r.Minutes()});
+    }
+    return played;
+}
+
+CategorySummary Summarize(const PlayedStories& played, int category) {
+    std::vector<StatsRecord> records;
+    records.reserve(played.stories.size());
+    for (const PlayedStory& story : played.stories) {
+        records.push_back(story.record);
+    }
+    return Summarize(records, category);
+}
+
 CategorySummary Summarize(const std::vector<StatsRecord>& records, int category) {
     CategorySummary summary;
     for (auto r = records.rbegin(); r != records.rend() && summary.stories < kRecentStories; ++r) {
@@ -220,12 +306,18 @@ std::string RenderProgressReport(const ClassLogs& logs) {
         "<title>Inkwarden progress report</title><style>";
     html += kStyle;
     html += "</style></head><body>\n<h1>Progress report</h1>\n";
-    size_t stories = 0;
+    std::vector<PlayedStories> played;
+    PlayedStories all;
     for (const ChildLog& child : logs.children) {
-        stories += child.log.records.size();
+        played.push_back(CombinePlays(child.log.records));
+        all.nothingPlayed += played.back().nothingPlayed;
+        all.joined += played.back().joined;
+        all.stories.insert(all.stories.end(), played.back().stories.begin(),
+                           played.back().stories.end());
     }
-    html += "<p class=\"about\">" + std::to_string(logs.children.size()) + " children, " +
-            std::to_string(stories) + " stories played.</p>\n";
+    html += "<p class=\"about\">" + CountOf(int64_t(logs.children.size()), "child", "children") +
+            ", " + CountOf(int64_t(all.stories.size()), "story", "stories") + " played." +
+            LeftOutNote(all) + "</p>\n";
 
     // Class summary: per kind of error, who needs help.
     html +=
@@ -239,7 +331,7 @@ std::string RenderProgressReport(const ClassLogs& logs) {
         int64_t fixed = 0, total = 0;
         std::string needing;
         for (size_t i = 0; i < logs.children.size(); ++i) {
-            const CategorySummary s = Summarize(logs.children[i].log.records, category);
+            const CategorySummary s = Summarize(played[i], category);
             fixed += s.fixed;
             total += s.total;
             if (s.NeedsHelp()) {
@@ -284,24 +376,31 @@ std::string RenderProgressReport(const ClassLogs& logs) {
         const ChildLog& child = logs.children[i];
         html += "<section class=\"child\" id=\"child-" + std::to_string(i + 1) + "\" data-user=\"" +
                 EscapeHtml(child.userId) + "\"><h2>" + EscapeHtml(child.userId) + "</h2>\n";
+        if (const std::string note = LeftOutNote(played[i]); !note.empty()) {
+            html += "<p class=\"left-out\">" + note.substr(1) + "</p>\n";
+        }
         html += "<div class=\"charts\">";
         for (int category = 0; category < kCategories; ++category) {
-            AppendChart(html, child.log.records, category);
+            AppendChart(html, played[i], category);
         }
         html += "</div>\n";
         html +=
             "<table class=\"stories\"><thead><tr><th>Date</th><th>Story</th><th>Level</th>"
             "<th>Errors corrected</th><th>Hints</th><th>Incorrect buttons</th><th>Minutes</th>"
             "</tr></thead><tbody>\n";
-        for (const StatsRecord& r : child.log.records) {
-            html += "<tr><td>" + Date(r) + "</td><td>" + EscapeHtml(r.story) + "</td><td>" +
-                    LevelName(r.level) + "</td><td class=\"n\">" + std::to_string(r.corrected) +
-                    " of " + std::to_string(r.errors) + "</td><td class=\"n\">" +
-                    std::to_string(r.hints) + "</td><td class=\"n\">" +
+        for (const PlayedStory& story : played[i].stories) {
+            const StatsRecord& r = story.record;
+            html += "<tr><td>" + Date(r) + "</td><td>" + EscapeHtml(r.story) +
+                    (story.sittings > 1
+                         ? " (saved, " + CountOf(story.sittings, "sitting", "sittings") + ")"
+                         : std::string()) +
+                    "</td><td>" + LevelName(r.level) + "</td><td class=\"n\">" +
+                    std::to_string(r.corrected) + " of " + std::to_string(r.errors) +
+                    "</td><td class=\"n\">" + std::to_string(r.hints) + "</td><td class=\"n\">" +
                     std::to_string(r.incorrectButtons) + "</td><td class=\"n\">" +
-                    std::to_string(r.Minutes()) + "</td></tr>\n";
+                    std::to_string(story.minutes) + "</td></tr>\n";
         }
-        if (child.log.records.empty()) {
+        if (played[i].stories.empty()) {
             html += "<tr><td colspan=\"7\">No stories recorded.</td></tr>\n";
         }
         html += "</tbody></table></section>\n";
