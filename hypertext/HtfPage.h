@@ -109,12 +109,8 @@ public:
     void SetClosing(int32_t on) { closing = on; }
 
     // Layout and drawing.
-    // The line height of a record type's style.
-    int32_t StyleHeight(int32_t type) const;
-    int32_t SelectStyle(Surface& dc, int32_t type) const;
     void LayoutAndDraw(Surface& dc, const Rect& clip);
     int EnsurePageImage(int32_t height);
-    void FullBuild();
     void Redraw();
     void PlaceAnswerButtons(int show);
     void MemoryFailure();
@@ -145,11 +141,8 @@ public:
     using ScrollRequest = ink::ScrollRequest;
     void Scroll(ScrollRequest request, int32_t thumbPosition = 0);
 
-    // Fields.
+    // A field's whole text, corrected or not, its inner field's written in.
     static std::string FullText(const StoryField& field, bool correctedText, bool expand);
-    TextExtent DrawField(StoryField& field, Surface& dc, int32_t& x, int32_t& y, int32_t margin,
-                         int32_t tabs, bool draw, int32_t colors) const;
-    static void PlaceInner(StoryField& field, int32_t x, int32_t y);
 
     struct Fonts {
         std::shared_ptr<const Font> heading, body, large, smallBold, small, medium, bold, italic;
@@ -176,6 +169,15 @@ protected:
     PageHost& Host() const { return *host_; }
     MessageService& Messages() const { return messages_; }
     const FileLookup& Files() const { return files_; }
+
+    // The layout's own steps.
+    // The line height of a record type's style.
+    int32_t StyleHeight(int32_t type) const;
+    int32_t SelectStyle(Surface& dc, int32_t type) const;
+    void FullBuild();
+    TextExtent DrawField(StoryField& field, Surface& dc, int32_t& x, int32_t& y, int32_t margin,
+                         int32_t tabs, bool draw, int32_t colors) const;
+    static void PlaceInner(StoryField& field, int32_t x, int32_t y);
 
     // The view of the page, which its kinds (the guide, the story) move.
     std::vector<HistoryEntry> history;

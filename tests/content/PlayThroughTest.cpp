@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentTestSupport.h"
+#include "game/AnswerCode.h"
 #include "tools/content/PlayRig.h"
 
 namespace ink::content {
@@ -43,7 +44,7 @@ TEST_P(PlayThrough, AnsweringEachFieldWithItsCodeFinishesTheStory) {
     EXPECT_EQ(errors, level == kBeginning ? 9 : 12);
     size_t errorsLeft = 0;
     for (const auto& f : rig.story.Fields()) {
-        errorsLeft += (!f->corrected && f->code[1] != '0') ? 1 : 0;
+        errorsLeft += (!f->corrected && !AnswerCode(f->code).Errorless()) ? 1 : 0;
     }
     ASSERT_EQ(errorsLeft, size_t(errors));
     int errorlessTaken = 0;
@@ -54,7 +55,7 @@ TEST_P(PlayThrough, AnsweringEachFieldWithItsCodeFinishesTheStory) {
         // Errorless fields may still be found after the last error.
         EXPECT_EQ(s.rewardAvailable, s.errorsRemaining == 0 ? 1 : 0);
         rig.story.SelectField(*f);
-        if (f->code[1] == '0') {
+        if (AnswerCode(f->code).Errorless()) {
             rig.session.OnErrorless();
             ++errorlessTaken;
         } else {

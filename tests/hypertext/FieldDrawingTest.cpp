@@ -228,7 +228,7 @@ TEST_F(FieldDrawing, PlaceInnerMovesBothRectanglesToTheGivenStart) {
     s[0].correctedRect = {12, 104, 60, 115};
     s[1].uncorrectedRect = {3, 112, 40, 123};
     s[1].correctedRect = {4, 112, 44, 123};
-    HtfPage::PlaceInner(*field, 70, 30);
+    htftest::BendablePage::PlaceInner(*field, 70, 30);
     // Both move by the amount that brings the uncorrected top to y; right
     // edges stay.
     EXPECT_EQ(s[0].uncorrectedRect, (Rect{70, 30, 50, 41}));

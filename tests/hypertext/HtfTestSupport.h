@@ -75,11 +75,15 @@ inline std::string PairRecord(std::string_view text, int rowEnd, std::string_vie
 
 // A window that remembers what the page asked of it.
 // A page whose laid-out model a test may bend, to reach cases that no page
-// file gives (overlapping hot spots, rows the layout must overwrite).
+// file gives (overlapping hot spots, rows the layout must overwrite), and
+// whose layout steps a test may take one at a time.
 class BendablePage : public HtfPage {
 public:
     using HtfPage::HtfPage;
     PageContent& Model() { return *this; }
+    using HtfPage::DrawField;
+    using HtfPage::PlaceInner;
+    using HtfPage::SelectStyle;
 };
 
 class RecordingHost : public PageHost {

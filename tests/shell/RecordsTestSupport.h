@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/AnswerCode.h"
 #include "game/CProblem.h"
 #include "game/CStorySelectDlg.h"
 #include "pictures/CContent.h"
@@ -90,7 +91,7 @@ protected:
         for (auto& f : Story().Fields()) {
             if (f->code == code && !f->corrected) {
                 Story().SelectField(*f);
-                if (code.size() > 1 && code[1] == '0') {
+                if (AnswerCode(code).Errorless()) {
                     frame->Session().OnErrorless();
                 } else {
                     ASSERT_EQ(frame->Session().CheckAnswer(code), 1);

@@ -256,29 +256,25 @@ GuideIndex ReadGuide(const FileLookup& files, const std::string& prefix) {
         const MappedPage mapped(files, prefix, name, ReadAll(files, "Items\\" + name).value_or(""));
         const HtfPage& page = mapped.page;
         const HtfLines& lines = mapped.lines;
-        size_t button = 0;
-        size_t link = 0;
-        for (size_t e = 0; e < page.Elements().size(); ++e) {
-            const int32_t type = EffectiveType(page.Elements()[e].type);
-            if (type == kAnswerButton && button < page.AnswerButtons().size()) {
-                GuideButton b{page.AnswerButtons()[button].answerCode,
+        for (size_t b = 0; b < page.AnswerButtons().size(); ++b) {
+            const AnswerButtonRecord& button = page.AnswerButtons()[b];
+            GuideButton entry{button.answerCode,
                               name,
-                              button < lines.button.size() ? lines.button[button] : 0,
-                              RuleNameAfter(page, e),
+                              b < lines.button.size() ? lines.button[b] : 0,
+                              RuleNameAfter(page, button.element),
                               false,
                               "",
                               ""};
-                b.sentence = RuleSentenceAfter(page, e, b.ruleName);
-                index.buttons.push_back(std::move(b));
-                ++button;
-            } else if (IsLinkType(type) && link < page.Links().size()) {
-                const HtfLink& l = page.Links()[link++];
-                const std::string stem = UpToFirstDot(l.target);
-                if (l.opensPicture) {
-                    index.pictures.insert(text::Lower(l.target));
-                } else if (!stem.empty() && stem.back() == 'x') {
-                    chartLinkWords.emplace(text::Lower(stem), CleanName(page.Elements()[e].text));
-                }
+            entry.sentence = RuleSentenceAfter(page, button.element, entry.ruleName);
+            index.buttons.push_back(std::move(entry));
+        }
+        for (const HtfLink& l : page.Links()) {
+            const std::string stem = UpToFirstDot(l.target);
+            if (l.opensPicture) {
+                index.pictures.insert(text::Lower(l.target));
+            } else if (!stem.empty() && stem.back() == 'x') {
+                chartLinkWords.emplace(text::Lower(stem),
+                                       CleanName(page.Elements()[l.element].text));
             }
         }
     }
