@@ -510,7 +510,7 @@ SpellingDecision DecideSpellingRule(std::string_view misspelling, std::string_vi
     const std::string m = Join(wrote, front, wrote.size() - back);
     const std::string c = Join(right, front, right.size() - back);
 
-    auto answer = [](int number, std::string rule = {}) {
+    auto answer = [](int number, const std::string& rule = {}) {
         const SpellingQuestion& q = Question(number);
         return SpellingDecision{&q, rule.empty() ? q.rule : rule};
     };
