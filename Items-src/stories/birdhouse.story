@@ -1,9 +1,9 @@
 Title: How to Build a Bluebird House
 Words: Maple
-// Story 28 of 30: a set of instructions. Seventeen errors; the Beginning version
+// Story 28 of 30: a set of instructions. Nineteen errors; the Beginning version
 // leaves out the content errors, the business's name, the past form after
-// has, the last part of a long word, the list comma and the one word written
-// as two.
+// has, the last part of a long word, the list comma, the one word written
+// as two, the colon after such as and the opening part without its doer.
 
 Eastern bluebirds once nested in the hollow trunks of old trees, but as
 forests were cleared for farms and towns, many of those nesting places
@@ -18,7 +18,8 @@ one board of untreated cedar, six feet long and six inches wide, a saw, a
 and | 5.2 | not at Beginning] about twenty galvanized nails, which will not
 rust in the rain. Cedar is the best [would -> wood | 4.7] for a birdhouse,
 because it resists rot and stays cool in the summer sun. You can buy
-everything at a hardware store such as the [maple grove hardware store ->
+everything at a hardware [store such as: -> store such as | 5.14 | not at
+Beginning] the [maple grove hardware store ->
 Maple Grove Hardware Store | 1.10 | not at Beginning] on Route 12.
 
 Measure and mark six pieces on the board: a front, a back, two sides, a roof,
@@ -45,7 +46,9 @@ inside.
 
 Paint only the outside of the house, and choose a light color, since a dark
 box can become dangerously hot in July, and leave the house in the garage
-overnight to dry. The next morning, when the paint is [still wet -> completely
+overnight to dry. Working outdoors or in an open garage, [the paint fumes will
+not bother you -> you will not be bothered by the paint fumes | 3.14 | not at
+Beginning]. The next morning, when the paint is [still wet -> completely
 dry | 2.9], you are ready to hang it.
 
 Bluebirds like open fields with short grass, where they can spot insects from

@@ -54,6 +54,6 @@ taken weeks by wagon now took a few days by boat. The cost of shipping a ton
 of flour from Buffalo to New York City fell from about one hundred dollars to
 only ten.
 
-That winter Hannah's grandfather finally [boasted that he had been right all
-along -> admitted that he had been wrong | 2.7]. "I suppose a man can dig a
+That winter Hannah's grandfather, who had [always trusted -> never trusted |
+2.7] the canal, finally admitted that he had been wrong. "I suppose a man can dig a
 river after all," he said, "if he is stubborn enough."

@@ -1,8 +1,8 @@
 Title: What Melts Ice Fastest? A Science Fair Report
 Words: Kenji Tanaka Dario Oakridge Ruiz
-// Story 26 of 30: a science report. Nineteen errors; the Beginning version leaves
+// Story 26 of 30: a science report. Twenty errors; the Beginning version leaves
 // out the content errors (a time, a name, a month), the place's comma, the
-// sentence without its verb, the word beginning and advice / advise.
+// sentence without its verb, the word beginning, advice / advise and sit / set.
 
 Every winter the sidewalks are covered with ice outside Oakridge Middle School
 in [Dayton Ohio -> Dayton, Ohio | 5.6 | not at Beginning], and every winter
@@ -51,14 +51,14 @@ so large. | 0]
 
 One part of our experiment did not go as planned. [Kenji -> Dario | 2.4]
 sneezed while he was weighing the sugar and had to start over, so the sugared
-cube sat on its plate for almost a minute before we added the sugar. Next time
+cube [set -> sat | 4.12 | not at Beginning] on its plate for almost a minute before we added the sugar. Next time
 we would prepare everything before taking the ice out of the freezer. We would
 also test other things, like sand and baking soda, and [there -> their | 4.1]
 effects on colder ice.
 
 Our [advise -> advice | 4.8 | not at Beginning] to anyone who wants to keep a
 sidewalk safe is to use salt, but not too much of it. Salt that washes off a
-sidewalk [damage -> damages | 3.2] plants and the paws of dogs, so a little
+sidewalk [damage -> damages | 3.12] plants and the paws of dogs, so a little
 goes a long way. When the custodians saw our bar [graf -> graph | 6.5] at the
 fair in [October -> February | 2.6], they asked for a copy to hang in the
 supply room.
