@@ -12,8 +12,8 @@ their families in a simple wooden box, and building one takes only an
 afternoon. These instructions will show you how to make a sturdy, comfortable
 house that will shelter generations of bluebirds for many years to come.
 
-Before you begin, gather all of the materials and tools that you will need:
-one board of untreated cedar, six feet long and six inches wide, a saw, a
+Before you begin, gather all of the materials and tools that you will need for the
+job: one board of untreated cedar, six feet long and six inches wide, a saw, a
 [hamer -> hammer | 6.4], a drill, a pencil, a tape [measure and -> measure,
 and | 5.2 | not at Beginning] about twenty galvanized nails, which will not
 rust in the rain. Cedar is the best [would -> wood | 4.7] for a birdhouse,
