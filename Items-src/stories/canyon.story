@@ -1,16 +1,17 @@
 Title: Three Days in Sandhollow Canyon
 Words: Sandhollow Ines Ines's Marisol
-// Story 24 of 30: a travel journal. Eighteen errors; the Beginning version leaves
+// Story 24 of 30: a travel journal. Nineteen errors; the Beginning version leaves
 // out the content errors, the capital of the spoken words, its / it's, the
 // helper form used alone, the sound left out, the season's capital, rise /
-// raise and the semicolon.
+// raise, the semicolon and the comma after the interrupting part.
 
 June 9
 
 Our family arrived at the start of the trail in southern [utah -> Utah | 1.4]
 just after sunrise, when the cliffs above the parking lot were glowing orange
 and the air still felt cool. My aunt Marisol, who has guided hikers through
-these canyons for twelve years, checked our packs one by one and removed
+these canyons for twelve [years checked -> years, checked | 5.15 | not at
+Beginning] our packs one by one and removed
 anything that she decided we [did'nt -> didn't | 5.8] really need, including
 my brother's second pair of shoes. "[every -> Every | 1.7 | not at Beginning]
 extra pound feels like ten by the afternoon," she warned us.
