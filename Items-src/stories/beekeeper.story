@@ -41,7 +41,7 @@ Anselm Dube: Of course, although I get stung much less often than you might
 imagine, and usually only when I am careless or impatient. I have [took ->
 taken | 3x.2 | not at Beginning] care of bees for so long that I know how to
 move slowly and calmly around them. A frightened bee is far more likely to
-sting [then -> than | 4.4] a calm one, so I always wear my veil and use a
+sting [then -> than | 4.4] a calm one. That is why I always wear my veil and use a
 little smoke, which keeps the colony quiet. Even so, a bee will sting [their
 -> its | 3.4] enemy only when it must, because a honeybee dies after it
 stings.

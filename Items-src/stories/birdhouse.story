@@ -8,7 +8,7 @@ Words: Maple
 Eastern bluebirds once nested in the hollow trunks of old trees, but as
 forests were cleared for farms and towns, many of those nesting places
 disappeared. [the -> The | 1.1] good news is that bluebirds will happily raise
-their families in a simple wooden box, and building one takes only an
+their families in a simple wooden container, and building one takes only an
 afternoon. These instructions will show you how to make a sturdy, comfortable
 house that will shelter generations of bluebirds for many years to come.
 
@@ -26,14 +26,14 @@ Measure and mark six pieces on the board: a front, a back, two sides, a roof,
 and a floor. Ask an adult to help you operate the saw, and always cut away
 from your body. When all the pieces are cut, sand their edges [careful ->
 carefully | 3.7] so that nobody, whether a bird or a builder, gets a splinter.
-Cut [a -> an | 4.5] inch off each corner of the floor to make small gaps for
+Cut [a -> an | 4.5] inch off each corner of the floor to make narrow gaps for
 rain to drain away.
 
 Drill the entrance hole in the front piece, about six inches above the bottom
 edge. The hole must be perfectly round and exactly one and a half inches
-across, because a larger hole would let in starlings, which often steal
+across, because a larger hole would let in starlings, which frequently steal
 bluebird nests. Drill [to -> two | 4.2] or three small holes near the top of
-each side piece as well, so that air can flow through the box on hot days.
+each side piece as well, so that air can flow through the box on sweltering days.
 
 Check that all [seven -> six | 2.1] pieces fit together properly before you
 hammer a single nail into any of them. Nail the two sides to the back piece,
@@ -61,7 +61,7 @@ them. Use a few extra [nail's -> nails | 5.10] or a metal strap to hold the
 box firmly against the pole.
 
 Once a pair of bluebirds has [chose -> chosen | 3x.2 | not at Beginning] your
-house, you can peek inside once a week to count the eggs, but nobody should ever
+house, you can peek inside every week to count the eggs, but nobody should ever
 [opens -> open | 3.9] the door on a cold or rainy day. Look through the
 [square -> round | 2.3] entrance hole instead, and move away quietly after a
 minute or two. [If you are patient, you may see the young birds leave the nest

@@ -43,7 +43,7 @@ finally appeared, decorated with flags and pulled by a team of horses, the
 2.4] opened and closed the heavy wooden gates, and the boat sank [slow ->
 slowly | 3.7] from one level to the next through all [seven -> five | 2.1]
 locks. On the deck the governor raised his hat to the cheering crowd. Hannah
-had expected someone grand and stern, but he looked tired and cheerful, like a
+had expected someone grand and stern. Instead he looked tired and cheerful, like a
 farmer after a good harvest.
 
 The Seneca Chief reached New York Harbor nine days later, on [October 30 ->

@@ -18,7 +18,7 @@ teaspoons of baking powder, a teaspoon of [salt two tablespoons -> salt, two
 tablespoons | 5.2 | not at Beginning] of honey, two eggs, one and a half cups
 of buttermilk, and four tablespoons of butter. Grandpa always uses the
 buttermilk straight from the refrigerator, but the eggs should sit on the
-counter for half an hour so that they are not too cold.
+counter for half an hour so that they are not icy cold.
 
 Place the empty skillet on the middle rack of the oven, and heat the oven to
 400 degrees. While the skillet heats, whisk the cornmeal, the flour, the
@@ -32,7 +32,7 @@ The next part requires patience, a gentle hand, and [being careful -> care
 into the dry ones in the [green -> yellow | 2.2] bowl, and stir them [gentle
 -> gently | 3.7] with a wooden spoon, just until no dry flour remains. If you
 stir the batter [to -> too | 4.2] long, the cornbread will turn out tough and
-heavy instead of tender. Grandpa says that a few lumps are a sign of a careful
+heavy instead of delicate. Grandpa says that a few lumps are a sign of a careful
 cook, and you [don't need no -> don't need any | 3.8] special tools for this
 recipe.
 

@@ -14,13 +14,13 @@ seventh-grade science fair in [february -> February | 1.5].
 Our question was simple: which melts ice fastest, table salt, sugar, or
 nothing at all? We predicted that salt would work best, because our [Science
 -> science | 1.9] teacher had [learned -> taught | 4.10] us that salt lowers
-the temperature at which water freezes. We also guessed that sugar would help
+the temperature at which water freezes. We also suspected that sugar would help
 a little, since it dissolves in water too, although probably not as
 effectively as salt.
 
 We used three identical white plates, three ice cubes of the same size from
 the same tray, a kitchen scale, a [stopwatch and a -> stopwatch, and a | 5.2]
-thermometer. First, we measured the temperature of the room, which stayed at
+thermometer. First, we measured the temperature of the room, which remained at
 70 degrees during the whole experiment. Dario then weighed out one teaspoon of
 salt and one teaspoon of sugar, and I [droped -> dropped | 6x.1] one ice cube
 onto the center of each plate. At exactly the same moment we sprinkled the
@@ -28,7 +28,7 @@ salt over the first cube and the sugar over the second. [The third plate, with
 nothing on it at all. -> The third plate had nothing on it at all. | 3.10 |
 not at Beginning]
 
-Every minute Dario checked the cubes and called out what he saw, while I
+Every minute Dario inspected the cubes and called out what he observed, while I
 recorded it in our notebook. After the first few minutes the salted cube was
 already surrounded by a puddle of water, and [it's -> its | 5.9] edges had
 turned soft and round. The sugared cube melted more slowly, and the plain cube
