@@ -1,14 +1,14 @@
 Title: Ten Minutes with the Beekeeper of Linden Street
 Words: Anselm Dube Priya Natarajan Dube's Linden
-// Story 20 of 30: an interview for a school newspaper. Eighteen errors; the
+// Story 20 of 30: an interview for a school newspaper. Nineteen errors; the
 // Beginning version leaves out the content errors, the helper form after
-// have, the pet's name, fewer / less, the double letter and the one word
-// written as two.
+// have, the pet's name, fewer / less, the double letter, the one word
+// written as two and the comma after the interrupting part.
 
 Most of the people who live on Linden Street have noticed the five wooden
 beehives, four white and one yellow, behind the old stone house at the corner,
 but few of them know the man who keeps them. Anselm Dube, a retired science
-teacher, has raised honeybees for nearly thirty years and founded the [busy
+[teacher has -> teacher, has | 5.15 | not at Beginning] raised honeybees for nearly thirty years and founded the [busy
 bee garden club -> Busy Bee Garden Club | 1.10]. Last week I visited his
 backyard with a notebook and a borrowed microphone to find out what it takes
 to care for a colony of honeybees.
@@ -41,7 +41,7 @@ Anselm Dube: Of course, although I get stung much less often than you might
 imagine, and usually only when I am careless or impatient. I have [took ->
 taken | 3x.2 | not at Beginning] care of bees for so long that I know how to
 move slowly and calmly around them. A frightened bee is far more likely to
-sting [then -> than | 4.4] a calm one, so I always wear my veil and use a
+sting [then -> than | 4.4] a calm one. That is why I always wear my veil and use a
 little smoke, which keeps the colony quiet. Even so, a bee will sting [their
 -> its | 3.4] enemy only when it must, because a honeybee dies after it
 stings.

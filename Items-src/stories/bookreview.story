@@ -1,13 +1,15 @@
 Title: A Review of The Secret of the Crooked Oak
 Words: Odalys Bashir Ottoline Marsh
-// Story 27 of 30: a book review. Eighteen errors; the Beginning version leaves
+// Story 27 of 30: a book review. Twenty errors; the Beginning version leaves
 // out the content errors, whose / who's, the helper form used alone, many /
-// much, the language and the opening clause without its comma.
+// much, the language, the opening clause without its comma, who / whom and
+// the comma after the interrupting part.
 
 Some mysteries are solved by detectives, but the best one I have read this
 year is solved by a twelve-year-old girl with a library card. [the secret of
 the crooked oak -> The Secret of the Crooked Oak | 1.8], the first novel by
-Ottoline Marsh, follows Odalys Reyes through one strange autumn in a small
+[Ottoline Marsh follows -> Ottoline Marsh, follows | 5.15 | not at Beginning]
+Odalys Reyes through one mysterious autumn in a small
 town in [vermont -> Vermont | 1.4], and I could not put it down.
 
 The story begins when Odalys borrows an old book about the [histry -> history
@@ -24,10 +26,10 @@ What I liked most about this book is that the clues are fair. Every answer is
 hidden somewhere in the story, so an attentive reader can solve the mystery
 alongside Odalys instead of simply waiting to be told. Marsh also [know ->
 knows | 3.2] how to end a chapter. Nearly every one of them stops at a moment
-so tense that I [couldn't hardly -> could hardly | 3.8] wait to turn the page,
+so suspenseful that I [couldn't hardly -> could hardly | 3.8] wait to turn the page,
 and I stayed up far too late more than once.
 
-The characters feel like real people. Odalys is brave but stubborn, and she
+The characters feel like genuine people. Odalys is brave but stubborn, and she
 often rushes ahead without thinking, which gets her into trouble. Bashir is
 the opposite: he is cautious and patient, he notices the small details that
 everyone else misses, and he is terrified of the dark. In the scariest chapter
@@ -38,9 +40,9 @@ whispers, "Maybe | 5.12] the fox was never an animal at all," the whole
 mystery changes, and I [sunk -> sank | 3x.3 | not at Beginning] back into my
 chair with my mouth open.
 
-The book is not perfect, however. The last few chapters move so quickly that
+The book is not perfect, however. The last few chapters move so rapidly that
 some questions are never answered, and I wanted to know more about the family
-who drew the map. [Mabye -> Maybe | 6.1] the author is saving those answers
+[whom -> who | 4.11 | not at Beginning] drew the map. [Mabye -> Maybe | 6.1] the author is saving those answers
 for a second book, and if so, I will [hopefuly -> hopefully | 6x.4] be the
 first person in line to read it. Even [through -> though | 4.8] the ending
 felt rushed, it did not spoil the story for me. For that reason I give this

@@ -43,7 +43,7 @@ finally appeared, decorated with flags and pulled by a team of horses, the
 2.4] opened and closed the heavy wooden gates, and the boat sank [slow ->
 slowly | 3.7] from one level to the next through all [seven -> five | 2.1]
 locks. On the deck the governor raised his hat to the cheering crowd. Hannah
-had expected someone grand and stern, but he looked tired and cheerful, like a
+had expected someone grand and stern. Instead he looked tired and cheerful, like a
 farmer after a good harvest.
 
 The Seneca Chief reached New York Harbor nine days later, on [October 30 ->
@@ -54,6 +54,6 @@ taken weeks by wagon now took a few days by boat. The cost of shipping a ton
 of flour from Buffalo to New York City fell from about one hundred dollars to
 only ten.
 
-That winter Hannah's grandfather finally [boasted that he had been right all
-along -> admitted that he had been wrong | 2.7]. "I suppose a man can dig a
+That winter Hannah's grandfather, who had [always trusted -> never trusted |
+2.7] the canal, finally admitted that he had been wrong. "I suppose a man can dig a
 river after all," he said, "if he is stubborn enough."

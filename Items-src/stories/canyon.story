@@ -1,15 +1,17 @@
 Title: Three Days in Sandhollow Canyon
 Words: Sandhollow Ines Ines's Marisol
-// Story 24 of 30: a travel journal. Sixteen errors; the Beginning version leaves
+// Story 24 of 30: a travel journal. Nineteen errors; the Beginning version leaves
 // out the content errors, the capital of the spoken words, its / it's, the
-// helper form used alone, the sound left out and the season's capital.
+// helper form used alone, the sound left out, the season's capital, rise /
+// raise, the semicolon and the comma after the interrupting part.
 
 June 9
 
 Our family arrived at the start of the trail in southern [utah -> Utah | 1.4]
 just after sunrise, when the cliffs above the parking lot were glowing orange
 and the air still felt cool. My aunt Marisol, who has guided hikers through
-these canyons for twelve years, checked our packs one by one and removed
+these canyons for twelve [years checked -> years, checked | 5.15 | not at
+Beginning] our packs one by one and removed
 anything that she decided we [did'nt -> didn't | 5.8] really need, including
 my brother's second pair of shoes. "[every -> Every | 1.7 | not at Beginning]
 extra pound feels like ten by the afternoon," she warned us.
@@ -24,7 +26,8 @@ ledge and cooked noodles on a tiny stove as the first stars appeared.
 
 June 10
 
-I woke before everyone else and watched the sun rise slowly through the arch,
+I woke before everyone else and watched the sun [raise -> rise | 4.12 | not at
+Beginning] slowly through the arch,
 turning the sandstone from purple to gold. The silence in the canyon was so
 complete and so unfamiliar that I could hear a raven's wings beating above me.
 Aunt Marisol says that the arch took hundreds of thousands of years to form,
@@ -48,7 +51,8 @@ June 11
 
 Our last day began with an unexpected problem. During the night a family of
 ravens had torn open the food bag that my brother had forgotten to hang, and
-most of our granola [bar's -> bars | 5.10] were gone. It was a mistake that he
+most of our granola [bar's -> bars | 5.10] were [gone, however the -> gone;
+however, the | 5.13 | not at Beginning] oatmeal was safe. It was a mistake that he
 will never make again. Aunt Marisol simply laughed, handed out the last of the
 oatmeal, and reminded us that the desert has [it's -> its | 5.9 | not at
 Beginning] own rules. We rolled up the two [blue -> orange | 2.2] tents and

@@ -1,8 +1,9 @@
 Title: Grandpa Teo's Skillet Cornbread
 Words: Teodoro Reyes Teo
-// Story 25 of 30: a recipe. Eighteen errors; the Beginning version leaves out the
+// Story 25 of 30: a recipe. Twenty errors; the Beginning version leaves out the
 // content errors, the list comma, the opening clause without its comma, the
-// comparing word, the long word's ending and the nationality.
+// comparing word, the long word's ending, the nationality, the colon after a
+// verb and the list with a part of another form.
 
 My grandfather, Teodoro Reyes, has baked this cornbread every Sunday since he
 opened his first diner in [abilene -> Abilene | 1.4], Texas, more than forty
@@ -12,12 +13,12 @@ scorching hot before the batter ever touches it. The recipe makes eight
 generous wedges, which is enough for a family of four with leftovers for
 breakfast.
 
-You will need one and a half cups of yellow cornmeal, half a cup of flour, two
+[You will need: one -> You will need one | 5.14 | not at Beginning] and a half cups of yellow cornmeal, half a cup of flour, two
 teaspoons of baking powder, a teaspoon of [salt two tablespoons -> salt, two
 tablespoons | 5.2 | not at Beginning] of honey, two eggs, one and a half cups
 of buttermilk, and four tablespoons of butter. Grandpa always uses the
 buttermilk straight from the refrigerator, but the eggs should sit on the
-counter for half an hour so that they are not too cold.
+counter for half an hour so that they are not icy cold.
 
 Place the empty skillet on the middle rack of the oven, and heat the oven to
 400 degrees. While the skillet heats, whisk the cornmeal, the flour, the
@@ -26,11 +27,12 @@ baking powder, and the salt together in a large yellow bowl. Crack the [three
 in the buttermilk and the honey. Melt the butter in a small pan over low heat,
 and pour half of it into the eggs.
 
-The next part requires patience and a gentle hand. Pour the wet ingredients
+The next part requires patience, a gentle hand, and [being careful -> care
+| 3.13 | not at Beginning]. Pour the wet ingredients
 into the dry ones in the [green -> yellow | 2.2] bowl, and stir them [gentle
 -> gently | 3.7] with a wooden spoon, just until no dry flour remains. If you
 stir the batter [to -> too | 4.2] long, the cornbread will turn out tough and
-heavy instead of tender. Grandpa says that a few lumps are a sign of a careful
+heavy instead of delicate. Grandpa says that a few lumps are a sign of a careful
 cook, and you [don't need no -> don't need any | 3.8] special tools for this
 recipe.
 

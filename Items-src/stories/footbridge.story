@@ -1,9 +1,9 @@
 Title: Save the Harlow Creek Footbridge
 Words: Nadia Ferreira Harlow
-// Story 29 of 30: a speech to a town council. Seventeen errors; the Beginning
+// Story 29 of 30: a speech to a town council. Nineteen errors; the Beginning
 // version leaves out the content errors, the name people gave the bridge,
-// then / than, the comparing word, the opening word without its comma and
-// the ending of the long word.
+// then / than, the comparing word, the opening word without its comma, the
+// ending of the long word, the verb far from its subject and the semicolon.
 
 Good evening, members of the town council, neighbors, and friends. My name is
 Nadia Ferreira, and I am an eighth grader at Harlow Middle School, where I
@@ -16,7 +16,7 @@ The footbridge was built in 1931 by volunteers who carried its stones up from
 the creek bed by hand. For almost a century it has connected the east side of
 town, where most of our families live, to the library, the park, and the
 school on the west side. Every school morning I count about a hundred and
-twenty students crossing it on foot or on bicycles. If the bridge were gone,
+twenty [students; crossing -> students crossing | 5.13 | not at Beginning] it on foot or on bicycles. If the bridge were gone,
 those students would have to walk along Route 9, a busy highway with no
 sidewalk, or wait for a bus that [doesnt -> doesn't | 5.8] stop on our side of
 the creek at all.
@@ -25,7 +25,8 @@ I understand why some of you would prefer to remove it entirely: the wooden
 railings [has -> have | 3.2] cracked, two of the stone steps are loose, and
 last spring a report called the bridge [dangerus -> dangerous | 6.10 | not at
 Beginning] in its present condition. However, the same report found that the
-three stone arches underneath are still strong. Repairing the railings and the
+three stone arches under the walkway [is -> are | 3.12 | not at
+Beginning] still strong. Repairing the railings and the
 steps would cost about forty thousand dollars, which is far less [then -> than
 | 4.4 | not at Beginning] the two hundred thousand dollars that a new bridge
 would cost.

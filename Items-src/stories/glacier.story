@@ -1,6 +1,6 @@
 Title: The Glacier That Sings
 Words: Arnar Sigurdsson moulins
-// Story 23 of 30: science and adventure. Twenty-four errors,
+// Story 22 of 30: science and adventure. Twenty-four errors,
 // two of them inside others; the Beginning version leaves out the content
 // errors, the outer errors of both nested pairs, the helper form used
 // alone, many / much, lend / borrow, the pronoun that does not fit, the

@@ -1,8 +1,8 @@
 Title: The Boy Who Flew Too High, a Myth Retold
 Words: Daedalus Icarus Minos
-// Story 22 of 30: a Greek myth retold. Twenty errors; the Beginning version
+// Story 23 of 30: a Greek myth retold. Twenty errors; the Beginning version
 // leaves out the content errors, the nationality, the word beginning,
-// learn / teach and the comma before but.
+// learn / teach, the comma before but and the verb far from its subject.
 
 Long ago on the island of [crete -> Crete | 1.4] there lived an inventor named
 Daedalus, who was said to be the most skillful craftsman in the world. He
@@ -44,14 +44,15 @@ certain that he was watching two gods cross the sky.
 
 At first Icarus obeyed his father's instructions and flew close behind him.
 But Icarus was young and [unpatient -> impatient | 6.9 | not at Beginning],
-and as the hours passed, he grew [more bolder -> bolder | 3.6]. The wind was
+and as the hours passed, he grew bolder. The wind was
 warm, the sky was enormous and empty, and flying felt so natural and
 effortless that he completely forgot to be afraid. He [flyed -> flew | 3x.1]
 higher and higher, laughing with joy, until his father's shouts were [to ->
 too | 4.2] faint to hear.
 
 [Because the sun was so close the -> Because the sun was so close, the | 5.4]
-wax began to soften. The feathers loosened one by one and slipped away,
+wax began to soften. The feathers along the edge of each wing [was -> were | 3.12 | not at
+Beginning] the first to loosen, and they slipped away one by one,
 spinning slowly toward the sea like autumn leaves. Icarus flapped his bare
 arms with all his [strength but -> strength, but | 5.3 | not at Beginning]
 there was nothing left to hold him up, and he fell into the waves far below.

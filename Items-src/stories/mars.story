@@ -44,7 +44,7 @@ would not [loose -> lose | 4.8 | not at Beginning] it. Bolt planted a small
 [green -> blue | 2.2] flag with a yellow star beside the rocket.
 
 Then it was time to go home. Bolt pressed the big green button
-[without looking -> after checking it twice | 2.7], and the
+[without looking -> very carefully | 2.7], and the
 [roket -> rocket | 6.5] roared into the sky.
 [inside the rocket Ada [waived -> waved | 4.7 | not at Beginning] goodbye ->
 Inside the rocket Ada ^ goodbye | 1.1 | not at Beginning] to the red planet.

@@ -3,7 +3,7 @@ Words: Whitcomb Gus Tullimore
 // Story 30 of 30: a museum guide, the hardest. Twenty errors; the
 // Beginning version leaves out the content errors, the place's comma, the
 // sentence without its verb, the helper form after had, the club's name, the
-// quotation marks and the consonant sound.
+// quotation marks, the consonant sound and the opening part without its doer.
 
 Welcome to the Hall of Ancient Seas, the newest exhibition of the Whitcomb
 Museum of Natural History in [Tullimore Minnesota -> Tullimore, Minnesota |
@@ -17,9 +17,11 @@ Begin in Room 1, just to the left of the entrance, where the oldest [fosil ->
 fossil | 6.4] in our collection is displayed. It is a trilobite, a small
 armored creature that crawled along the sea floor and looked a little like a
 modern horseshoe crab. Look closely at [it's -> its | 5.9] eyes, which were
-made of hundreds of tiny crystals. Trilobites were so successful that they
+made of hundreds of tiny crystals. Crawling slowly over the mud, [the eyes
+of a trilobite could watch -> a trilobite could watch | 3.14 | not at
+Beginning] for danger in every direction. Trilobites were so successful that they
 survived for nearly three hundred million years, and more than twenty thousand
-kinds [has -> have | 3.2] been discovered.
+kinds have been discovered.
 
 Room 2, directly behind Room 1, is home to the sea scorpions. The largest of
 them, shown in the painting on the far wall, grew to the size of a grown man

@@ -41,7 +41,7 @@ Beginning] that is what counts."
 
 At the end of the day the principal gave Priya a special prize for
 kindness. It was a
-[silver -> gold | 2.2] cup with a blue ribbon on
+gold cup with a [red -> blue | 2.2] ribbon on
 its handle.
 
 That evening Priya's parents [was -> were | 3.2 | not at Beginning] very

@@ -2,8 +2,8 @@ Title: The Understudy, a Play in One Scene
 Words: Wren Julian Ada Fairview Pebble
 // Story 21 of 30: a short play. Twenty errors; the Beginning version leaves out
 // the content errors, the title of the musical, the capital that does not
-// belong, lend / borrow, the small word left out and the opening word
-// without its comma.
+// belong, lend / borrow, the small word left out, the opening word
+// without its comma and the list with a part of another form.
 
 (The scene takes place backstage at [fairview middle school -> Fairview Middle
 School | 1.4] at ten minutes to seven, shortly before the curtain rises on the
@@ -34,9 +34,9 @@ watching except the custodian. I have never even [scene -> seen | 4.7] the
 captain's costume up close, and my knees are already shaking so badly that I
 can hardly stand.
 
-Julian: (whispering hoarsely) [Your -> You're | 4.3] the only person in the
-entire cast who knows every line of the script. [Everybody know -> Everybody
-knows | 3.2] that you memorized my songs faster than I did, and you sing them
+Julian: (whispering hoarsely) You're the only person in the
+entire cast [whom -> who | 4.11] knows every line of the script. Everybody
+knows that you memorized my songs faster than I did, and you sing them
 better, too.
 
 Wren: Practicing the lines alone in my bedroom is completely different from
@@ -44,7 +44,9 @@ performing them in front [the -> of the | 3.11 | not at Beginning] whole
 school. What if I forget the words in the middle of the storm scene, when the
 thunder is crashing and everyone is staring at me?
 
-Ada: I have no [dout -> doubt | 6.3] that you will be wonderful. If you forget
+Ada: I have no [dout -> doubt | 6.3] that you will be wonderful. You have a
+strong voice, a good memory, and [being very brave -> plenty of courage |
+3.13 | not at Beginning]. If you forget
 a line, look up at the [cieling -> ceiling | 6.2] and count slowly to three.
 [Him and me -> He and I | 3.3] will be standing right here behind the curtain
 with the script, and one of us will whisper the line to you before anybody in
