@@ -12,7 +12,7 @@ the crooked oak -> The Secret of the Crooked Oak | 1.8], the first novel by
 Odalys Reyes through one mysterious autumn in a small
 town in [vermont -> Vermont | 1.4], and I could not put it down.
 
-The story begins when Odalys borrows an old book about the [histry -> history
+The story begins when Odalys borrows an old book about the [histery -> history
 | 6.10] of her town and finds a hand-drawn map folded inside its back cover.
 The map shows the town as it looked a hundred years ago, with a dotted line
 that leads from the library to the top of Hollow Hill, where a crooked oak

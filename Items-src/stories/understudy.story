@@ -76,7 +76,7 @@ takes a deep breath and fastens the [red -> green | 2.2] cape at her neck.) I
 [knowed -> knew | 3x.1] that this might happen someday, but I never imagined
 that it would happen on opening night, in front of my whole family.
 
-Julian: (rising slowly from the [ladder -> stool | 2.5] beside the stage door)
+Julian: (rising slowly from the stool beside the [back wall -> stage door | 2.5])
 You are going to be a far more convincing captain than I ever was, and someday
 I will tell everyone that I knew you before you were famous.
 
