@@ -32,7 +32,7 @@ int32_t* ScoredCounter(GameState& state, const std::string& code) {
         return &state.errorlessFound;
     }
     const Category* category = answer.ErrorCategory();
-    return category ? &(state.*(category->fixed)) : nullptr;
+    return category ? &state.fixed[IndexOf(*category)] : nullptr;
 }
 
 GameSession::GameSession(GameState& gameState, StoryPage& storyPage, GuidePage& guidePage,

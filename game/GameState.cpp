@@ -1,12 +1,13 @@
 #include "game/GameState.h"
 
+#include <array>
+
 namespace ink {
 
 void ClearGameCounters(GameState& state) {
+    state.fixed.fill(0);
     for (int32_t* counter :
-         {&state.hintsTaken, &state.vocabularyFixed, &state.grammarFixed, &state.usageFixed,
-          &state.punctuationFixed, &state.contentFixed, &state.errorlessFound,
-          &state.capitalizationFixed, &state.incorrectButtons, &state.errorsRemaining,
+         {&state.hintsTaken, &state.errorlessFound, &state.incorrectButtons, &state.errorsRemaining,
           &state.totalErrors, &state.errorlessFieldCount}) {
         *counter = 0;
     }

@@ -44,7 +44,8 @@ std::string StatisticsRecordText(const GameState& state, std::string_view storyC
     text += Line("Errors: ", state.totalErrors);
     text += Line("Errors corrected: ", int64_t{state.totalErrors} - state.errorsRemaining);
     for (const Category& c : kCategories) {
-        text += Fraction(std::string(c.logLabel) + ": ", state.*(c.fixed), state.*(c.total));
+        text += Fraction(std::string(c.logLabel) + ": ", state.fixed[IndexOf(c)],
+                         state.total[IndexOf(c)]);
     }
     text += Line("Hints taken: ", state.hintsTaken);
     text += Line("Incorrect buttons selected: ", state.incorrectButtons);

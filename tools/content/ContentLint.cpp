@@ -740,14 +740,13 @@ private:
             }
         } else if (errors) {
             compare(kTotalLine, s.totalErrors, active[kTotalLine], "");
-            compare(kContentLine, s.contentTotal, active[kContentLine], "");
+            compare(kContentLine, s.contentTotal(), active[kContentLine], "");
         }
-        if (errors) {
-            compare(kUsageLine, s.usageTotal, active[kUsageLine], "");
-            compare(kGrammarLine, s.grammarTotal, active[kGrammarLine], "");
-            compare(kPunctuationLine, s.punctuationTotal, active[kPunctuationLine], "");
-            compare(kVocabularyLine, s.vocabularyTotal, active[kVocabularyLine], "");
-            compare(kCapitalizationLine, s.capitalizationTotal, active[kCapitalizationLine], "");
+        for (size_t line = kTotalLine + 1; errors && line < kErrorListLines; ++line) {
+            const Category* c = CategoryOfListLine(line);
+            if (c && c != &kContentCategory) {
+                compare(line, s.total[IndexOf(*c)], active[line], "");
+            }
         }
         if (level == kAdvanced) {
             compare(kErrorlessLine, s.errorlessFieldCount, active[kErrorlessLine],
