@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "game/Levels.h"
 #include "tools/progress/ProgressReport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const StatsRecord& r : log.records) {
         FUZZ_CHECK(r.month >= 1 && r.month <= 12 && r.day >= 1 && r.day <= 31);
         FUZZ_CHECK(r.Minutes() >= 0 && r.Minutes() < 24 * 60);
-        FUZZ_CHECK(r.level >= -1 && r.level <= 2);
+        FUZZ_CHECK(r.level >= -1 && r.level < int(ink::kLevels.size()));
     }
     for (int category = 0; category < kCategories; ++category) {
         const CategorySummary s = Summarize(log.records, category);

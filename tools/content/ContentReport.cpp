@@ -31,9 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLevels[] = {kBeginning, kIntermediate, kAdvanced};
-const char* const kLevelNames[] = {"Beginning", "Intermediate", "Advanced"};
-
 std::optional<std::string> ReadAll(const FileLookup& files, const std::string& name) {
     return ReadFoundFile(files, name);
 }
@@ -436,9 +433,9 @@ ContentReport BuildContentReport(const fs::path& items) {
         story.stem = entry.stem;
         PlayRig rig(files, prefix);
         for (size_t l = 0; l < std::size(kLevels) && story.problem.empty(); ++l) {
-            story.problem = rig.StartStory(entry.stem, kLevels[l]);
+            story.problem = rig.StartStory(entry.stem, kLevels[l].number);
             story.levels[l] = CountFields(rig.story, true);
-            if (kLevels[l] != kIntermediate) {
+            if (kLevels[l].number != kIntermediate) {
                 // The Beginning version, and every authored field of the
                 // other; errorless fields answer no rule.
                 for (const auto& f : rig.story.Fields()) {
@@ -511,9 +508,9 @@ std::string ReportText(const ContentReport& report) {
                       Fixed(s.reading.grade, 1).c_str(), s.reading.words, s.reading.sentences);
         out += line;
         out += "                 Cap Con Gra Use Pun Voc  EL  All\n";
-        for (size_t l = 0; l < 3; ++l) {
+        for (size_t l = 0; l < kLevels.size(); ++l) {
             const ErrorListCounts& c = s.levels[l];
-            std::snprintf(line, sizeof line, "   %-13s %4d%4d%4d%4d%4d%4d%4d%5d\n", kLevelNames[l],
+            std::snprintf(line, sizeof line, "   %-13s %4d%4d%4d%4d%4d%4d%4d%5d\n", kLevels[l].word,
                           c[kCapitalizationLine], c[kContentLine], c[kGrammarLine], c[kUsageLine],
                           c[kPunctuationLine], c[kVocabularyLine], c[kErrorlessLine],
                           c[kTotalLine]);
@@ -563,8 +560,8 @@ std::string ReportJson(const ContentReport& report) {
         j.Key("readingGrade").Decimal(s.reading.grade, 2);
         j.Field("words", s.reading.words).Field("sentences", s.reading.sentences);
         j.Key("levels").BeginObject();
-        for (size_t l = 0; l < 3; ++l) {
-            std::string key = kLevelNames[l];
+        for (size_t l = 0; l < kLevels.size(); ++l) {
+            std::string key = kLevels[l].word;
             key[0] = char(std::tolower(static_cast<unsigned char>(key[0])));
             j.Key(key).BeginObject();
             for (const Column& c : kColumns) {
