@@ -235,7 +235,7 @@ TEST(ProgressReport, ProblemsAreListedAndOutsideTextIsEscaped) {
     r.categories[0] = {1, 3};
     r.errors = 3;
     r.corrected = 1;
-    const std::string record = FormatRecord(r);
+    const std::string record = GameRecordText(r);
     Write(stats.Path() / "<i>Zed&.TXT", record + record.substr(0, 40));
     Write(stats.Path() / "empty.txt", "");
 
