@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/Categories.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TextCodec.h"
 #include "shell/Settings.h"
 
@@ -225,7 +226,7 @@ std::string Quoted(std::string_view prefix) {
 }  // namespace
 
 std::string StatisticsLogName(std::string_view userId) {
-    return "stats\\" + std::string(userId) + ".txt";
+    return std::string(kStatsFolder) + "\\" + std::string(userId) + ".txt";
 }
 
 std::string StoryTitle(std::string_view caption) {
@@ -261,7 +262,7 @@ bool AppendStatisticsRecord(GameState& state, std::string_view storyCaption, con
     bool ok = IsUsableUserId(state.userId);
     bool link = false;
     if (ok) {
-        const std::filesystem::path folder = files.ForWriting("stats");
+        const std::filesystem::path folder = files.ForWriting(kStatsFolder);
         const std::filesystem::path log = files.ForWriting(StatisticsLogName(state.userId));
         // One write, so a record is in the log whole or not at all. The
         // store refuses a link; the check here only names the reason.

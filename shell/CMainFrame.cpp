@@ -18,6 +18,7 @@
 #include "game/StoryStart.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TextFile.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/StatusBar.h"
@@ -37,7 +38,6 @@
 namespace ink {
 namespace {
 
-constexpr const char* kHelpFile = "Items\\IKW.hlp";
 constexpr const char* kSavedGameFilter = "IKW files (*.ikw)|*.ikw|";
 
 }  // namespace
@@ -805,7 +805,7 @@ FileDialogRequest CMainFrame::SavedGameDialog(QWidget* owner) const {
     request.defaultExtension = "ikw";
     // The dialogs start in "Saved", or in the program folder without it; the
     // program's own current folder never changes.
-    const auto saved = files_.Find("Saved");
+    const auto saved = files_.Find(kSavedFolder);
     request.startFolder =
         saved && std::filesystem::is_directory(*saved) ? *saved : files_.ProgramFolder();
     request.owner = owner;

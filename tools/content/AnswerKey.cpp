@@ -257,7 +257,7 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
     }
     ProgramFolder folder(items);
     const FileLookup files(folder.Root());
-    auto catalogue = StoryCatalogue::Load(files, "Items\\game.dat");
+    auto catalogue = StoryCatalogue::Load(files, StoryCatalogue::kPath);
     if (!catalogue) {
         *problem = "the story catalogue game.dat cannot be read";
         return {};

@@ -156,7 +156,7 @@ public:
         }
         Linter linter(items);
         linter.report_ = std::move(report);
-        TextFileReader catalogue(linter.Bytes("game.dat").value_or(""));
+        TextFileReader catalogue(linter.Bytes(kCatalogueName).value_or(""));
         const std::string prefix = StoryCatalogue::Read(catalogue).codePrefix;
         const GameMetrics metrics;
         for (const fs::path& source : sources) {
@@ -301,7 +301,7 @@ private:
     // ---- The catalogue -------------------------------------------------
 
     void CheckCatalogue() {
-        const std::string name = "game.dat";
+        const std::string name = kCatalogueName;
         auto bytes = Bytes(name);
         if (!bytes) {
             Add(name, 0, "the story catalogue is missing",

@@ -419,7 +419,7 @@ ContentReport BuildContentReport(const fs::path& items) {
     }
     ProgramFolder folder(items);
     const FileLookup files(folder.Root());
-    auto catalogue = StoryCatalogue::Load(files, "Items\\game.dat");
+    auto catalogue = StoryCatalogue::Load(files, StoryCatalogue::kPath);
     if (!catalogue) {
         report.problem = "the story catalogue game.dat cannot be read";
         return report;
