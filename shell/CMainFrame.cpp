@@ -19,6 +19,7 @@
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
 #include "platform/ProgramFiles.h"
+#include "platform/SoundCues.h"
 #include "platform/TextFile.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/StatusBar.h"
@@ -340,7 +341,7 @@ int CMainFrame::StartGame() {
         return 0;
     }
     if (state.playSounds) {
-        PlayCue("items\\data\\130.wav");
+        PlayCue(cue::kStart);
     }
     HideGuide(false);
     if (illustrationWindow && illustrationWindow->IsShown()) {
@@ -383,7 +384,7 @@ int CMainFrame::StartGame() {
             // the game in progress, which is still the one before.
             state.storyName = stem;
             if (state.playSounds) {
-                PlayCue("items\\data\\129.wav");
+                PlayCue(cue::kStoryChosen);
             }
             StoryPage& story = storyWindow->Story();
             BeginStoryText(state, story, gone);

@@ -21,6 +21,7 @@
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
+#include "platform/SoundCues.h"
 #include "platform/TextFile.h"
 #include "tools/content/ChartRows.h"
 #include "tools/content/ContentReport.h"
@@ -47,11 +48,6 @@ constexpr size_t kCatalogueLineChars = StoryCatalogue::kLineBuffer - 2;
 constexpr size_t kErrorListLineChars = kErrorListLineBuffer - 2;
 constexpr size_t kCaptionChars = 126;
 constexpr size_t kChartButtons = 16;
-
-const char* const kDataCues[] = {"128.wav", "129.wav", "130.wav", "131.wav",
-                                 "132.wav", "133.wav", "134.wav"};
-const char* const kRewardCues[] = {"launch.wav", "goodsnd.wav", "badsnd.wav",
-                                   "no.wav",     "vibs.wav",    "goodbye.wav"};
 
 struct Topic {
     const char* file;
@@ -1067,11 +1063,8 @@ private:
                     "save it as an uncompressed PCM WAV file");
             }
         };
-        for (const char* cue : kDataCues) {
-            check(std::string("data\\") + cue);
-        }
-        for (const char* cue : kRewardCues) {
-            check(std::string("GLF\\") + cue);
+        for (const char* cue : kSoundCues) {
+            check(std::string(CueInItems(cue)));
         }
     }
 
