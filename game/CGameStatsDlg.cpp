@@ -1,6 +1,8 @@
 #include "game/CGameStatsDlg.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/Categories.h"
 
@@ -25,19 +27,29 @@ DialogTemplate GameStatsTemplate() {
         t.controls.push_back(
             {ControlKind::StaticText, row.valueId, "?", 131, row.valueTop, 9, 8, 0});
     }
-    t.controls.insert(
-        t.controls.end(),
-        {
-            {ControlKind::StaticText, kNoId, "Incorrect buttons selected", 28, 71, 98, 8, 0},
-            {ControlKind::StaticText, D::kIncorrectButtons, "?", 131, 71, 15, 8, 0},
-            {ControlKind::StaticText, kNoId, "Hints taken", 28, 80, 92, 10, 0},
-            {ControlKind::StaticText, D::kHintsTaken, "?", 131, 80, 15, 8, 0},
-            {ControlKind::StaticText, kNoId, "Errors remaining", 28, 89, 94, 8, 0},
-            {ControlKind::StaticText, D::kErrorsRemaining, "?", 131, 89, 13, 8, 0},
-            {ControlKind::StaticText, kNoId, "Errorless", 141, 104, 39, 10, hidden},
-            {ControlKind::StaticText, D::kErrorless, "?", 129, 106, 9, 8, hidden},
-            {ControlKind::DefaultPushButton, 1, "OK", 63, 100, 50, 14, 0},
-        });
+    // The rows below follow the last category's: a category more moves them
+    // and the dialog's foot down (the classic layout's last row is at 59).
+    int lastRow = 0;
+    for (const Category& c : kCategories) {
+        lastRow = std::max(lastRow, c.dialogRow.labelTop);
+    }
+    const int down = lastRow - 59;
+    t.height += down;
+    const std::vector<ControlTemplate> below = {
+        {ControlKind::StaticText, kNoId, "Incorrect buttons selected", 28, 71, 98, 8, 0},
+        {ControlKind::StaticText, D::kIncorrectButtons, "?", 131, 71, 15, 8, 0},
+        {ControlKind::StaticText, kNoId, "Hints taken", 28, 80, 92, 10, 0},
+        {ControlKind::StaticText, D::kHintsTaken, "?", 131, 80, 15, 8, 0},
+        {ControlKind::StaticText, kNoId, "Errors remaining", 28, 89, 94, 8, 0},
+        {ControlKind::StaticText, D::kErrorsRemaining, "?", 131, 89, 13, 8, 0},
+        {ControlKind::StaticText, kNoId, "Errorless", 141, 104, 39, 10, hidden},
+        {ControlKind::StaticText, D::kErrorless, "?", 129, 106, 9, 8, hidden},
+        {ControlKind::DefaultPushButton, 1, "OK", 63, 100, 50, 14, 0},
+    };
+    for (ControlTemplate control : below) {
+        control.y += down;
+        t.controls.push_back(control);
+    }
     return t;
 }
 
