@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         // Content errors only count above Beginning, errorless fields only at
         // Advanced; the remaining count starts at the total.
-        FUZZ_CHECK(level != ink::kBeginning || state.contentTotal == 0);
+        FUZZ_CHECK(level != ink::kBeginning || state.contentTotal() == 0);
         FUZZ_CHECK(level == ink::kAdvanced || state.errorlessFieldCount == 0);
         FUZZ_CHECK(state.errorsRemaining == state.totalErrors);
 

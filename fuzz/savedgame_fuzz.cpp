@@ -55,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ink::GameState state;
     ink::CountFromFieldStates(state, story);
     FUZZ_CHECK(state.errorsRemaining == 0 || state.errorsRemaining == 1);
-    FUZZ_CHECK(state.grammarFixed == 1 - state.errorsRemaining && state.contentFixed == 0);
+    FUZZ_CHECK(state.grammarFixed() == 1 - state.errorsRemaining && state.contentFixed() == 0);
     return 0;
 }

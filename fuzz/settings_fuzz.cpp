@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "game/Levels.h"
 #include "shell/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(state.playSounds == 0 || state.playSounds == 1);
     FUZZ_CHECK(state.recordData == 0 || state.recordData == 1);
     FUZZ_CHECK(state.errorlessFieldsOn == 0 || state.errorlessFieldsOn == 1);
-    FUZZ_CHECK(state.level >= 0 && state.level <= 2);
+    FUZZ_CHECK(state.level >= 0 && state.level < int(ink::kLevels.size()));
 
     // What is written reads back the same.
     ink::GameState again;

@@ -1,15 +1,13 @@
 #include "game/CGameStatsDlg.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/Categories.h"
 
 namespace ink {
 namespace {
-
-const char* Label(char digit) {
-    return CategoryOfDigit(digit)->dialogLabel;
-}
 
 DialogTemplate GameStatsTemplate() {
     using D = CGameStatsDlg;
@@ -21,18 +19,23 @@ DialogTemplate GameStatsTemplate() {
     t.controls = {
         {ControlKind::StaticText, kNoId, "Errors fixed", 28, 3, 67, 8, 0},
         {ControlKind::StaticText, D::kErrorsFixed, "?", 131, 3, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, Label('1'), 55, 12, 65, 10, 0},
-        {ControlKind::StaticText, D::kCapitalization, "?", 131, 12, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, Label('2'), 55, 21, 65, 10, 0},
-        {ControlKind::StaticText, D::kContent, "?", 131, 21, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, Label('3'), 55, 31, 65, 10, 0},
-        {ControlKind::StaticText, D::kGrammar, "?", 131, 30, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, Label('5'), 55, 40, 65, 10, 0},
-        {ControlKind::StaticText, D::kPunctuation, "?", 131, 40, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, Label('4'), 55, 49, 65, 10, 0},
-        {ControlKind::StaticText, D::kUsage, "?", 131, 50, 9, 8, 0},
-        {ControlKind::StaticText, kNoId, Label('6'), 55, 59, 72, 10, 0},
-        {ControlKind::StaticText, D::kVocabulary, "?", 131, 59, 9, 8, 0},
+    };
+    for (const Category& c : kCategories) {
+        const DialogRow& row = c.dialogRow;
+        t.controls.push_back({ControlKind::StaticText, kNoId, c.dialogLabel, 55, row.labelTop,
+                              row.labelWidth, 10, 0});
+        t.controls.push_back(
+            {ControlKind::StaticText, row.valueId, "?", 131, row.valueTop, 9, 8, 0});
+    }
+    // The rows below follow the last category's: a category more moves them
+    // and the dialog's foot down (the classic layout's last row is at 59).
+    int lastRow = 0;
+    for (const Category& c : kCategories) {
+        lastRow = std::max(lastRow, c.dialogRow.labelTop);
+    }
+    const int down = lastRow - 59;
+    t.height += down;
+    const std::vector<ControlTemplate> below = {
         {ControlKind::StaticText, kNoId, "Incorrect buttons selected", 28, 71, 98, 8, 0},
         {ControlKind::StaticText, D::kIncorrectButtons, "?", 131, 71, 15, 8, 0},
         {ControlKind::StaticText, kNoId, "Hints taken", 28, 80, 92, 10, 0},
@@ -43,6 +46,10 @@ DialogTemplate GameStatsTemplate() {
         {ControlKind::StaticText, D::kErrorless, "?", 129, 106, 9, 8, hidden},
         {ControlKind::DefaultPushButton, 1, "OK", 63, 100, 50, 14, 0},
     };
+    for (ControlTemplate control : below) {
+        control.y += down;
+        t.controls.push_back(control);
+    }
     return t;
 }
 
@@ -52,30 +59,20 @@ CGameStatsDlg::CGameStatsDlg(const GameState& state, QWidget* owner)
     : Dialog(GameStatsTemplate(), owner),
       errorsRemaining(state.errorsRemaining),
       errorlessFound(state.errorlessFound),
-      contentFixed(state.contentFixed),
-      punctuationFixed(state.punctuationFixed),
-      usageFixed(state.usageFixed),
-      grammarFixed(state.grammarFixed),
-      vocabularyFixed(state.vocabularyFixed),
-      capitalizationFixed(state.capitalizationFixed),
+      fixed(state.fixed),
       hintsTaken(state.hintsTaken),
       incorrectButtons(state.incorrectButtons) {}
 
 void CGameStatsDlg::OnInit() {
     // The errorless identifications are not errors fixed.
-    const int64_t fixed = int64_t{capitalizationFixed} + contentFixed + grammarFixed +
-                          punctuationFixed + usageFixed + vocabularyFixed;
+    int64_t fixedInAll = 0;
+    for (const Category& c : kCategories) {
+        fixedInAll += fixed[IndexOf(c)];
+        SetItemText(c.dialogRow.valueId, std::to_string(fixed[IndexOf(c)]));
+    }
     const std::pair<int, int64_t> values[] = {
-        {kErrorsFixed, fixed},
-        {kCapitalization, capitalizationFixed},
-        {kContent, contentFixed},
-        {kGrammar, grammarFixed},
-        {kPunctuation, punctuationFixed},
-        {kUsage, usageFixed},
-        {kVocabulary, vocabularyFixed},
-        {kIncorrectButtons, incorrectButtons},
-        {kHintsTaken, hintsTaken},
-        {kErrorsRemaining, errorsRemaining},
+        {kErrorsFixed, fixedInAll},   {kIncorrectButtons, incorrectButtons},
+        {kHintsTaken, hintsTaken},    {kErrorsRemaining, errorsRemaining},
         {kErrorless, errorlessFound},
     };
     for (const auto& [id, value] : values) {

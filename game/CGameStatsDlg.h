@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "game/GameState.h"
@@ -13,12 +14,13 @@ class CGameStatsDlg : public Dialog {
     Q_OBJECT
 public:
     static constexpr int kErrorsFixed = 1056;
-    static constexpr int kCapitalization = 1055;
-    static constexpr int kContent = 1052;
-    static constexpr int kGrammar = 1049;
-    static constexpr int kPunctuation = 1051;
-    static constexpr int kUsage = 1054;
-    static constexpr int kVocabulary = 1048;
+    // Each category's value, from its row in the category table.
+    static constexpr int kCapitalization = kCategories[kCapitalizationIndex].dialogRow.valueId;
+    static constexpr int kContent = kCategories[kContentIndex].dialogRow.valueId;
+    static constexpr int kGrammar = kCategories[kGrammarIndex].dialogRow.valueId;
+    static constexpr int kPunctuation = kCategories[kPunctuationIndex].dialogRow.valueId;
+    static constexpr int kUsage = kCategories[kUsageIndex].dialogRow.valueId;
+    static constexpr int kVocabulary = kCategories[kVocabularyIndex].dialogRow.valueId;
     static constexpr int kIncorrectButtons = 1006;
     static constexpr int kHintsTaken = 1053;
     static constexpr int kErrorsRemaining = 1000;
@@ -28,12 +30,7 @@ public:
 
     int32_t errorsRemaining = 0;
     int32_t errorlessFound = 0;
-    int32_t contentFixed = 0;
-    int32_t punctuationFixed = 0;
-    int32_t usageFixed = 0;
-    int32_t grammarFixed = 0;
-    int32_t vocabularyFixed = 0;
-    int32_t capitalizationFixed = 0;
+    std::array<int32_t, kCategoryCount> fixed{};  // in the order of kCategories
     int32_t hintsTaken = 0;
     int32_t incorrectButtons = 0;
 

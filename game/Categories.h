@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/GameState.h"
 #include "resources/CommandIds.h"
 
 namespace ink {
@@ -22,52 +21,169 @@ enum ErrorListLine : size_t {
 };
 inline constexpr size_t kErrorListLines = 8;
 
+// Where a category's counter shows in "Game Statistics": the value's
+// control and the rows of its label and value, in dialog units.
+struct DialogRow {
+    int valueId;
+    int labelTop;
+    int valueTop;
+    int labelWidth;
+};
+
 // One category of planted error. Every user of a category (the answer codes,
-// the category bar, the rule pages, the counters, the error list, the
-// statistics log and dialog, the content tools) reads it from here.
+// the category bar, the rule pages, the counters, the error list, the saved
+// game, the statistics log and dialog, the content tools) reads it from here.
 struct Category {
     char digit;                   // the second character of an answer code
     const char* name;             // in running text: "vocabulary/spelling"
     const char* title;            // as a heading: "Vocabulary/Spelling"
+    const char* abbreviation;     // a table's narrow column: "Voc"
     int command;                  // its button on the category bar
     const char* rulePage;         // its rules in the guide
-    int32_t GameState::*fixed;    // corrections counted
-    int32_t GameState::*total;    // errors planted at the level
+    const char* fixedName;        // its corrections, as the saved game's tool names them
+    const char* totalName;        // its errors planted at the level, likewise
     ErrorListLine errorListLine;  // the line of the error list that counts it
-    const char* logLabel;         // in the statistics log, before ": "
-    const char* dialogLabel;      // in "Game Statistics"
+    // Error lists older than the category end before its line: its count is
+    // then 0, where a missing line of the others keeps the count as it was.
+    bool zeroWithoutLine;
+    size_t savedGameOrder;    // among the saved game's lines of corrections
+    const char* logLabel;     // in the statistics log, before ": "
+    const char* dialogLabel;  // in "Game Statistics"
+    DialogRow dialogRow;
 };
 
-// In the order the statistics log, the dialog and the reports list them.
+// In the order the statistics log, the dialog and the reports list them;
+// the game state's counters are kept in this order too.
 inline constexpr std::array<Category, 6> kCategories = {{
-    {'1', "capitalization", "Capitalization", cmd::kCapitalization, "1.htf",
-     &GameState::capitalizationFixed, &GameState::capitalizationTotal, kCapitalizationLine,
-     "Capitalization", "Capitalization"},
-    {'2', "content", "Content", cmd::kContent, "2.htf", &GameState::contentFixed,
-     &GameState::contentTotal, kContentLine, "Fix Content", "Content"},
-    {'3', "grammar", "Grammar", cmd::kGrammar, "3.htf", &GameState::grammarFixed,
-     &GameState::grammarTotal, kGrammarLine, "Grammar", "Grammar"},
-    {'5', "punctuation", "Punctuation", cmd::kPunctuation, "5.htf", &GameState::punctuationFixed,
-     &GameState::punctuationTotal, kPunctuationLine, "Punctuation", "Punctuation"},
-    {'4', "usage", "Usage", cmd::kUsage, "4.htf", &GameState::usageFixed, &GameState::usageTotal,
-     kUsageLine, "Usage", "Usage "},
-    {'6', "vocabulary/spelling", "Vocabulary/Spelling", cmd::kVocabulary, "6.htf",
-     &GameState::vocabularyFixed, &GameState::vocabularyTotal, kVocabularyLine, "Vocab/Spell",
-     "Vocabulary/Spelling"},
+    {.digit = '1',
+     .name = "capitalization",
+     .title = "Capitalization",
+     .abbreviation = "Cap",
+     .command = cmd::kCapitalization,
+     .rulePage = "1.htf",
+     .fixedName = "capitalizationFixed",
+     .totalName = "capitalizationTotal",
+     .errorListLine = kCapitalizationLine,
+     .zeroWithoutLine = true,
+     .savedGameOrder = 5,
+     .logLabel = "Capitalization",
+     .dialogLabel = "Capitalization",
+     .dialogRow = {1055, 12, 12, 65}},
+    {.digit = '2',
+     .name = "content",
+     .title = "Content",
+     .abbreviation = "Con",
+     .command = cmd::kContent,
+     .rulePage = "2.htf",
+     .fixedName = "contentFixed",
+     .totalName = "contentTotal",
+     .errorListLine = kContentLine,
+     .zeroWithoutLine = false,
+     .savedGameOrder = 0,
+     .logLabel = "Fix Content",
+     .dialogLabel = "Content",
+     .dialogRow = {1052, 21, 21, 65}},
+    {.digit = '3',
+     .name = "grammar",
+     .title = "Grammar",
+     .abbreviation = "Gra",
+     .command = cmd::kGrammar,
+     .rulePage = "3.htf",
+     .fixedName = "grammarFixed",
+     .totalName = "grammarTotal",
+     .errorListLine = kGrammarLine,
+     .zeroWithoutLine = false,
+     .savedGameOrder = 3,
+     .logLabel = "Grammar",
+     .dialogLabel = "Grammar",
+     .dialogRow = {1049, 31, 30, 65}},
+    {.digit = '5',
+     .name = "punctuation",
+     .title = "Punctuation",
+     .abbreviation = "Pun",
+     .command = cmd::kPunctuation,
+     .rulePage = "5.htf",
+     .fixedName = "punctuationFixed",
+     .totalName = "punctuationTotal",
+     .errorListLine = kPunctuationLine,
+     .zeroWithoutLine = false,
+     .savedGameOrder = 1,
+     .logLabel = "Punctuation",
+     .dialogLabel = "Punctuation",
+     .dialogRow = {1051, 40, 40, 65}},
+    {.digit = '4',
+     .name = "usage",
+     .title = "Usage",
+     .abbreviation = "Use",
+     .command = cmd::kUsage,
+     .rulePage = "4.htf",
+     .fixedName = "usageFixed",
+     .totalName = "usageTotal",
+     .errorListLine = kUsageLine,
+     .zeroWithoutLine = false,
+     .savedGameOrder = 2,
+     .logLabel = "Usage",
+     .dialogLabel = "Usage ",
+     .dialogRow = {1054, 49, 50, 65}},
+    {.digit = '6',
+     .name = "vocabulary/spelling",
+     .title = "Vocabulary/Spelling",
+     .abbreviation = "Voc",
+     .command = cmd::kVocabulary,
+     .rulePage = "6.htf",
+     .fixedName = "vocabularyFixed",
+     .totalName = "vocabularyTotal",
+     .errorListLine = kVocabularyLine,
+     .zeroWithoutLine = false,
+     .savedGameOrder = 4,
+     .logLabel = "Vocab/Spell",
+     .dialogLabel = "Vocabulary/Spelling",
+     .dialogRow = {1048, 59, 59, 72}},
 }};
+inline constexpr size_t kCategoryCount = kCategories.size();
+
+// The positions in kCategories of the categories that code names.
+enum CategoryIndex : size_t {
+    kCapitalizationIndex = 0,
+    kContentIndex,
+    kGrammarIndex,
+    kPunctuationIndex,
+    kUsageIndex,
+    kVocabularyIndex,
+};
+
+constexpr size_t IndexOf(const Category& category) {
+    return static_cast<size_t>(&category - kCategories.data());
+}
 
 // The digit of an errorless field's code: not an error, but counted.
 inline constexpr char kErrorlessDigit = '0';
 
 // Content errors are the Beginning level's exception (they are left out of
 // its stories) and the hint's (it opens the hint page first).
-inline constexpr const Category& kContentCategory = kCategories[1];
+inline constexpr const Category& kContentCategory = kCategories[kContentIndex];
 static_assert(kContentCategory.command == cmd::kContent);
+static_assert(kCategories[kGrammarIndex].command == cmd::kGrammar &&
+              kCategories[kVocabularyIndex].command == cmd::kVocabulary &&
+              kCategories[kUsageIndex].command == cmd::kUsage &&
+              kCategories[kPunctuationIndex].command == cmd::kPunctuation &&
+              kCategories[kCapitalizationIndex].command == cmd::kCapitalization);
 
 // The category of an answer code's digit, or null (the errorless digit too).
 constexpr const Category* CategoryOfDigit(char digit) {
     for (const Category& c : kCategories) {
         if (c.digit == digit) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// The category an error list's line counts, or null (the total, the
+// errorless fields).
+constexpr const Category* CategoryOfListLine(size_t line) {
+    for (const Category& c : kCategories) {
+        if (c.errorListLine == line) {
             return &c;
         }
     }

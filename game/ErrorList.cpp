@@ -1,6 +1,9 @@
 #include "game/ErrorList.h"
 
+#include <array>
 #include <optional>
+
+#include "game/Categories.h"
 
 #include "platform/Geometry.h"
 
@@ -14,35 +17,34 @@ void ReadErrorList(GameState& state, TextFileReader& reader) {
         }
         return std::nullopt;
     };
-    auto into = [&](int32_t& member) {
-        if (auto v = next()) {
-            member = *v;
-        }
-    };
-    if (auto total = next()) {
+    std::array<std::optional<int32_t>, kErrorListLines> lines;
+    for (auto& line : lines) {
+        line = next();
+    }
+    if (const auto& total = lines[kTotalLine]) {
         state.totalErrors = *total;
         state.errorsRemaining = *total;
     }
-    into(state.usageTotal);
-    into(state.grammarTotal);
-    into(state.punctuationTotal);
-    into(state.vocabularyTotal);
-    if (auto errorless = next()) {
+    if (const auto& errorless = lines[kErrorlessLine]) {
         state.errorlessFieldCount = LevelHasErrorless(state.level) ? *errorless : 0;
     } else if (!LevelHasErrorless(state.level)) {
         state.errorlessFieldCount = 0;
     }
-    const std::optional<int32_t> content = next();
-    if (!LevelHasContentErrors(state.level)) {
-        const int32_t n = content.value_or(0);
-        state.totalErrors = Wrap32(int64_t{state.totalErrors} - n);
-        state.errorsRemaining = Wrap32(int64_t{state.errorsRemaining} - n);
-        state.contentTotal = 0;
-    } else if (content) {
-        state.contentTotal = *content;
+    for (const Category& c : kCategories) {
+        int32_t& total = state.total[IndexOf(c)];
+        const std::optional<int32_t>& line = lines[c.errorListLine];
+        if (&c == &kContentCategory && !LevelHasContentErrors(state.level)) {
+            // The level leaves the story's content errors out of its counts.
+            const int32_t n = line.value_or(0);
+            state.totalErrors = Wrap32(int64_t{state.totalErrors} - n);
+            state.errorsRemaining = Wrap32(int64_t{state.errorsRemaining} - n);
+            total = 0;
+        } else if (line) {
+            total = *line;
+        } else if (c.zeroWithoutLine) {
+            total = 0;
+        }
     }
-    state.capitalizationTotal = 0;
-    into(state.capitalizationTotal);
 }
 
 bool LoadErrorList(GameState& state, const FileLookup& files, MessageService& messages,

@@ -3,6 +3,7 @@
 #include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/ErrorList.h"
+#include "platform/SoundCues.h"
 
 namespace ink {
 namespace {
@@ -32,7 +33,7 @@ int32_t* ScoredCounter(GameState& state, const std::string& code) {
         return &state.errorlessFound;
     }
     const Category* category = answer.ErrorCategory();
-    return category ? &(state.*(category->fixed)) : nullptr;
+    return category ? &state.fixed[IndexOf(*category)] : nullptr;
 }
 
 GameSession::GameSession(GameState& gameState, StoryPage& storyPage, GuidePage& guidePage,
@@ -73,7 +74,7 @@ int GameSession::CheckAnswer(const std::string& code) {
     if (field && field->code == code) {
         field->corrected = 1;
         frame_.HideGuide(false);
-        Cue("items\\data\\133.wav");
+        Cue(cue::kRight);
         if (!AnswerCode(code).Errorless()) {
             state.lastCorrectionAvailable = 1;
             state.lastCorrected = HtfPage::FullText(*field, true, true);
@@ -85,7 +86,7 @@ int GameSession::CheckAnswer(const std::string& code) {
         frame_.StoryChanged();
         return 1;
     }
-    Cue("items\\data\\134.wav");
+    Cue(cue::kWrong);
     state.incorrectButtons = Wrap32(int64_t{state.incorrectButtons} + 1);
     ShowIncorrectButtons();
     return 0;
@@ -103,7 +104,7 @@ void GameSession::CountCorrection() {
 }
 
 void GameSession::FinishStory() {
-    Cue("items\\data\\132.wav");
+    Cue(cue::kStoryDone);
     messages_.Show({kCongratulation, "Congratulations!", MessageIcon::None, MessageButtons::Ok});
     state.rewardAvailable = 1;
 }
@@ -158,7 +159,7 @@ void GameSession::SeeErrorRule() {
     }
     state.hintsTaken = Wrap32(int64_t{state.hintsTaken} + 1);
     ShowHintsTaken();
-    Cue("items\\data\\131.wav");
+    Cue(cue::kHint);
     StoryField* field = story.SelectedField();
     if (!field) {
         frame_.HideGuide(true);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "game/Categories.h"
 #include "game/Levels.h"
 #include "platform/LocalTime.h"
 
@@ -24,21 +26,13 @@ struct GameState {
 
     int32_t totalErrors = 0;
     int32_t errorlessFieldCount = 0;
-    int32_t capitalizationTotal = 0;
-    int32_t contentTotal = 0;
-    int32_t grammarTotal = 0;
-    int32_t usageTotal = 0;
-    int32_t punctuationTotal = 0;
-    int32_t vocabularyTotal = 0;
+    // Errors planted at the level, per category in the order of kCategories.
+    std::array<int32_t, kCategoryCount> total{};
     int32_t errorsRemaining = 0;
 
     int32_t errorlessFound = 0;
-    int32_t capitalizationFixed = 0;
-    int32_t contentFixed = 0;
-    int32_t grammarFixed = 0;
-    int32_t usageFixed = 0;
-    int32_t punctuationFixed = 0;
-    int32_t vocabularyFixed = 0;
+    // Corrections, per category in the order of kCategories.
+    std::array<int32_t, kCategoryCount> fixed{};
 
     int32_t hintsTaken = 0;
     int32_t incorrectButtons = 0;
@@ -55,6 +49,32 @@ struct GameState {
     int32_t playSounds = 1;
     int32_t recordData = 0;
     std::string userId;
+
+    // The counters by the names the game's rules use.
+    int32_t& capitalizationFixed() { return fixed[kCapitalizationIndex]; }
+    int32_t capitalizationFixed() const { return fixed[kCapitalizationIndex]; }
+    int32_t& capitalizationTotal() { return total[kCapitalizationIndex]; }
+    int32_t capitalizationTotal() const { return total[kCapitalizationIndex]; }
+    int32_t& contentFixed() { return fixed[kContentIndex]; }
+    int32_t contentFixed() const { return fixed[kContentIndex]; }
+    int32_t& contentTotal() { return total[kContentIndex]; }
+    int32_t contentTotal() const { return total[kContentIndex]; }
+    int32_t& grammarFixed() { return fixed[kGrammarIndex]; }
+    int32_t grammarFixed() const { return fixed[kGrammarIndex]; }
+    int32_t& grammarTotal() { return total[kGrammarIndex]; }
+    int32_t grammarTotal() const { return total[kGrammarIndex]; }
+    int32_t& punctuationFixed() { return fixed[kPunctuationIndex]; }
+    int32_t punctuationFixed() const { return fixed[kPunctuationIndex]; }
+    int32_t& punctuationTotal() { return total[kPunctuationIndex]; }
+    int32_t punctuationTotal() const { return total[kPunctuationIndex]; }
+    int32_t& usageFixed() { return fixed[kUsageIndex]; }
+    int32_t usageFixed() const { return fixed[kUsageIndex]; }
+    int32_t& usageTotal() { return total[kUsageIndex]; }
+    int32_t usageTotal() const { return total[kUsageIndex]; }
+    int32_t& vocabularyFixed() { return fixed[kVocabularyIndex]; }
+    int32_t vocabularyFixed() const { return fixed[kVocabularyIndex]; }
+    int32_t& vocabularyTotal() { return total[kVocabularyIndex]; }
+    int32_t vocabularyTotal() const { return total[kVocabularyIndex]; }
 };
 
 // Sets to 0 what a story begun again starts from: the hints, the incorrect

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/FileLookup.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TextFile.h"
 
 namespace ink {
@@ -32,7 +33,7 @@ struct StoryEntry {
 struct StoryCatalogue {
     static constexpr size_t kMaxStories = 34;
     static constexpr size_t kLineBuffer = 80;  // 78 characters and the line end
-    static constexpr const char* kPath = "Items\\game.dat";
+    static constexpr const char* kPath = kCatalogueFile;
 
     std::string codePrefix;
     std::string titleSuffix;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/SoundCues.h"
+
 namespace ink {
 namespace {
 
@@ -131,7 +133,7 @@ void GuidePage::ShowGeneralRule() {
         --pos;
         if (pos <= 0 || at(pos) == ':' || at(pos) == '\\') {
             if (playSounds) {
-                G().PlaySound("items\\data\\134.wav");
+                G().PlaySound(cue::kWrong);
             }
             return;
         }

@@ -2,12 +2,13 @@
 
 #include <QPainter>
 
+#include "platform/Geometry.h"
 #include "platform/TextCodec.h"
 
 namespace ink {
 namespace {
 
-const QColor kFace(192, 192, 192);
+const QColor kFace(kFaceColour.r, kFaceColour.g, kFaceColour.b);
 const QColor kShadow(128, 128, 128);
 const QColor kHighlight(255, 255, 255);
 

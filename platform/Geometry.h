@@ -33,4 +33,8 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// The classic face colour of buttons, bars and dialogs, and of the reward
+// game's words.
+inline constexpr Rgb kFaceColour{192, 192, 192};
+
 }  // namespace ink

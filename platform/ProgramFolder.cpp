@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/FileLookup.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TextFile.h"
 
 namespace ink {
@@ -21,10 +22,18 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Relative to Items, in lower case.
+// A name of the program folder with forward slashes, in lower case.
+std::string Comparable(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return Lower(name);
+}
+
+// Relative to Items.
 bool IsWrittenByTheGame(const std::string& relative) {
-    const std::string name = Lower(relative);
-    return name == "setup.dat" || name == "glf/score.dat";
+    const std::string name = Comparable("Items/" + relative);
+    return std::any_of(kPlayerFiles.begin(), kPlayerFiles.end(), [&name](const PlayerFile& file) {
+        return !file.folder && Comparable(file.name) == name;
+    });
 }
 
 bool SameBytes(const fs::path& target, const std::string& bytes) {
@@ -82,10 +91,14 @@ std::string Describe(const fs::path& path, int error) {
     return path.string() + ": " + std::strerror(error);
 }
 
-// ".<name>.XXXXXX", the six characters being mkostemp's letters and digits.
-bool IsTemporaryName(const std::string& name) {
+// ".<name>.XXXXXX", the six characters being mkostemp's letters and digits;
+// of the given target's name only, when there is one.
+bool IsTemporaryName(const std::string& name, const std::string& of = {}) {
     constexpr size_t kSuffix = 7;
     if (name.size() < 2 + kSuffix || name[0] != '.' || name[name.size() - kSuffix] != '.') {
+        return false;
+    }
+    if (!of.empty() && Lower(name.substr(1, name.size() - 1 - kSuffix)) != Lower(of)) {
         return false;
     }
     return std::all_of(name.end() - (kSuffix - 1), name.end(), [](unsigned char c) {
@@ -94,7 +107,7 @@ bool IsTemporaryName(const std::string& name) {
 }
 
 void RemoveStaleIn(const fs::path& folder, bool recursive, fs::file_time_type olderThan,
-                   int& removed) {
+                   int& removed, const std::string& of = {}) {
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(folder, ec))) {
         return;
@@ -106,11 +119,11 @@ void RemoveStaleIn(const fs::path& folder, bool recursive, fs::file_time_type ol
         }
         if (fs::is_directory(status)) {
             if (recursive) {
-                RemoveStaleIn(it->path(), true, olderThan, removed);
+                RemoveStaleIn(it->path(), true, olderThan, removed, of);
             }
             continue;
         }
-        if (!fs::is_regular_file(status) || !IsTemporaryName(it->path().filename().string())) {
+        if (!fs::is_regular_file(status) || !IsTemporaryName(it->path().filename().string(), of)) {
             continue;
         }
         const fs::file_time_type changed = fs::last_write_time(it->path(), ec);
@@ -125,11 +138,20 @@ void RemoveStaleIn(const fs::path& folder, bool recursive, fs::file_time_type ol
 int RemoveStaleTemporaryFiles(const fs::path& folder, fs::file_time_type olderThan) {
     const FileLookup lookup(folder);
     int removed = 0;
-    for (const auto& [name, recursive] :
-         {std::pair{"Items", true}, std::pair{"Saved", false}, std::pair{"stats", false}}) {
-        if (const std::optional<fs::path> found = lookup.Find(name)) {
-            RemoveStaleIn(*found, recursive, olderThan, removed);
+    // The set-up's own writes, anywhere under Items.
+    if (const std::optional<fs::path> items = lookup.Find("Items")) {
+        RemoveStaleIn(*items, true, olderThan, removed);
+    }
+    for (const PlayerFile& file : kPlayerFiles) {
+        if (file.folder) {
+            if (const std::optional<fs::path> found = lookup.Find(file.name)) {
+                RemoveStaleIn(*found, false, olderThan, removed);
+            }
+            continue;
         }
+        // Beside the file, whether or not it is there yet.
+        const fs::path target = lookup.ForWriting(file.name);
+        RemoveStaleIn(target.parent_path(), false, olderThan, removed, target.filename().string());
     }
     return removed;
 }
@@ -176,7 +198,7 @@ std::string CatalogueWithLocalStories(const std::string& installed, const std::s
 }
 
 bool IsProgramFolder(const fs::path& folder) {
-    const std::optional<fs::path> catalogue = FileLookup(folder).Find("Items\\game.dat");
+    const std::optional<fs::path> catalogue = FileLookup(folder).Find(kCatalogueFile);
     std::error_code ec;
     return catalogue && fs::is_regular_file(*catalogue, ec);
 }
@@ -206,7 +228,7 @@ std::optional<StartFolder> ChooseStartFolder(const StartEnvironment& env) {
 std::optional<fs::path> FindInstalledContent(const fs::path& programDir, const fs::path& relative) {
     const fs::path content = (programDir / relative).lexically_normal();
     std::error_code ec;
-    if (fs::is_regular_file(content / "game.dat", ec)) {
+    if (fs::is_regular_file(content / kCatalogueName, ec)) {
         return content;
     }
     return std::nullopt;
@@ -215,9 +237,12 @@ std::optional<fs::path> FindInstalledContent(const fs::path& programDir, const f
 ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folder) {
     ContentUpdate result;
     std::error_code ec;
-    for (const char* made : {"Saved", "stats"}) {
+    for (const PlayerFile& made : kPlayerFiles) {
+        if (!made.folder) {
+            continue;
+        }
         // An existing folder of another letter case is the player's.
-        const fs::path where = FileLookup(folder).ForWriting(made);
+        const fs::path where = FileLookup(folder).ForWriting(made.name);
         fs::create_directories(where, ec);
         if (ec) {
             result.errors.push_back(where.string() + ": " + ec.message());
@@ -252,7 +277,7 @@ ContentUpdate UpdateProgramFolder(const fs::path& content, const fs::path& folde
             unreadable.push_back(Describe(source, errno != 0 ? errno : EIO));
             return;
         }
-        if (Lower(relative) == "game.dat" && !localPairs.empty()) {
+        if (Lower(relative) == kCatalogueName && !localPairs.empty()) {
             *bytes = CatalogueWithLocalStories(*bytes, localPairs);
         }
         const fs::path target = existing ? *existing : lookup.ForWriting(name);

@@ -63,21 +63,22 @@ inline constexpr const char* kLocalCatalogue = "Local/stories.dat";
 std::string CatalogueWithLocalStories(const std::string& installed, const std::string& local);
 
 // Brings the shipped Items folder into folder/Items and makes sure the
-// folders the game writes into ("Saved", "stats") exist; then the local
-// stories (a file of Local whose name the installed content has is left
-// out: the installed one wins). Every file is
+// folders the game writes into (kPlayerFiles: "Saved", "stats") exist; then
+// the local stories (a file of Local whose name the installed content has is
+// left out: the installed one wins). Every file is
 // written to a fresh temporary name beside its target and renamed into
 // place, so an interrupted start never leaves a file cut short. Files the
-// game writes (the settings and the score table) are copied only when the
-// player has none yet, whatever their letter case; "Saved" and "stats" are
-// never entered.
+// game writes (kPlayerFiles: the settings and the score table) are copied
+// only when the player has none yet, whatever their letter case; the
+// player's folders are never entered.
 ContentUpdate UpdateProgramFolder(const std::filesystem::path& content,
                                   const std::filesystem::path& folder);
 
 // A write killed half-way leaves its temporary file (".<name>.XXXXXX" beside
 // the target, as WriteFileAtomically names it) for good. Removes those last
-// changed before olderThan from the folders the game writes into: Items and
-// everything under it, Saved and stats. A write in progress takes well under
+// changed before olderThan from the folders written into: Items and
+// everything under it, each folder of kPlayerFiles, and beside each of its
+// files those of that file. A write in progress takes well under
 // a second, so a cutoff a minute back never takes a live writer's file.
 // Returns how many were removed.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder,

@@ -40,9 +40,7 @@ std::optional<SavedGame> OpenSavedGame(const std::filesystem::path& path, const 
 void CountFromFieldStates(GameState& state, const StoryPage& story) {
     state.errorsRemaining = story.UncorrectedErrors();
     state.errorlessFound = 0;
-    for (const Category& c : kCategories) {
-        state.*(c.fixed) = 0;
-    }
+    state.fixed.fill(0);
     // One for each right answer, as play counts them; a field the level
     // switched off was never answered.
     for (const auto& field : story.Fields()) {
@@ -82,7 +80,7 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     (void)LoadErrorList(state, files, messages, StoryErrorListPath(state));
     for (size_t i = 0; i < kSavedCounters.size(); ++i) {
         if (saved.counters[i]) {
-            state.*kSavedCounters[i].member = *saved.counters[i];
+            kSavedCounters[i].Of(state) = *saved.counters[i];
         }
     }
     ReadFieldStates(saved.fieldStates, story);

@@ -49,7 +49,7 @@ std::string SavedGameText(const GameState& state, StoryPage& story) {
     AppendLine(out, std::to_string(state.level));
     AppendLine(out, std::to_string(state.errorlessFieldsOn));
     for (const SavedCounter& counter : kSavedCounters) {
-        AppendLine(out, std::to_string(state.*counter.member));
+        AppendLine(out, std::to_string(counter.Of(state)));
     }
     WriteFieldStates(story, out);
     return out;

@@ -22,23 +22,43 @@ inline constexpr size_t kFieldStateLineBuffer = 6;
 // Larger files are refused before they are read.
 inline constexpr uintmax_t kMaxSavedGameBytes = 1 << 20;
 
-// Lines 4 to 13 in file order, with the names the tool reports them by.
+// The counter lines from line 4 in file order, with the names the tool
+// reports them by: a member of the game state, or a category's corrections.
 struct SavedCounter {
-    const char* name;
-    int32_t GameState::*member;
+    const char* name = nullptr;
+    int32_t GameState::*member = nullptr;  // used where category is null
+    const Category* category = nullptr;
+
+    int32_t& Of(GameState& state) const {
+        return category ? state.fixed[IndexOf(*category)] : state.*member;
+    }
+    int32_t Of(const GameState& state) const {
+        return category ? state.fixed[IndexOf(*category)] : state.*member;
+    }
 };
-inline constexpr std::array<SavedCounter, 10> kSavedCounters = {{
-    {"errorsRemaining", &GameState::errorsRemaining},
-    {"errorlessFound", &GameState::errorlessFound},
-    {"contentFixed", &GameState::contentFixed},
-    {"punctuationFixed", &GameState::punctuationFixed},
-    {"usageFixed", &GameState::usageFixed},
-    {"grammarFixed", &GameState::grammarFixed},
-    {"vocabularyFixed", &GameState::vocabularyFixed},
-    {"capitalizationFixed", &GameState::capitalizationFixed},
-    {"hintsTaken", &GameState::hintsTaken},
-    {"incorrectButtons", &GameState::incorrectButtons},
-}};
+// The errors remaining and errorless found, each category's corrections in
+// its saved order, the hints and the incorrect buttons.
+inline constexpr std::array<SavedCounter, kCategoryCount + 4> kSavedCounters = [] {
+    std::array<SavedCounter, kCategoryCount + 4> counters{};
+    counters[0] = {"errorsRemaining", &GameState::errorsRemaining};
+    counters[1] = {"errorlessFound", &GameState::errorlessFound};
+    for (const Category& c : kCategories) {
+        counters[2 + c.savedGameOrder] = {c.fixedName, nullptr, &c};
+    }
+    counters[kCategoryCount + 2] = {"hintsTaken", &GameState::hintsTaken};
+    counters[kCategoryCount + 3] = {"incorrectButtons", &GameState::incorrectButtons};
+    return counters;
+}();
+static_assert(
+    [] {
+        for (const SavedCounter& c : kSavedCounters) {
+            if (!c.name) {
+                return false;  // two categories with one saved place
+            }
+        }
+        return true;
+    }(),
+    "every saved counter line has one counter");
 
 // A saved game as read; a line the file does not have stays empty and
 // leaves its member as it was.

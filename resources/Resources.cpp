@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/Font.h"
+#include "platform/Geometry.h"
 #include "resources/CommandIds.h"
 
 namespace ink::res {
@@ -153,7 +154,7 @@ QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
     QImage strip(size.width() * int(faces.size()) * scale, size.height() * scale,
                  QImage::Format_RGB32);
     strip.setDevicePixelRatio(scale);
-    strip.fill(QColor(192, 192, 192));
+    strip.fill(QColor(kFaceColour.r, kFaceColour.g, kFaceColour.b));
     QPainter p(&strip);
     for (size_t i = 0; i < faces.size(); ++i) {
         const QRect cell(int(i) * size.width(), 0, size.width(), size.height());

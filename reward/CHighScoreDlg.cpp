@@ -99,7 +99,7 @@ void CHighScoreDlg::OnInit() {
 
 void CHighScoreDlg::OnControl(int id, ControlEvent event) {
     if (id == kInstructions && event == ControlEvent::Clicked) {
-        services_.help.ShowTopic("Items\\IKW.HLP", 5);
+        services_.help.ShowTopic(kHelpFile, 5);
         return;
     }
     Dialog::OnControl(id, event);

@@ -144,7 +144,7 @@ void CRewardGameDlg::OnMouseMove(const QPoint& point, Qt::MouseButtons) {
 
 void CRewardGameDlg::OnControl(int id, ControlEvent event) {
     if (id == kInstructions && event == ControlEvent::Clicked) {
-        services_.help.ShowTopic("Items\\IKW.hlp", 5);
+        services_.help.ShowTopic(kHelpFile, 5);
         // The help stays in front to be read; the keys go back to Fire!, so
         // that Space shoots rather than opening the help again.
         if (launcher_ && launcher_->FireButton()) {

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Geometry.h"
 #include "platform/RandomService.h"
+#include "platform/SoundCues.h"
 #include "platform/SoundService.h"
 #include "reward/WordFlight.h"
 #include "reward/WordList.h"
@@ -21,16 +22,6 @@ inline constexpr int kStepEarlyMs = 5;
 inline constexpr int kProjectileSpeed = 6;
 inline constexpr int kShotCost = 5;
 inline constexpr int kCorrectionsToWin = 10;
-
-// The game's sound cues.
-namespace rewardcue {
-inline constexpr const char* kLaunch = "items\\GLF\\launch.wav";
-inline constexpr const char* kGood = "items\\GLF\\goodsnd.wav";
-inline constexpr const char* kBad = "items\\GLF\\badsnd.wav";
-inline constexpr const char* kNo = "items\\GLF\\no.wav";
-inline constexpr const char* kHighScore = "items\\GLF\\vibs.wav";
-inline constexpr const char* kGoodbye = "items\\GLF\\goodbye.wav";
-}  // namespace rewardcue
 
 // The game's beat on the millisecond tick counter: one step every
 // kRewardStepMs, whether the timer or pointer moves ask, so moving the mouse

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/FileLookup.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TextFile.h"
 
 namespace ink {
 
-inline constexpr const char* kScoreFile = "Items\\GLF\\score.dat";
 inline constexpr size_t kScoreEntriesKept = 7;
 
 // One line of initials and one of the score, kept as the text they are

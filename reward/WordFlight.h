@@ -12,7 +12,7 @@ namespace ink {
 inline constexpr int kFlyingWordCount = 5;
 
 // Face colours of a word window.
-inline constexpr Rgb kWordFace{192, 192, 192};
+inline constexpr Rgb kWordFace = kFaceColour;
 inline constexpr Rgb kCorrectedFace{0, 255, 0};
 inline constexpr Rgb kWrongShotFace{255, 0, 0};
 

@@ -1,6 +1,7 @@
 #include "shell/CAboutBox.h"
 
 #include "pictures/CPictureControl.h"
+#include "platform/SoundCues.h"
 
 namespace ink {
 namespace {
@@ -33,7 +34,7 @@ void CAboutBox::OnInit() {
     CenterOnOwner();
     SetTopmost(true);
     if (soundsOn) {
-        services_.sound.Play("items\\data\\128.wav", SoundMode::Asynchronous);
+        services_.sound.Play(cue::kAbout, SoundMode::Asynchronous);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "game/StoryStart.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
+#include "platform/ProgramFiles.h"
+#include "platform/SoundCues.h"
 #include "platform/TextFile.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/StatusBar.h"
@@ -37,7 +39,6 @@
 namespace ink {
 namespace {
 
-constexpr const char* kHelpFile = "Items\\IKW.hlp";
 constexpr const char* kSavedGameFilter = "IKW files (*.ikw)|*.ikw|";
 
 }  // namespace
@@ -340,7 +341,7 @@ int CMainFrame::StartGame() {
         return 0;
     }
     if (state.playSounds) {
-        PlayCue("items\\data\\130.wav");
+        PlayCue(cue::kStart);
     }
     HideGuide(false);
     if (illustrationWindow && illustrationWindow->IsShown()) {
@@ -383,7 +384,7 @@ int CMainFrame::StartGame() {
             // the game in progress, which is still the one before.
             state.storyName = stem;
             if (state.playSounds) {
-                PlayCue("items\\data\\129.wav");
+                PlayCue(cue::kStoryChosen);
             }
             StoryPage& story = storyWindow->Story();
             BeginStoryText(state, story, gone);
@@ -805,7 +806,7 @@ FileDialogRequest CMainFrame::SavedGameDialog(QWidget* owner) const {
     request.defaultExtension = "ikw";
     // The dialogs start in "Saved", or in the program folder without it; the
     // program's own current folder never changes.
-    const auto saved = files_.Find("Saved");
+    const auto saved = files_.Find(kSavedFolder);
     request.startFolder =
         saved && std::filesystem::is_directory(*saved) ? *saved : files_.ProgramFolder();
     request.owner = owner;

@@ -1,5 +1,7 @@
 #include "shell/CSetupDialog.h"
 
+#include "game/Levels.h"
+
 namespace ink {
 namespace {
 
@@ -15,15 +17,15 @@ DialogTemplate SetupTemplate() {
         {ControlKind::CheckBox, CSetupDialog::kRecordData, "Record Data", 3, 25, 63, 10, 0},
         {ControlKind::CheckBox, CSetupDialog::kColorErrors, "Color Errors", 7, 62, 63, 10,
          ControlStyle::kHidden},
-        {ControlKind::GroupBox, kNoId, "Game Difficulty", 68, 7, 199, 48, 0},
-        {ControlKind::RadioButton, CSetupDialog::kBeginning,
-         "Beginning Level: No content errors, no errorless fields", 72, 19, 192, 10,
-         ControlStyle::kGroup},
-        {ControlKind::RadioButton, CSetupDialog::kIntermediate,
-         "Intermediate Level: Content errors, no errorless fields", 72, 30, 192, 10, 0},
-        {ControlKind::RadioButton, CSetupDialog::kAdvanced,
-         "Advanced Level: Content errors and errorless fields", 72, 41, 192, 10, 0},
+        {ControlKind::GroupBox, kNoId, "Game Difficulty", 68, 7, 199, 15 + 11 * int(kLevels.size()),
+         0},
     };
+    // One choice a level, in the order of their numbers.
+    for (size_t i = 0; i < kLevels.size(); ++i) {
+        t.controls.push_back({ControlKind::RadioButton, CSetupDialog::kBeginning + int(i),
+                              kLevels[i].setupLabel, 72, 19 + 11 * int(i), 192, 10,
+                              i == 0 ? ControlStyle::kGroup : 0u});
+    }
     return t;
 }
 

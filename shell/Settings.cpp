@@ -26,8 +26,10 @@ void ReadSettings(GameState& state, TextFileReader& reader) {
     state.recordData = OnOff(reader.ReadLine(kSettingsLineBuffer));
     state.errorlessFieldsOn = OnOff(reader.ReadLine(kSettingsLineBuffer));
     if (auto line = reader.ReadLine(kSettingsLineBuffer)) {
-        if (*line == "0\n" || *line == "1\n" || *line == "2\n") {
-            SetLevel(state, (*line)[0] - '0');
+        for (const LevelRules& level : kLevels) {
+            if (*line == std::to_string(level.number) + "\n") {
+                SetLevel(state, level.number);
+            }
         }
     }
 }

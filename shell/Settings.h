@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "game/GameState.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TextFile.h"
 
 namespace ink {
 
-inline constexpr const char* kSettingsFile = "Items\\setup.dat";
 // Each settings line is read into a 9-byte buffer: 8 characters with the
 // line end.
 inline constexpr size_t kSettingsLineBuffer = 9;

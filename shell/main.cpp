@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ProgramFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/DialogColours.h"
 #include "platform/ui/GameStyle.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     }
     ink::CMainFrame frame(services, files);
     if (!frame.CatalogueRead()) {
-        services.messages.Show({"Unable to load Items\\game.dat", "File Error",
+        services.messages.Show({std::string("Unable to load ") + ink::kCatalogueFile, "File Error",
                                 ink::MessageIcon::Exclamation, ink::MessageButtons::Ok});
         return 1;
     }

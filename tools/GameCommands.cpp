@@ -41,13 +41,15 @@ int RunErrors(const Args& args) {
     j.BeginObject();
     j.Field("totalErrors", state.totalErrors);
     j.Field("errorsRemaining", state.errorsRemaining);
-    j.Field("usageTotal", state.usageTotal);
-    j.Field("grammarTotal", state.grammarTotal);
-    j.Field("punctuationTotal", state.punctuationTotal);
-    j.Field("vocabularyTotal", state.vocabularyTotal);
-    j.Field("errorlessFieldCount", state.errorlessFieldCount);
-    j.Field("contentTotal", state.contentTotal);
-    j.Field("capitalizationTotal", state.capitalizationTotal);
+    // The rest in the list's own line order.
+    for (size_t line = kTotalLine + 1; line < kErrorListLines; ++line) {
+        if (line == kErrorlessLine) {
+            j.Field("errorlessFieldCount", state.errorlessFieldCount);
+        }
+        if (const Category* c = CategoryOfListLine(line)) {
+            j.Field(c->totalName, state.total[IndexOf(*c)]);
+        }
+    }
     j.EndObject();
     std::printf("%s\n", j.Text().c_str());
     return 0;

@@ -4,6 +4,7 @@
 
 #include "game/StoryPage.h"
 #include "hypertext/HtfPage.h"
+#include "platform/Geometry.h"
 #include "tools/Commands.h"
 #include "tools/Json.h"
 #include "tools/content/ContentCommands.h"
@@ -231,7 +232,7 @@ int RunRender(const Args& args) {
                 continue;
             }
             withButtons->Fill(r, {128, 128, 128});
-            withButtons->Fill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, {192, 192, 192});
+            withButtons->Fill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, kFaceColour);
         }
         picture = withButtons.get();
     }

@@ -21,7 +21,7 @@ int RunProgress(const Args& args) {
     size_t stories = 0;
     for (const progress::ChildLog& child : logs.children) {
         stories += child.log.records.size();
-        for (const progress::LogProblem& p : child.log.problems) {
+        for (const LogProblem& p : child.log.problems) {
             std::fprintf(stderr, "%s:%d: %s\n", child.fileName.c_str(), p.line, p.what.c_str());
         }
     }

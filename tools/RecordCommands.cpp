@@ -91,7 +91,7 @@ int RunRestore(const Args& args) {
     j.Field("level", state.level);
     j.Field("errorlessFieldsOn", state.errorlessFieldsOn);
     for (const SavedCounter& counter : kSavedCounters) {
-        j.Field(counter.name, state.*counter.member);
+        j.Field(counter.name, counter.Of(state));
     }
     j.Field("totalErrors", state.totalErrors);
     j.Field("caption", story.Caption());

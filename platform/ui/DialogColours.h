@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include "platform/Geometry.h"
+
 class QWidget;
 
 namespace ink {
@@ -11,7 +13,7 @@ namespace ink {
 // buttons in the classic face colour. Each file keeps its own copy of these:
 // an inline constant is one symbol for the whole program, and the linker
 // merges it with any other of the same name, whatever its type.
-constexpr QColor kButtonFace{192, 192, 192};
+constexpr QColor kButtonFace{kFaceColour.r, kFaceColour.g, kFaceColour.b};
 constexpr QColor kButtonShadow{128, 128, 128};
 constexpr QColor kButtonHighlight{255, 255, 255};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "pictures/BmpBuilder.h"
+#include "platform/SoundCues.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "tools/content/LineWidths.h"
@@ -89,11 +91,10 @@ inline void BuildGoodItems(const fs::path& items, const content::GameMetrics& me
     WriteBytes(items / "data" / "K3x.rows", ReadBytes(kGoodSources / "K3x.rows"));
     WriteBytes(items / "data" / "kite.dib", PalettePicture(120, 90));
     WriteBytes(items / "data" / "kite.dat", ReadBytes(kGoodSources / "kite.dat"));
-    for (const char* cue : {"128", "129", "130", "131", "132", "133", "134"}) {
-        WriteBytes(items / "data" / (std::string(cue) + ".wav"), PcmWav());
-    }
-    for (const char* cue : {"launch", "goodsnd", "badsnd", "no", "vibs", "goodbye"}) {
-        WriteBytes(items / "GLF" / (std::string(cue) + ".wav"), PcmWav());
+    for (const char* cue : kSoundCues) {
+        std::string name(CueInItems(cue));
+        std::replace(name.begin(), name.end(), '\\', '/');
+        WriteBytes(items / name, PcmWav());
     }
     WriteBytes(items / "GLF" / "reward.dat", ReadBytes(kGoodSources / "reward.dat"));
 }

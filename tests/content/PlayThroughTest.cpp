@@ -69,12 +69,12 @@ TEST_P(PlayThrough, AnsweringEachFieldWithItsCodeFinishesTheStory) {
     EXPECT_EQ(s.rewardAvailable, 1);
     EXPECT_EQ(Congratulations(rig.messages), 1);
     EXPECT_EQ(s.incorrectButtons, 0);
-    EXPECT_EQ(s.grammarFixed, s.grammarTotal);
-    EXPECT_EQ(s.usageFixed, s.usageTotal);
-    EXPECT_EQ(s.punctuationFixed, s.punctuationTotal);
-    EXPECT_EQ(s.vocabularyFixed, s.vocabularyTotal);
-    EXPECT_EQ(s.capitalizationFixed, s.capitalizationTotal);
-    EXPECT_EQ(s.contentFixed, s.contentTotal);
+    EXPECT_EQ(s.grammarFixed(), s.grammarTotal());
+    EXPECT_EQ(s.usageFixed(), s.usageTotal());
+    EXPECT_EQ(s.punctuationFixed(), s.punctuationTotal());
+    EXPECT_EQ(s.vocabularyFixed(), s.vocabularyTotal());
+    EXPECT_EQ(s.capitalizationFixed(), s.capitalizationTotal());
+    EXPECT_EQ(s.contentFixed(), s.contentTotal());
     EXPECT_EQ(s.errorlessFound, s.errorlessFieldCount);
     EXPECT_EQ(errorlessTaken, level == kAdvanced ? s.errorlessFieldCount : 0);
 }

@@ -79,13 +79,13 @@ TEST(ErrorList, LevelsAdjustContentAndErrorless) {
         ReadErrorList(state, reader);
         EXPECT_EQ(state.totalErrors, c.total);
         EXPECT_EQ(state.errorsRemaining, c.remaining);
-        EXPECT_EQ(state.contentTotal, c.content);
+        EXPECT_EQ(state.contentTotal(), c.content);
         EXPECT_EQ(state.errorlessFieldCount, c.errorless);
-        EXPECT_EQ(state.usageTotal, 3);
-        EXPECT_EQ(state.grammarTotal, 2);
-        EXPECT_EQ(state.punctuationTotal, 4);
-        EXPECT_EQ(state.vocabularyTotal, 1);
-        EXPECT_EQ(state.capitalizationTotal, 0);
+        EXPECT_EQ(state.usageTotal(), 3);
+        EXPECT_EQ(state.grammarTotal(), 2);
+        EXPECT_EQ(state.punctuationTotal(), 4);
+        EXPECT_EQ(state.vocabularyTotal(), 1);
+        EXPECT_EQ(state.capitalizationTotal(), 0);
     }
 }
 
@@ -96,11 +96,11 @@ TEST(ErrorList, CountLinesReadLikeNumbers) {
     TextFileReader reader("  7 wds\r\n\r\n-2\r\n+5x\r\n1\r\n0\r\n3\r\n9\r\n");
     ReadErrorList(state, reader);
     EXPECT_EQ(state.totalErrors, 7);
-    EXPECT_EQ(state.usageTotal, 0);
-    EXPECT_EQ(state.grammarTotal, -2);
-    EXPECT_EQ(state.punctuationTotal, 5);
-    EXPECT_EQ(state.contentTotal, 3);
-    EXPECT_EQ(state.capitalizationTotal, 9);
+    EXPECT_EQ(state.usageTotal(), 0);
+    EXPECT_EQ(state.grammarTotal(), -2);
+    EXPECT_EQ(state.punctuationTotal(), 5);
+    EXPECT_EQ(state.contentTotal(), 3);
+    EXPECT_EQ(state.capitalizationTotal(), 9);
 }
 
 TEST(ErrorList, LineOfMoreThanSevenCharactersIsSplit) {
@@ -109,8 +109,8 @@ TEST(ErrorList, LineOfMoreThanSevenCharactersIsSplit) {
     TextFileReader reader("12345678\n4\n");
     ReadErrorList(state, reader);
     EXPECT_EQ(state.totalErrors, 12345678);
-    EXPECT_EQ(state.usageTotal, 0);  // the line end left over
-    EXPECT_EQ(state.grammarTotal, 4);
+    EXPECT_EQ(state.usageTotal(), 0);  // the line end left over
+    EXPECT_EQ(state.grammarTotal(), 4);
 }
 
 TEST(ErrorList, MissingFileReportsAndKeepsState) {

@@ -119,7 +119,7 @@ TEST_F(GameSessionTest, RightAnswersCorrectCountAndFinish) {
     EXPECT_EQ(state.lastCorrectionAvailable, 1);
     EXPECT_EQ(state.lastUncorrected, "run");
     EXPECT_EQ(state.lastCorrected, "ran");
-    EXPECT_EQ(state.grammarFixed, 1);
+    EXPECT_EQ(state.grammarFixed(), 1);
     EXPECT_EQ(frame.storyCaption, "Tale: 1 Errors");
     EXPECT_TRUE(messages.Shown().empty());
 
@@ -127,8 +127,8 @@ TEST_F(GameSessionTest, RightAnswersCorrectCountAndFinish) {
     ASSERT_EQ(session.CheckAnswer("K2.1"), 1);
     session.CountCorrection();
     session.ScoreAnswer("K2.1");
-    EXPECT_EQ(state.contentFixed, 1);
-    EXPECT_EQ(state.grammarFixed, 1);
+    EXPECT_EQ(state.contentFixed(), 1);
+    EXPECT_EQ(state.grammarFixed(), 1);
     EXPECT_EQ(frame.storyCaption, "Tale: 0 Errors");
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].caption, "Congratulations!");

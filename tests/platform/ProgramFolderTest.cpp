@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "platform/ProgramFiles.h"
 #include "support/TempDir.h"
 
 namespace ink {
@@ -205,6 +207,42 @@ TEST(ProgramFolder, StaleTemporaryFilesOfKilledWritesAreRemovedAtStart) {
     fs::last_write_time(home.Path() / "SAVED" / ".game.ikw.q8Rt0x", stale);
     fs::remove_all(home.Path() / "Saved");
     EXPECT_EQ(RemoveStaleTemporaryFiles(home, now - std::chrono::minutes(1)), 1);
+}
+
+TEST(ProgramFolder, EveryFileTheGameWritesOutlivesAnUpdateAndLosesItsStaleTemporaries) {
+    TempDir content, home, fresh;
+    Ship(content, "1");
+    const auto now = fs::file_time_type::clock::now();
+    int temporaries = 0;
+    for (const PlayerFile& file : kPlayerFiles) {
+        std::string name = file.name;
+        std::replace(name.begin(), name.end(), '\\', '/');
+        const fs::path path = home.Path() / name;
+        if (!file.folder) {
+            Write(path, "the player's");
+            if (name.rfind("Items/", 0) == 0) {
+                Write(content.Path() / name.substr(6), "shipped");
+            }
+        }
+        const fs::path temporary =
+            file.folder ? path / ".x.dat.a1B2c3"
+                        : path.parent_path() / ("." + path.filename().string() + ".a1B2c3");
+        Write(temporary, "x");
+        fs::last_write_time(temporary, now - std::chrono::hours(1));
+        ++temporaries;
+    }
+    ASSERT_TRUE(UpdateProgramFolder(content, home).Ok());
+    ASSERT_TRUE(UpdateProgramFolder(content, fresh).Ok());
+    EXPECT_EQ(RemoveStaleTemporaryFiles(home, now - std::chrono::minutes(1)), temporaries);
+    for (const PlayerFile& file : kPlayerFiles) {
+        std::string name = file.name;
+        std::replace(name.begin(), name.end(), '\\', '/');
+        if (file.folder) {
+            EXPECT_TRUE(fs::is_directory(fresh.Path() / name)) << name;
+        } else {
+            EXPECT_EQ(Read(home.Path() / name), "the player's") << name;
+        }
+    }
 }
 
 TEST(ProgramFolder, StartFolderChoice) {

@@ -157,8 +157,8 @@ std::string GameRecord(const Sitting& s) {
     GameState state;
     state.level = s.level;
     state.totalErrors = 8;
-    state.grammarTotal = 8;
-    state.grammarFixed = s.corrected;
+    state.grammarTotal() = 8;
+    state.grammarFixed() = s.corrected;
     state.errorsRemaining = 8 - s.corrected;
     state.hintsTaken = s.hints;
     state.gameStartTime = {2026, 11, 3, s.start / 100, s.start % 100, 0};
@@ -235,7 +235,7 @@ TEST(ProgressReport, ProblemsAreListedAndOutsideTextIsEscaped) {
     r.categories[0] = {1, 3};
     r.errors = 3;
     r.corrected = 1;
-    const std::string record = FormatRecord(r);
+    const std::string record = GameRecordText(r);
     Write(stats.Path() / "<i>Zed&.TXT", record + record.substr(0, 40));
     Write(stats.Path() / "empty.txt", "");
 

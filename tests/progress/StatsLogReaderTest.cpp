@@ -1,4 +1,4 @@
-#include "tools/progress/StatsLog.h"
+#include "records/StatisticsLog.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ StatsRecord Sample() {
 // The record with line `line` (counted from its blank first line) replaced,
 // or dropped when `text` is null.
 std::string WithLine(const StatsRecord& r, int line, const char* text) {
-    std::string record = FormatRecord(r);
+    std::string record = GameRecordText(r);
     size_t start = 0;
     for (int i = 1; i < line; ++i) {
         start = record.find('\n', start) + 1;
@@ -47,7 +47,7 @@ TEST(StatsLogReader, ReadsRecordsAsTheGameWritesThem) {
     second.endHour = 0;
     second.endMinute = 10;
     second.categories[2] = {-1, 2};  // counters are signed
-    const StatsLogContents log = ReadStatsLog(FormatRecord(Sample()) + FormatRecord(second));
+    const StatsLogContents log = ReadStatsLog(GameRecordText(Sample()) + GameRecordText(second));
     EXPECT_TRUE(log.problems.empty());
     ASSERT_EQ(log.records.size(), 2u);
     const StatsRecord& a = log.records[0];
@@ -70,14 +70,14 @@ TEST(StatsLogReader, ReadsRecordsAsTheGameWritesThem) {
     EXPECT_EQ(b.Minutes(), 20);  // past midnight
 
     // Lines that end in LF alone read the same.
-    std::string lf = FormatRecord(Sample());
+    std::string lf = GameRecordText(Sample());
     std::erase(lf, '\r');
     EXPECT_EQ(ReadStatsLog(lf).records.size(), 1u);
 }
 
 TEST(StatsLogReader, BadRecordsAreReportedAndTheRestIsUsed) {
     const StatsRecord r = Sample();
-    const std::string good = FormatRecord(r);
+    const std::string good = GameRecordText(r);
     struct Case {
         const char* what;
         std::string bad;
@@ -109,7 +109,7 @@ TEST(StatsLogReader, BadRecordsAreReportedAndTheRestIsUsed) {
 }
 
 TEST(StatsLogReader, ARecordCutShortAtTheEndIsReported) {
-    const std::string good = FormatRecord(Sample());
+    const std::string good = GameRecordText(Sample());
     const StatsLogContents log = ReadStatsLog(good + good.substr(0, 60));
     EXPECT_EQ(log.records.size(), 1u);
     ASSERT_EQ(log.problems.size(), 1u);

@@ -79,8 +79,8 @@ TEST(SavedGameWriter, WritesThirteenLinesThenOneLinePerField) {
     state.storyName = "tale.";
     state.level = 1;
     state.errorsRemaining = 3;
-    state.grammarFixed = 2;
-    state.capitalizationFixed = 1;
+    state.grammarFixed() = 2;
+    state.capitalizationFixed() = 1;
     state.incorrectButtons = -1;
     EXPECT_EQ(SavedGameText(state, story),
               "tale.\r\n1\r\n0\r\n3\r\n0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n1\r\n0\r\n-1\r\n0\r\n1\r\n");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/FileStore.h"
 #include "records/StatisticsLog.h"
@@ -23,14 +24,14 @@ GameState PlayedGame() {
     s.gameStartTimeSet = true;
     s.totalErrors = 12;
     s.errorsRemaining = 9;
-    s.capitalizationFixed = 1;
-    s.capitalizationTotal = 2;
-    s.contentTotal = 3;
-    s.grammarFixed = 2;
-    s.grammarTotal = 4;
-    s.punctuationTotal = 1;
-    s.usageTotal = 1;
-    s.vocabularyTotal = 1;
+    s.capitalizationFixed() = 1;
+    s.capitalizationTotal() = 2;
+    s.contentTotal() = 3;
+    s.grammarFixed() = 2;
+    s.grammarTotal() = 4;
+    s.punctuationTotal() = 1;
+    s.usageTotal() = 1;
+    s.vocabularyTotal() = 1;
     s.hintsTaken = 4;
     s.incorrectButtons = 5;
     return s;
@@ -65,6 +66,59 @@ TEST(StatisticsRecord, TitlesLevelsAndMinutes) {
     EXPECT_NE(text.find("\r\nDifficulty level: \r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nEnded at 0:00\r\n"), std::string::npos);
     EXPECT_EQ(StoryTitle("A: B: 3 Errors"), "A");
+}
+
+TEST(StatisticsLog, TheReportReadsBackWhatTheGameWritesAtEveryLevelAndCategory) {
+    // The teachers' report reads the game's own records: a line the two
+    // spelled differently would drop every record of the log.
+    struct Written {
+        int32_t level;
+        size_t category;
+        int minute;
+    };
+    std::vector<Written> written;
+    std::string log;
+    for (const LevelRules& level : kLevels) {
+        for (const Category& c : kCategories) {
+            const size_t i = IndexOf(c);
+            GameState s = PlayedGame();
+            s.level = level.number;
+            s.fixed = {};
+            s.total = {};
+            s.fixed[i] = int32_t(i) + 1;
+            s.total[i] = int32_t(i) + 2 + level.number;
+            s.totalErrors = s.total[i];
+            s.errorsRemaining = s.total[i] - s.fixed[i];
+            const int minute = int(written.size());
+            written.push_back({level.number, i, minute});
+            log += StatisticsRecordText(s, std::string(c.title) + " Tale: 1 Errors",
+                                        {2026, 3, 7, 10, minute, 0});
+        }
+    }
+    const StatsLogContents read = ReadStatsLog(log);
+    EXPECT_TRUE(read.problems.empty());
+    ASSERT_EQ(read.records.size(), written.size());
+    for (size_t k = 0; k < written.size(); ++k) {
+        const Written& w = written[k];
+        const StatsRecord& r = read.records[k];
+        const std::string what =
+            std::string(LevelWord(w.level)) + " " + kCategories[w.category].name;
+        EXPECT_EQ(r.level, w.level) << what;
+        EXPECT_EQ(r.story, std::string(kCategories[w.category].title) + " Tale") << what;
+        EXPECT_EQ((std::vector<int>{r.year, r.month, r.day, r.startHour, r.startMinute}),
+                  (std::vector<int>{2026, 3, 7, 9, 5}))
+            << what;
+        EXPECT_EQ(r.endMinute, w.minute) << what;
+        EXPECT_EQ(r.errors, int(w.category) + 2 + w.level) << what;
+        EXPECT_EQ(r.corrected, int(w.category) + 1) << what;
+        for (size_t c = 0; c < kCategoryCount; ++c) {
+            const bool played = c == w.category;
+            EXPECT_EQ(r.categories[c].fixed, played ? int(c) + 1 : 0) << what << " " << c;
+            EXPECT_EQ(r.categories[c].total, played ? int(c) + 2 + w.level : 0) << what << " " << c;
+        }
+        EXPECT_EQ(r.hints, 4) << what;
+        EXPECT_EQ(r.incorrectButtons, 5) << what;
+    }
 }
 
 TEST(StatisticsLog, RecordsAreAppendedIntoAFolderMadeWhenMissing) {

@@ -265,7 +265,7 @@ TEST_F(BrokenContentTest, AStoryThatCannotStartLeavesThePreviousGameWhole) {
         EXPECT_NE(services.messages.Shown()[0].text.find("fable.htf"), std::string::npos);
         EXPECT_EQ(frame->state.storyName, "tale.");
         EXPECT_EQ(frame->state.errorsRemaining, 2);
-        EXPECT_EQ(frame->state.grammarFixed, 1);
+        EXPECT_EQ(frame->state.grammarFixed(), 1);
         EXPECT_EQ(frame->state.rewardAvailable, 1);
         EXPECT_EQ(frame->storyWindow->Caption(), caption);
         EXPECT_EQ(Story().Fields()[0]->corrected, 1);

@@ -121,7 +121,7 @@ TEST_F(PlayStoryTest, FromSelectionToCongratulation) {
     EXPECT_EQ(Story().Fields()[0]->corrected, 1);
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 2 Errors");
     EXPECT_FALSE(frame->guideWindow->IsShown());
-    EXPECT_EQ(frame->state.grammarFixed, 1);
+    EXPECT_EQ(frame->state.grammarFixed(), 1);
     EXPECT_TRUE(frame->QueryCommand(cmd::kLastCorrection).Enabled());
 
     // The content error through the hints: hint page, content page, the flashing answer.
@@ -137,7 +137,7 @@ TEST_F(PlayStoryTest, FromSelectionToCongratulation) {
     services.timers.FireAll();
     EXPECT_TRUE(frame->guideWindow->AnswerButtonWidget(0)->isDown());
     PressGuideButton(0);
-    EXPECT_EQ(frame->state.contentFixed, 1);
+    EXPECT_EQ(frame->state.contentFixed(), 1);
 
     // The chart error: a link from the punctuation page opens the chart.
     Click(1);
@@ -150,7 +150,7 @@ TEST_F(PlayStoryTest, FromSelectionToCongratulation) {
     frame->ruleChart->ButtonWidget(0)->click();
 
     EXPECT_EQ(frame->state.errorsRemaining, 0);
-    EXPECT_EQ(frame->state.punctuationFixed, 1);
+    EXPECT_EQ(frame->state.punctuationFixed(), 1);
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 0 Errors");
     ASSERT_EQ(services.messages.Shown().size(), 1u);
     EXPECT_EQ(services.messages.Shown()[0].caption, "Congratulations!");
@@ -185,7 +185,7 @@ TEST_F(PlayStoryTest, ARightAnswerPressedWhileOrangeLeavesNoButtonOrange) {
     QPushButton* onPage = frame->guideWindow->AnswerButtonWidget(0);
     ASSERT_TRUE(orange(onPage));
     onPage->click();
-    EXPECT_EQ(frame->state.contentFixed, 1);
+    EXPECT_EQ(frame->state.contentFixed(), 1);
     EXPECT_FALSE(orange(onPage));
 
     Click(1);
@@ -196,7 +196,7 @@ TEST_F(PlayStoryTest, ARightAnswerPressedWhileOrangeLeavesNoButtonOrange) {
     QPushButton* onChart = frame->ruleChart->ButtonWidget(0);
     ASSERT_TRUE(orange(onChart));
     onChart->click();
-    EXPECT_EQ(frame->state.punctuationFixed, 1);
+    EXPECT_EQ(frame->state.punctuationFixed(), 1);
     EXPECT_FALSE(orange(onChart));
 }
 
@@ -209,7 +209,7 @@ TEST_F(PlayStoryTest, RewardPlaysThenCancelledSelectionRestartsTheStory) {
     Write("GLF/reward.dat", test::NumberedWordFile(12));
     frame->state.rewardAvailable = 1;
     frame->state.errorsRemaining = 0;
-    frame->state.grammarFixed = 1;
+    frame->state.grammarFixed() = 1;
     frame->state.incorrectButtons = 4;
 
     // Too short a list: a message, and the reward stays.
@@ -248,7 +248,7 @@ TEST_F(PlayStoryTest, RewardPlaysThenCancelledSelectionRestartsTheStory) {
     EXPECT_EQ(frame->state.lastCorrectionAvailable, 0);
     EXPECT_FALSE(frame->QueryCommand(cmd::kReward).Enabled());
     EXPECT_EQ(frame->state.errorsRemaining, 3);
-    EXPECT_EQ(frame->state.grammarFixed, 0);
+    EXPECT_EQ(frame->state.grammarFixed(), 0);
     EXPECT_EQ(frame->state.incorrectButtons, 0);
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
     EXPECT_TRUE(frame->storyWindow->IsShown());

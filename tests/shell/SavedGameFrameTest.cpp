@@ -52,7 +52,7 @@ protected:
     Snapshot Take() {
         Snapshot s;
         for (const SavedCounter& c : kSavedCounters) {
-            s.counters.push_back(frame->state.*c.member);
+            s.counters.push_back(c.Of(frame->state));
         }
         s.counters.push_back(frame->state.totalErrors);
         s.counters.push_back(frame->state.level);
@@ -298,7 +298,7 @@ TEST_F(SavedGameFrameTest, AnAdvancedSaveOpenedAtBeginningKeepsItsLevelAndFolder
     const std::string advancedText = frame->state.basePath + "Items\\problems\\tale.htf";
     EXPECT_EQ(Story().PagePath(), advancedText);
     EXPECT_EQ(Fields(), saved);
-    EXPECT_EQ(frame->state.contentFixed, 1);
+    EXPECT_EQ(frame->state.contentFixed(), 1);
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 2 Errors");
 
     ChooseStory();
@@ -386,10 +386,10 @@ TEST_F(SavedGameFrameTest, CountsThatDisagreeWithTheFieldLinesFollowTheFields) {
         Open(Saved("odd.ikw"));
         const GameState& s = frame->state;
         EXPECT_EQ(frame->storyWindow->Caption(), c.caption) << c.name;
-        EXPECT_EQ((std::vector<int32_t>{s.grammarFixed, s.punctuationFixed, s.contentFixed}),
+        EXPECT_EQ((std::vector<int32_t>{s.grammarFixed(), s.punctuationFixed(), s.contentFixed()}),
                   c.fixed)
             << c.name;
-        EXPECT_EQ(s.vocabularyFixed, 0) << c.name;
+        EXPECT_EQ(s.vocabularyFixed(), 0) << c.name;
         EXPECT_EQ(s.hintsTaken, 2) << c.name;
         EXPECT_EQ(s.incorrectButtons, 1) << c.name;
         for (const char* code : {"T3.1", "T5.1", "T2.1"}) {
@@ -411,7 +411,7 @@ TEST_F(SavedGameFrameTest, StatisticsShowTheCountersWithTheirSign) {
     Correct("T0");
     frame->state.incorrectButtons = 1;
     frame->state.hintsTaken = 1;
-    frame->state.usageFixed = -2;
+    frame->state.usageFixed() = -2;
     CGameStatsDlg dialog(frame->state, frame.get());
     test::RunModalWith(dialog, [&] {
         EXPECT_EQ(dialog.Caption(), "Game Statistics");

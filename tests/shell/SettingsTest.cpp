@@ -150,7 +150,7 @@ TEST_F(RecordsFrameTest, ALevelChangeRestartsTheStoryFromTheOtherFolder) {
     for (const auto& f : Story().Fields()) {
         EXPECT_EQ(f->corrected, 0) << f->code;
     }
-    EXPECT_EQ(s.grammarFixed, 0);
+    EXPECT_EQ(s.grammarFixed(), 0);
     EXPECT_EQ(s.hintsTaken, 0);
     EXPECT_EQ(s.incorrectButtons, 0);
     EXPECT_EQ(s.totalErrors, 3);
@@ -180,7 +180,7 @@ TEST_F(RecordsFrameTest, TheSameLevelWritesTheFileWithoutARestartAndCancelWrites
     frame->OnSetup();
     EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\noff\r\noff\r\noff\r\n0\r\n");
     EXPECT_EQ(frame->state.playSounds, 0);
-    EXPECT_EQ(frame->state.grammarFixed, 1);
+    EXPECT_EQ(frame->state.grammarFixed(), 1);
     EXPECT_EQ(Story().Fields()[0]->corrected, 1);
 }
 

@@ -190,7 +190,7 @@ AddStoryResult AddStory(const fs::path& source, const fs::path& picture,
     if (!result.replaced) {
         listed =
             CatalogueWithLocalStories(catalogueBytes, story->title + "\n" + story->stem + "\n");
-        if (!WriteFileAtomically(trial / "game.dat", listed)) {
+        if (!WriteFileAtomically(trial / kCatalogueName, listed)) {
             return refuse("cannot write the catalogue of the copy");
         }
     }

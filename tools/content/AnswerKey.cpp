@@ -33,8 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kKeyLevels[] = {kBeginning, kIntermediate, kAdvanced};
-
 std::string Html(const std::string& gameText) {
     return EscapeHtml(Cp1252ToUtf8(gameText));
 }
@@ -259,7 +257,7 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
     }
     ProgramFolder folder(items);
     const FileLookup files(folder.Root());
-    auto catalogue = StoryCatalogue::Load(files, "Items\\game.dat");
+    auto catalogue = StoryCatalogue::Load(files, StoryCatalogue::kPath);
     if (!catalogue) {
         *problem = "the story catalogue game.dat cannot be read";
         return {};
@@ -279,7 +277,8 @@ std::string AnswerKeyHtml(const fs::path& items, std::string* problem) {
                    Html(entry.stem) + "\">\n<h2" + (s == 0 ? " class=\"first\"" : "") + ">" +
                    Html(entry.title) + "</h2>\n";
         std::vector<LevelKey> levels;
-        for (int level : kKeyLevels) {
+        for (const LevelRules& rules : kLevels) {
+            const int level = rules.number;
             LevelKey key;
             key.level = level;
             key.rig = std::make_unique<PlayRig>(files, prefix);

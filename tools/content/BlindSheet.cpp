@@ -18,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kLevelNames[] = {"Beginning", "Intermediate", "Advanced"};
-
 // A field's words with its own segments and its inner field's chosen
 // separately, the inner one set in at the caret.
 std::string Words(const StoryField& field, bool outerCorrected, const std::string& inner) {
@@ -118,7 +116,8 @@ BlindSheet BuildBlindSheet(const fs::path& items, int level) {
         // Errors in story order, each with the levels that show it.
         std::vector<BlindItem> story;
         std::map<std::tuple<std::string, std::string, std::string>, size_t> seen;
-        for (int l = kBeginning; l <= kAdvanced; ++l) {
+        for (const LevelRules& rules : kLevels) {
+            const int l = rules.number;
             if (level >= 0 && l != level) {
                 continue;
             }
@@ -191,10 +190,10 @@ BlindSheet BuildBlindSheet(const fs::path& items, int level) {
                     const auto key = std::make_tuple(item.code, item.sentence, item.correction);
                     const auto found = seen.find(key);
                     if (found != seen.end()) {
-                        story[found->second].levels += std::string(", ") + kLevelNames[l];
+                        story[found->second].levels += std::string(", ") + kLevels[l].word;
                         continue;
                     }
-                    item.levels = kLevelNames[l];
+                    item.levels = kLevels[l].word;
                     seen.emplace(key, story.size());
                     story.push_back(std::move(item));
                 }

@@ -21,6 +21,7 @@
 #include "pictures/DibBlock.h"
 #include "pictures/DrawPicture.h"
 #include "pictures/Palette.h"
+#include "platform/SoundCues.h"
 #include "platform/TextFile.h"
 #include "tools/content/ChartRows.h"
 #include "tools/content/ContentReport.h"
@@ -47,11 +48,6 @@ constexpr size_t kCatalogueLineChars = StoryCatalogue::kLineBuffer - 2;
 constexpr size_t kErrorListLineChars = kErrorListLineBuffer - 2;
 constexpr size_t kCaptionChars = 126;
 constexpr size_t kChartButtons = 16;
-
-const char* const kDataCues[] = {"128.wav", "129.wav", "130.wav", "131.wav",
-                                 "132.wav", "133.wav", "134.wav"};
-const char* const kRewardCues[] = {"launch.wav", "goodsnd.wav", "badsnd.wav",
-                                   "no.wav",     "vibs.wav",    "goodbye.wav"};
 
 struct Topic {
     const char* file;
@@ -156,7 +152,7 @@ public:
         }
         Linter linter(items);
         linter.report_ = std::move(report);
-        TextFileReader catalogue(linter.Bytes("game.dat").value_or(""));
+        TextFileReader catalogue(linter.Bytes(kCatalogueName).value_or(""));
         const std::string prefix = StoryCatalogue::Read(catalogue).codePrefix;
         const GameMetrics metrics;
         for (const fs::path& source : sources) {
@@ -301,7 +297,7 @@ private:
     // ---- The catalogue -------------------------------------------------
 
     void CheckCatalogue() {
-        const std::string name = "game.dat";
+        const std::string name = kCatalogueName;
         auto bytes = Bytes(name);
         if (!bytes) {
             Add(name, 0, "the story catalogue is missing",
@@ -740,14 +736,13 @@ private:
             }
         } else if (errors) {
             compare(kTotalLine, s.totalErrors, active[kTotalLine], "");
-            compare(kContentLine, s.contentTotal, active[kContentLine], "");
+            compare(kContentLine, s.contentTotal(), active[kContentLine], "");
         }
-        if (errors) {
-            compare(kUsageLine, s.usageTotal, active[kUsageLine], "");
-            compare(kGrammarLine, s.grammarTotal, active[kGrammarLine], "");
-            compare(kPunctuationLine, s.punctuationTotal, active[kPunctuationLine], "");
-            compare(kVocabularyLine, s.vocabularyTotal, active[kVocabularyLine], "");
-            compare(kCapitalizationLine, s.capitalizationTotal, active[kCapitalizationLine], "");
+        for (size_t line = kTotalLine + 1; errors && line < kErrorListLines; ++line) {
+            const Category* c = CategoryOfListLine(line);
+            if (c && c != &kContentCategory) {
+                compare(line, s.total[IndexOf(*c)], active[line], "");
+            }
         }
         if (level == kAdvanced) {
             compare(kErrorlessLine, s.errorlessFieldCount, active[kErrorlessLine],
@@ -1068,11 +1063,8 @@ private:
                     "save it as an uncompressed PCM WAV file");
             }
         };
-        for (const char* cue : kDataCues) {
-            check(std::string("data\\") + cue);
-        }
-        for (const char* cue : kRewardCues) {
-            check(std::string("GLF\\") + cue);
+        for (const char* cue : kSoundCues) {
+            check(std::string(CueInItems(cue)));
         }
     }
 

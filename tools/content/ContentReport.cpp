@@ -31,9 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLevels[] = {kBeginning, kIntermediate, kAdvanced};
-const char* const kLevelNames[] = {"Beginning", "Intermediate", "Advanced"};
-
 std::optional<std::string> ReadAll(const FileLookup& files, const std::string& name) {
     return ReadFoundFile(files, name);
 }
@@ -418,7 +415,7 @@ ContentReport BuildContentReport(const fs::path& items) {
     }
     ProgramFolder folder(items);
     const FileLookup files(folder.Root());
-    auto catalogue = StoryCatalogue::Load(files, "Items\\game.dat");
+    auto catalogue = StoryCatalogue::Load(files, StoryCatalogue::kPath);
     if (!catalogue) {
         report.problem = "the story catalogue game.dat cannot be read";
         return report;
@@ -432,9 +429,9 @@ ContentReport BuildContentReport(const fs::path& items) {
         story.stem = entry.stem;
         PlayRig rig(files, prefix);
         for (size_t l = 0; l < std::size(kLevels) && story.problem.empty(); ++l) {
-            story.problem = rig.StartStory(entry.stem, kLevels[l]);
+            story.problem = rig.StartStory(entry.stem, kLevels[l].number);
             story.levels[l] = CountFields(rig.story, true);
-            if (kLevels[l] != kIntermediate) {
+            if (kLevels[l].number != kIntermediate) {
                 // The Beginning version, and every authored field of the
                 // other; errorless fields answer no rule.
                 for (const auto& f : rig.story.Fields()) {
@@ -462,21 +459,32 @@ ContentReport BuildContentReport(const fs::path& items) {
 
 namespace {
 
-// The error-list lines in the order the report shows them.
+// The error-list lines in the order the report shows them: the categories
+// by their digits, then the errorless fields and the total.
 struct Column {
     size_t line;
-    const char* name;
+    std::string name;     // its key: the category's name up to a slash
+    std::string heading;  // in the text
 };
-constexpr Column kColumns[] = {
-    {kCapitalizationLine, "capitalization"},
-    {kContentLine, "content"},
-    {kGrammarLine, "grammar"},
-    {kUsageLine, "usage"},
-    {kPunctuationLine, "punctuation"},
-    {kVocabularyLine, "vocabulary"},
-    {kErrorlessLine, "errorless"},
-    {kTotalLine, "errors"},
-};
+const std::vector<Column>& Columns() {
+    static const std::vector<Column> columns = [] {
+        std::vector<const Category*> byDigit;
+        for (const Category& c : kCategories) {
+            byDigit.push_back(&c);
+        }
+        std::sort(byDigit.begin(), byDigit.end(),
+                  [](const Category* a, const Category* b) { return a->digit < b->digit; });
+        std::vector<Column> v;
+        for (const Category* c : byDigit) {
+            const std::string name = c->name;
+            v.push_back({c->errorListLine, name.substr(0, name.find('/')), c->abbreviation});
+        }
+        v.push_back({kErrorlessLine, "errorless", "EL"});
+        v.push_back({kTotalLine, "errors", "All"});
+        return v;
+    }();
+    return columns;
+}
 
 size_t DistinctRules(const GuideIndex& guide) {
     std::set<std::string> codes;
@@ -506,14 +514,24 @@ std::string ReportText(const ContentReport& report) {
         std::snprintf(line, sizeof line, "   reading grade %s, %d words, %d sentences\n",
                       Fixed(s.reading.grade, 1).c_str(), s.reading.words, s.reading.sentences);
         out += line;
-        out += "                 Cap Con Gra Use Pun Voc  EL  All\n";
-        for (size_t l = 0; l < 3; ++l) {
-            const ErrorListCounts& c = s.levels[l];
-            std::snprintf(line, sizeof line, "   %-13s %4d%4d%4d%4d%4d%4d%4d%5d\n", kLevelNames[l],
-                          c[kCapitalizationLine], c[kContentLine], c[kGrammarLine], c[kUsageLine],
-                          c[kPunctuationLine], c[kVocabularyLine], c[kErrorlessLine],
-                          c[kTotalLine]);
+        // Four characters a column (the total's five), numbers to the right;
+        // a category's heading at the column's left, the others' a blank in.
+        std::string heading(17, ' ');
+        for (const Column& column : Columns()) {
+            const size_t width = column.line == kTotalLine ? 5 : 4;
+            const std::string cell = (CategoryOfListLine(column.line) ? "" : " ") + column.heading;
+            heading += cell + std::string(width - cell.size(), ' ');
+        }
+        out += heading.substr(0, heading.find_last_not_of(' ') + 1) + "\n";
+        for (size_t l = 0; l < kLevels.size(); ++l) {
+            std::snprintf(line, sizeof line, "   %-13s ", kLevels[l].word);
             out += line;
+            for (const Column& column : Columns()) {
+                std::snprintf(line, sizeof line, column.line == kTotalLine ? "%5d" : "%4d",
+                              s.levels[l][column.line]);
+                out += line;
+            }
+            out += "\n";
         }
     }
     const GuideIndex& g = report.guide;
@@ -559,11 +577,11 @@ std::string ReportJson(const ContentReport& report) {
         j.Key("readingGrade").Decimal(s.reading.grade, 2);
         j.Field("words", s.reading.words).Field("sentences", s.reading.sentences);
         j.Key("levels").BeginObject();
-        for (size_t l = 0; l < 3; ++l) {
-            std::string key = kLevelNames[l];
+        for (size_t l = 0; l < kLevels.size(); ++l) {
+            std::string key = kLevels[l].word;
             key[0] = char(std::tolower(static_cast<unsigned char>(key[0])));
             j.Key(key).BeginObject();
-            for (const Column& c : kColumns) {
+            for (const Column& c : Columns()) {
                 j.Field(c.name, s.levels[l][c.line]);
             }
             j.EndObject();

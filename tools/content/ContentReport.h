@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Levels.h"
 #include "platform/FileLookup.h"
 #include "tools/content/StoryCompiler.h"
 
@@ -65,7 +66,7 @@ struct StoryReport {
     std::string problem;  // why the story could not be read, if it could not
     // Per level (Beginning, Intermediate, Advanced), the fields the player
     // meets, counted as the error list counts them.
-    std::array<ErrorListCounts, 3> levels{};
+    std::array<ErrorListCounts, kLevels.size()> levels{};
     Readability reading;
     std::set<std::string> codes;  // every code of both versions
 };

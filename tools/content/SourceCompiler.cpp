@@ -172,7 +172,7 @@ std::string SourceBaseName(const fs::path& path) {
 
 std::string ReadCodePrefix(const fs::path& itemsFolder) {
     const FileLookup files(itemsFolder);
-    if (auto catalogue = StoryCatalogue::Load(files, "game.dat")) {
+    if (auto catalogue = StoryCatalogue::Load(files, kCatalogueName)) {
         return catalogue->codePrefix;
     }
     return {};

@@ -28,25 +28,29 @@ constexpr const char* kStories[] = {
 
 }  // namespace
 
-std::string FormatRecord(const StatsRecord& r) {
-    char text[1024];
-    std::string out;
-    std::snprintf(text, sizeof text, "\r\nStarted: %d/%d/%d at %d:%02d\r\n", r.month, r.day, r.year,
-                  r.startHour, r.startMinute);
-    out += text;
-    out += "Story: " + r.story + "\r\n";
-    out += std::string("Difficulty level: ") + LevelName(r.level) + "\r\n";
-    out += "Errors: " + std::to_string(r.errors) + "\r\n";
-    out += "Errors corrected: " + std::to_string(r.corrected) + "\r\n";
-    for (int c = 0; c < kCategories; ++c) {
-        out += std::string(kCategoryLabels[c]) + ": " + std::to_string(r.categories[c].fixed) +
-               "/" + std::to_string(r.categories[c].total) + "\r\n";
+PlayedGame GameOfRecord(const StatsRecord& r) {
+    PlayedGame game;
+    GameState& s = game.state;
+    s.level = r.level;
+    s.totalErrors = r.errors;
+    s.errorsRemaining = r.errors - r.corrected;
+    for (size_t c = 0; c < kCategoryCount; ++c) {
+        s.fixed[c] = r.categories[c].fixed;
+        s.total[c] = r.categories[c].total;
     }
-    out += "Hints taken: " + std::to_string(r.hints) + "\r\n";
-    out += "Incorrect buttons selected: " + std::to_string(r.incorrectButtons) + "\r\n";
-    std::snprintf(text, sizeof text, "Ended at %d:%02d\r\n\r\n", r.endHour, r.endMinute);
-    out += text;
-    return out;
+    s.hintsTaken = r.hints;
+    s.incorrectButtons = r.incorrectButtons;
+    s.gameStartTime = {r.year, r.month, r.day, r.startHour, r.startMinute, 0};
+    s.gameStartTimeSet = true;
+    // The window's caption, as the log's title is cut from it.
+    game.caption = r.story + ": " + std::to_string(r.errors - r.corrected) + " Errors";
+    game.ended = {r.year, r.month, r.day, r.endHour, r.endMinute, 0};
+    return game;
+}
+
+std::string GameRecordText(const StatsRecord& record) {
+    const PlayedGame game = GameOfRecord(record);
+    return StatisticsRecordText(game.state, game.caption, game.ended);
 }
 
 std::vector<GeneratedChild> GenerateClass(int children, int schoolDays, uint32_t seed) {
@@ -68,7 +72,7 @@ std::vector<GeneratedChild> GenerateClass(int children, int schoolDays, uint32_t
         char id[16];
         std::snprintf(id, sizeof id, "child%02d", child + 1);
         g.userId = id;
-        std::array<int, kCategories> skill{};  // percent chance to correct an error
+        std::array<int, kCategoryCount> skill{};  // percent chance to correct an error
         for (int& s : skill) {
             s = uniform(35, 98);
         }
@@ -88,8 +92,8 @@ std::vector<GeneratedChild> GenerateClass(int children, int schoolDays, uint32_t
                 r.startHour = minuteOfDay / 60;
                 r.startMinute = minuteOfDay % 60;
                 r.story = kStories[uniform(0, 7)];
-                r.level = uniform(0, 2);
-                for (int c = 0; c < kCategories; ++c) {
+                r.level = kLevels[size_t(uniform(0, int(kLevels.size()) - 1))].number;
+                for (size_t c = 0; c < kCategoryCount; ++c) {
                     const int total = uniform(0, 4);
                     int fixed = 0;
                     for (int e = 0; e < total; ++e) {
@@ -105,7 +109,7 @@ std::vector<GeneratedChild> GenerateClass(int children, int schoolDays, uint32_t
                 r.endHour = (minuteOfDay / 60) % 24;
                 r.endMinute = minuteOfDay % 60;
                 minuteOfDay += uniform(1, 30);
-                g.log += FormatRecord(r);
+                g.log += GameRecordText(r);
                 g.records.push_back(r);
             }
         }

@@ -394,7 +394,7 @@ std::string RenderProgressReport(const ClassLogs& logs) {
                     (story.sittings > 1
                          ? " (saved, " + CountOf(story.sittings, "sitting", "sittings") + ")"
                          : std::string()) +
-                    "</td><td>" + LevelName(r.level) + "</td><td class=\"n\">" +
+                    "</td><td>" + LevelWord(r.level) + "</td><td class=\"n\">" +
                     std::to_string(r.corrected) + " of " + std::to_string(r.errors) +
                     "</td><td class=\"n\">" + std::to_string(r.hints) + "</td><td class=\"n\">" +
                     std::to_string(r.incorrectButtons) + "</td><td class=\"n\">" +

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tools/progress/StatsLog.h"
+#include "records/StatisticsLog.h"
 
 namespace ink::progress {
+
+// The error categories in the order the log lists them, by their log labels.
+inline constexpr int kCategories = static_cast<int>(kCategoryCount);
+inline constexpr std::array<const char*, kCategories> kCategoryLabels = [] {
+    std::array<const char*, kCategories> labels{};
+    for (int c = 0; c < kCategories; ++c) {
+        labels[size_t(c)] = ::ink::kCategories[size_t(c)].logLabel;
+    }
+    return labels;
+}();
 
 // One child's log: the user ID is the file's name without ".txt".
 struct ChildLog {
