@@ -57,6 +57,12 @@ void CRuleChart::ButtonsChanged() {
         });
 }
 
+void CRuleChart::OnZoomChanged() {
+    CContent::OnZoomChanged();
+    buttons_.SetZoom(Zoom());
+    ButtonsChanged();
+}
+
 int CRuleChart::CheckAnswer(const std::string& code) {
     return hooks_.checkAnswer ? hooks_.checkAnswer(code) : 0;
 }

@@ -47,6 +47,9 @@ public:
     void ScoreAnswer(const std::string& code) override;
     void HideGuideAndCharts() override;
 
+protected:
+    void OnZoomChanged() override;
+
 private:
     RuleChartModel chart_;
     GameHooks hooks_;

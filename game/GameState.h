@@ -48,6 +48,8 @@ struct GameState {
     // Settings and user.
     int32_t playSounds = 1;
     int32_t recordData = 0;
+    // Pages drawn at half as large again; off by default.
+    int32_t largePrint = 0;
     std::string userId;
 
     // The counters by the names the game's rules use.

@@ -1,5 +1,6 @@
 #include "hypertext/AnswerButtonWidgets.h"
 
+#include "platform/Zoom.h"
 #include "platform/ui/DialogColours.h"
 
 namespace ink {
@@ -41,7 +42,8 @@ void AnswerButtonWidgets::Sync(const std::vector<AnswerButtonRecord>& records,
     }
     for (size_t i = 0; i < records.size(); ++i) {
         if (QPushButton* b = buttons_[i]) {
-            b->move(records[i].x, records[i].y);
+            b->move(ZoomedLength(records[i].x, zoom_), ZoomedLength(records[i].y, zoom_));
+            b->resize(ZoomedLength(size_.width(), zoom_), ZoomedLength(size_.height(), zoom_));
             const bool down = pushed(i);
             if (b->isDown() != down) {
                 b->setDown(down);

@@ -20,11 +20,14 @@ public:
     void Sync(const std::vector<AnswerButtonRecord>& records,
               const std::function<bool(size_t)>& pushed,
               const std::function<void(size_t)>& pressed);
+    // The window's Large Print zoom: records stay logical, widgets grow.
+    void SetZoom(double zoom) { zoom_ = zoom; }
     QPushButton* At(size_t i) const { return i < buttons_.size() ? buttons_[i].data() : nullptr; }
 
 private:
     QWidget* parent_;
     QSize size_;
+    double zoom_ = 1.0;
     std::vector<QPointer<QPushButton>> buttons_;
     std::function<void(size_t)> pressed_;
 };

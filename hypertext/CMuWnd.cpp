@@ -85,6 +85,22 @@ void CMuWnd::OnMoved() {
     }
 }
 
+void CMuWnd::OnZoomChanged() {
+    buttons_.SetZoom(Zoom());
+    if (!page_->PageLoaded()) {
+        return;
+    }
+    // The page picture is rebuilt at the new density; rows, fields and
+    // buttons are placed as before, as after printing.
+    if (!page_->EnsurePageImage(page_->DocumentHeight())) {
+        page_->MemoryFailure();
+        return;
+    }
+    page_->LayOutForPainting();
+    page_->PlaceAnswerButtons(1);
+    ChildWindow::Invalidate();
+}
+
 void CMuWnd::RequestClose() {
     if (page_->Closing()) {
         Destroy();

@@ -54,6 +54,7 @@ protected:
     void OnScroll(ScrollRequest request, int thumbPosition) override;
     void OnCloseRequest() override { RequestClose(); }
     void OnMoved() override;
+    void OnZoomChanged() override;
     // An answer button was pressed; the guide answers with it.
     virtual void OnAnswerButton(int32_t id) {}
     virtual bool ButtonPushed(size_t index) const { return false; }

@@ -36,6 +36,7 @@ inline constexpr int kOpenGame = 32786;
 inline constexpr int kSaveGame = 32787;
 inline constexpr int kExit = 57665;
 inline constexpr int kToggleStatusBar = 32812;
+inline constexpr int kLargePrint = 32840;
 inline constexpr int kQuickInstructions = 32814;
 inline constexpr int kInstructions = 32813;
 inline constexpr int kAbout = 57664;

@@ -34,6 +34,7 @@
 #include "shell/CSetupDialog.h"
 #include "shell/CUserIdDialog.h"
 #include "shell/FrameCommandRules.h"
+#include "shell/LargePrint.h"
 #include "shell/Settings.h"
 
 namespace ink {
@@ -636,6 +637,7 @@ void CMainFrame::RegisterCommands() {
             RecalcLayout();
         }
     });
+    m.On(cmd::kLargePrint, [this] { ToggleLargePrint(*this); });
     m.On(cmd::kQuickInstructions, [this] { OnQuickInstructions(); });
     m.On(cmd::kInstructions, [this] { services_.help.ShowContents(kHelpFile); });
     m.On(cmd::kToggleStoryWindow, [this] {
@@ -677,12 +679,13 @@ void CMainFrame::RegisterCommands() {
         f.statusBarVisible = statusBar && !statusBar->isHidden();
         f.categoryBarVisible = categoryBar && !categoryBar->isHidden();
         f.guideBarVisible = guideBar && !guideBar->isHidden();
+        f.largePrint = state.largePrint != 0;
         return f;
     };
     for (int command :
          {cmd::kContent, cmd::kErrorless, cmd::kSeeErrorRule, cmd::kBack, cmd::kLastCorrection,
           cmd::kReward, cmd::kToggleStoryWindow, cmd::kToggleIllustration, cmd::kToggleStatusBar,
-          cmd::kShowCategoryBar, cmd::kShowGuideBar}) {
+          cmd::kShowCategoryBar, cmd::kShowGuideBar, cmd::kLargePrint}) {
         m.OnUpdate(command,
                    [command, facts](CommandState& s) { UpdateFrameCommand(command, facts(), s); });
     }
@@ -707,6 +710,9 @@ bool CMainFrame::StartUp() {
         return false;
     }
     ArrangeWindows(true);
+    if (state.largePrint) {
+        ApplyLargePrint(*this, true);
+    }
     return StartGame() != 0;
 }
 

@@ -45,6 +45,9 @@ bool UpdateFrameCommand(int command, const FrameFacts& f, CommandState& state) {
         case cmd::kShowGuideBar:
             state.Enable(!f.guideBarVisible);
             return true;
+        case cmd::kLargePrint:
+            state.Check(f.largePrint);
+            return true;
         default:
             return false;
     }

@@ -23,6 +23,7 @@ struct FrameFacts {
     bool statusBarVisible = true;
     bool categoryBarVisible = true;
     bool guideBarVisible = true;
+    bool largePrint = false;
 };
 
 // Applies the frame's rule for the command; false when the frame has none.

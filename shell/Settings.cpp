@@ -32,6 +32,8 @@ void ReadSettings(GameState& state, TextFileReader& reader) {
             }
         }
     }
+    reader.ReadLine(kSettingsLineBuffer);  // read aloud
+    state.largePrint = OnOff(reader.ReadLine(kSettingsLineBuffer));
 }
 
 SettingsLoad LoadSettingsFile(GameState& state, const FileLookup& files) {
@@ -51,6 +53,9 @@ std::string SettingsText(const GameState& state) {
         text += "\r\n";
     }
     text += std::to_string(state.level) + "\r\n";
+    text += "on\r\n";  // read aloud, on until it can be set
+    text += OnOffText(state.largePrint);
+    text += "\r\n";
     return text;
 }
 

@@ -39,6 +39,7 @@ int RunSettings(const Args& args) {
     j.Field("errorlessFieldsOn", state.errorlessFieldsOn);
     j.Field("level", state.level);
     j.Field("storyFolder", StoryFolderFor(state.level));
+    j.Field("largePrint", state.largePrint);
     j.EndObject();
     std::printf("%s\n", j.Text().c_str());
     return 0;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/TextCodec.h"
+#include "platform/Zoom.h"
 #include "platform/ui/FrameWindow.h"
 
 namespace ink {
@@ -30,7 +31,7 @@ protected:
         owner_.OnPaint(painter);
     }
     void mousePressEvent(QMouseEvent* event) override {
-        owner_.OnMousePress(event->position().toPoint(), event->button());
+        owner_.OnMousePress(owner_.ToLogicalPoint(event->position().toPoint()), event->button());
     }
     void resizeEvent(QResizeEvent*) override { owner_.NoteGeometry(); }
     void wheelEvent(QWheelEvent* event) override { owner_.Wheel(event); }
@@ -225,9 +226,12 @@ void ChildWindow::ApplyLimits() {
         sub_->setFixedSize(sub_->size());
         return;
     }
-    sub_->setMinimumSize(std::max(0, minimum_.width()), std::max(0, minimum_.height()));
-    sub_->setMaximumSize(maximum_.width() > 0 ? maximum_.width() : QWIDGETSIZE_MAX,
-                         maximum_.height() > 0 ? maximum_.height() : QWIDGETSIZE_MAX);
+    const QSize minimum = ToWidgetOuterSize(minimum_);
+    const QSize maximum = ToWidgetOuterSize(maximum_);
+    sub_->setMinimumSize(std::max(0, minimum_.width() > 0 ? minimum.width() : 0),
+                         std::max(0, minimum_.height() > 0 ? minimum.height() : 0));
+    sub_->setMaximumSize(maximum_.width() > 0 ? maximum.width() : QWIDGETSIZE_MAX,
+                         maximum_.height() > 0 ? maximum.height() : QWIDGETSIZE_MAX);
 }
 
 void ChildWindow::Place(const QRect& outer) {
@@ -235,36 +239,91 @@ void ChildWindow::Place(const QRect& outer) {
         sub_->setMinimumSize(0, 0);
         sub_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    QSize size = outer.size();
+    const QRect wanted = ToWidgetOuter(outer);
+    QSize size = wanted.size();
     if (style_.sizingBorder) {
         size = size.expandedTo(sub_->minimumSize()).boundedTo(sub_->maximumSize());
     }
-    sub_->setGeometry(QRect(outer.topLeft(), size));
+    sub_->setGeometry(QRect(wanted.topLeft(), size));
     ApplyLimits();
     LayOut();
     NoteGeometry();
 }
 
 void ChildWindow::MoveTo(int x, int y) {
-    Place(QRect(QPoint(x, y), sub_->size()));
+    Place(QRect(QPoint(x, y), OuterRect().size()));
 }
 
 void ChildWindow::ResizeOuter(int width, int height) {
-    Place(QRect(sub_->pos(), QSize(width, height)));
+    Place(QRect(OuterRect().topLeft(), QSize(width, height)));
 }
 
 QRect ChildWindow::OuterRect() const {
-    return sub_->geometry();
+    return FromWidgetOuter(sub_->geometry());
 }
 
 QSize ChildWindow::ClientSize() const {
     const QMargins m = NonClientMargins();
-    return sub_->size().shrunkBy(m).expandedTo(QSize(0, 0));
+    const QSize client = sub_->size().shrunkBy(m).expandedTo(QSize(0, 0));
+    return QSize(LogicalLength(client.width(), zoom_), LogicalLength(client.height(), zoom_));
 }
 
 QPoint ChildWindow::ClientOrigin() const {
     const QMargins m = sub_->contentsMargins();
-    return sub_->pos() + QPoint(m.left(), m.top());
+    return OuterRect().topLeft() + QPoint(m.left(), m.top());
+}
+
+QSize ChildWindow::ToWidgetOuterSize(const QSize& outer) const {
+    if (zoom_ == 1.0) {
+        return outer;
+    }
+    // The frame around the drawing area keeps its size; only the area grows.
+    const QMargins m = NonClientMargins();
+    const QSize client = outer.shrunkBy(m).expandedTo(QSize(0, 0));
+    return QSize(ZoomedLength(client.width(), zoom_), ZoomedLength(client.height(), zoom_))
+        .grownBy(m);
+}
+
+QRect ChildWindow::ToWidgetOuter(const QRect& outer) const {
+    if (zoom_ == 1.0) {
+        return outer;
+    }
+    // Places grow with the windows, so that windows side by side stay so.
+    return QRect(QPoint(ZoomedLength(outer.x(), zoom_), ZoomedLength(outer.y(), zoom_)),
+                 ToWidgetOuterSize(outer.size()));
+}
+
+QRect ChildWindow::FromWidgetOuter(const QRect& outer) const {
+    if (zoom_ == 1.0) {
+        return outer;
+    }
+    const QMargins m = NonClientMargins();
+    const QSize client = outer.size().shrunkBy(m).expandedTo(QSize(0, 0));
+    return QRect(QPoint(LogicalLength(outer.x(), zoom_), LogicalLength(outer.y(), zoom_)),
+                 QSize(LogicalLength(client.width(), zoom_), LogicalLength(client.height(), zoom_))
+                     .grownBy(m));
+}
+
+QPoint ChildWindow::ToLogicalPoint(const QPoint& widgetPoint) const {
+    if (zoom_ == 1.0) {
+        return widgetPoint;
+    }
+    return QPoint(static_cast<int>(std::floor(widgetPoint.x() / zoom_)),
+                  static_cast<int>(std::floor(widgetPoint.y() / zoom_)));
+}
+
+void ChildWindow::SetZoom(double zoom) {
+    zoom = std::clamp(zoom, 1.0, 4.0);
+    if (zoom == zoom_) {
+        return;
+    }
+    const QRect outer = OuterRect();
+    zoom_ = zoom;
+    surface_.reset();
+    ApplyLimits();
+    Place(outer);
+    OnZoomChanged();
+    Invalidate();
 }
 
 QMargins ChildWindow::NonClientMargins() const {
@@ -427,11 +486,15 @@ void ChildWindow::SetBackground(const QColor& color) {
 }
 
 int ChildWindow::PixelScale() const {
+    if (zoom_ != 1.0) {
+        return DeviceScaleFor(client_->devicePixelRatioF(), zoom_);
+    }
     return std::max(1, static_cast<int>(std::ceil(client_->devicePixelRatioF() - 0.01)));
 }
 
 void ChildWindow::OnPaint(QPainter& painter) {
-    const QSize size = client_->size();
+    const QSize size(LogicalLength(client_->width(), zoom_),
+                     LogicalLength(client_->height(), zoom_));
     if (size.isEmpty()) {
         return;
     }
@@ -446,7 +509,13 @@ void ChildWindow::OnPaint(QPainter& painter) {
     }
     surface_->Image().fill(background_);
     OnPaintSurface(*surface_);
-    painter.drawImage(0, 0, surface_->Image());
+    if (zoom_ == 1.0) {
+        painter.drawImage(0, 0, surface_->Image());
+        return;
+    }
+    // The logical size rounds down: a sliver at the edge takes the background.
+    painter.fillRect(client_->rect(), background_);
+    painter.drawImage(0, 0, ZoomedImage(*surface_, zoom_, client_->devicePixelRatioF()));
 }
 
 }  // namespace ink

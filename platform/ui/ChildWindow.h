@@ -60,9 +60,15 @@ public:
     void ResizeOuter(int width, int height);
     QRect OuterRect() const;
     QSize ClientSize() const;
-    // Device pixels per logical pixel of the drawing area, a whole number
-    // (a high-density screen has 2).
+    // Device pixels per logical pixel of the drawing area's surface, a whole
+    // number (a high-density screen has 2, Large Print at 1.5 has 3).
     int PixelScale() const;
+    // How many times its size the window shows its drawing area (Large
+    // Print). Every rectangle and point the window's code sees stays
+    // logical: only the pixels on the screen grow, and the caption, borders
+    // and scroll bar keep their size. The window keeps its logical place.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
     // Top left of the client area in the frame's client-area coordinates.
     QPoint ClientOrigin() const;
     // Outer minus client: caption, borders and a shown scroll bar.
@@ -126,6 +132,8 @@ protected:
     virtual void OnResized(const QSize& clientSize) {}
     virtual void OnMoved() {}
     virtual void OnActivated(bool active) {}
+    // The zoom changed: widgets laid over the drawing area follow it.
+    virtual void OnZoomChanged() {}
 
 private:
     friend class FrameWindow;
@@ -134,6 +142,12 @@ private:
 
     void LayOut();
     void NoteGeometry();
+    // Outer rectangles between the window's logical ones and its
+    // sub-window's; identities at zoom 1.
+    QRect ToWidgetOuter(const QRect& outer) const;
+    QRect FromWidgetOuter(const QRect& outer) const;
+    QSize ToWidgetOuterSize(const QSize& outer) const;
+    QPoint ToLogicalPoint(const QPoint& widgetPoint) const;
     void ApplyLimits();
     void Deliver(ScrollRequest request, int thumbPosition);
     void Wheel(QWheelEvent* event);
@@ -152,6 +166,7 @@ private:
     QSize maximum_;
     QSize lastClientSize_{-1, -1};
     int wheelRest_ = 0;
+    double zoom_ = 1.0;
     std::unique_ptr<Surface> surface_;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "hypertext/HtfTestSupport.h"
+#include "platform/Zoom.h"
 #include "support/FileBytes.h"
 
 namespace ink {
@@ -32,6 +33,13 @@ struct GoldenCase {
     int windowWidth = 0;  // 0: the whole page picture, else the painted window
     int windowHeight = 0;
     int selectField = -1;
+    bool largePrint = false;  // as a Large Print window shows it on the screen
+};
+
+class ScaledHost : public RecordingHost {
+public:
+    int PixelScale() const override { return scale; }
+    int scale = 1;
 };
 
 GoldenCase ReadCase(const fs::path& file) {
@@ -53,6 +61,8 @@ GoldenCase ReadCase(const fs::path& file) {
             in >> c.windowWidth >> c.windowHeight;
         } else if (key == "select") {
             in >> c.selectField;
+        } else if (key == "largePrint") {
+            c.largePrint = true;
         } else {
             ADD_FAILURE() << file << ": unknown setting " << key;
             std::getline(in, key);
@@ -66,7 +76,12 @@ using test::ReadBytes;
 QImage Draw(const fs::path& folder, const GoldenCase& c) {
     ScriptedMessages messages;
     FileLookup files(folder);
-    RecordingHost host;
+    ScaledHost host;
+    host.scale = c.largePrint ? DeviceScaleFor(1.0, kLargePrintZoom) : 1;
+    const auto shown = [&c](const Surface& surface) {
+        return c.largePrint ? ZoomedImage(surface, kLargePrintZoom, 1.0)
+                            : surface.Image().convertToFormat(QImage::Format_RGB32);
+    };
     if (c.windowHeight > 0) {
         host.clientHeight = c.windowHeight;
     }
@@ -90,14 +105,14 @@ QImage Draw(const fs::path& folder, const GoldenCase& c) {
     if (c.windowWidth == 0) {
         // Page pictures keep one byte a pixel; the picture pins that form too.
         EXPECT_TRUE(page.PagePicture()->IsCompact());
-        return page.PagePicture()->Image().convertToFormat(QImage::Format_RGB32);
+        return shown(*page.PagePicture());
     }
     if (c.selectField >= 0 && static_cast<size_t>(c.selectField) < page.Fields().size()) {
         page.SetSelectedField(page.Fields()[static_cast<size_t>(c.selectField)].get());
     }
-    auto client = Surface::Create(c.windowWidth, c.windowHeight);
+    auto client = Surface::Create(c.windowWidth, c.windowHeight, nullptr, host.scale);
     page.Paint(*client);
-    return client->Image().convertToFormat(QImage::Format_RGB32);
+    return shown(*client);
 }
 
 // The case folders by name.

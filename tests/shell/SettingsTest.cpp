@@ -49,7 +49,31 @@ TEST(SettingsFile, ReadAsTheGameReadsIt) {
     state.playSounds = 1;
     state.errorlessFieldsOn = 1;
     state.level = 2;
-    EXPECT_EQ(SettingsText(state), "off\r\non\r\noff\r\non\r\n2\r\n");
+    EXPECT_EQ(SettingsText(state), "off\r\non\r\noff\r\non\r\n2\r\non\r\noff\r\n");
+}
+
+TEST(SettingsFile, LargePrintIsTheSeventhLineAndOffInOlderFiles) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"off\r\non\r\noff\r\non\r\n2\r\n", 0},               // five lines
+        {"off\r\non\r\noff\r\non\r\n2\r\non\r\n", 0},         // six: read aloud only
+        {"off\r\non\r\noff\r\non\r\n2\r\noff\r\non\r\n", 1},  // read aloud does not matter
+        {"off\r\non\r\noff\r\non\r\n2\r\non\r\non", 0},       // no line end, as the level
+        {"off\r\non\r\noff\r\non\r\n2\r\non\r\nOn\r\n", 0},
+        // A level line that is no level still holds its place.
+        {"off\non\non\non\n9\non\non\n", 1},
+    };
+    for (const auto& [bytes, largePrint] : cases) {
+        GameState state;
+        TextFileReader reader(bytes);
+        ReadSettings(state, reader);
+        EXPECT_EQ(state.largePrint, largePrint) << bytes;
+    }
+    GameState on;
+    on.largePrint = 1;
+    GameState read;
+    TextFileReader written(SettingsText(on));
+    ReadSettings(read, written);
+    EXPECT_EQ(read.largePrint, 1);
 }
 
 TEST(UserId, ThreeCharactersThatCanNameAFile) {
@@ -75,7 +99,7 @@ TEST(UserId, ThreeCharactersThatCanNameAFile) {
 TEST_F(RecordsFrameTest, AMissingSettingsFileIsWrittenWithTheDefaults) {
     frame->state.level = kAdvanced;
     frame->LoadSettings();
-    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\non\r\noff\r\n");
     EXPECT_EQ(frame->state.level, kBeginning);
     EXPECT_EQ(frame->state.storyFolder, "Items\\problem2\\");
     EXPECT_EQ(frame->statusBar->PaneText(2), "Beginning Level");
@@ -98,7 +122,7 @@ TEST_F(RecordsFrameTest, ASettingsFileTooLargeToBeOneIsReplacedWithAMessage) {
     EXPECT_EQ(services.messages.Shown()[0].text, kSettingsTooLargeText);
     EXPECT_EQ(services.messages.Shown()[0].caption, "File Error");
     EXPECT_EQ(frame->state.level, kBeginning);
-    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\non\r\noff\r\n");
     // The largest file that could be one is still read.
     Write("setup.dat",
           "off\r\noff\r\non\r\non\r\n1\r\n" + std::string(kMaxSettingsBytes - 21, ' '));
@@ -159,7 +183,7 @@ TEST_F(RecordsFrameTest, ALevelChangeRestartsTheStoryFromTheOtherFolder) {
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
     EXPECT_EQ(frame->statusBar->PaneText(0), "Hints Taken : 0");
     EXPECT_EQ(frame->statusBar->PaneText(2), "Advanced Level");
-    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\non\r\n2\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\non\r\n2\r\non\r\noff\r\n");
     EXPECT_TRUE(frame->QueryCommand(cmd::kErrorless).Enabled());
 }
 
@@ -178,7 +202,7 @@ TEST_F(RecordsFrameTest, TheSameLevelWritesTheFileWithoutARestartAndCancelWrites
         d.Button(1)->click();
     });
     frame->OnSetup();
-    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\noff\r\noff\r\noff\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\noff\r\noff\r\noff\r\n0\r\non\r\noff\r\n");
     EXPECT_EQ(frame->state.playSounds, 0);
     EXPECT_EQ(frame->state.grammarFixed(), 1);
     EXPECT_EQ(Story().Fields()[0]->corrected, 1);
