@@ -47,6 +47,12 @@ public:
     void ScoreAnswer(const std::string& code) override;
     void HideGuideAndCharts() override;
 
+protected:
+    void OnPaintSurface(Surface& surface) override;
+    // Tab, Shift+Tab, the arrows, Enter and Space on the buttons; Backspace
+    // is Back.
+    bool OnKeyPress(int key, Qt::KeyboardModifiers modifiers) override;
+
 private:
     RuleChartModel chart_;
     GameHooks hooks_;
