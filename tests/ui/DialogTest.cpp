@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,28 @@ TEST(DialogResults, KeysButtonsAndTheCloseBox) {
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_EQ(dialog.closeBoxes, c.closeBoxes) << c.what;
     }
+}
+
+// A player without a pointer reaches every control: Tab in the template's
+// order, and the arrows from one push button to the next.
+TEST(DialogResults, TabAndTheArrowsWalkTheControls) {
+    SelectionDialog dialog;
+    std::vector<QWidget*> walk;
+    test::RunModalWith(dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        dialog.List(1006)->setFocus();
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Tab, Qt::NoModifier},
+                                                                  {Qt::Key_Right, Qt::NoModifier},
+                                                                  {Qt::Key_Down, Qt::NoModifier},
+                                                                  {Qt::Key_Left, Qt::NoModifier},
+                                                                  {Qt::Key_Tab, Qt::ShiftModifier}};
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            walk.push_back(QApplication::focusWidget());
+        }
+    });
+    EXPECT_EQ(walk, (std::vector<QWidget*>{dialog.Button(1), dialog.Button(1001), dialog.Button(2),
+                                           dialog.Button(1001), dialog.Button(1)}));
 }
 
 TEST(DialogResults, EnterWithoutSelectionKeepsTheDialogOpen) {
