@@ -1,6 +1,7 @@
 #include "platform/ui/HelpViewer.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <string>
@@ -15,6 +16,17 @@ namespace {
 class HelpBrowser : public QTextBrowser {
 public:
     QVariant loadResource(int, const QUrl&) override { return {}; }
+
+protected:
+    // Escape puts the help away, as it does a dialog, for a player without
+    // a pointer to reach the close box.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
 };
 
 }  // namespace
