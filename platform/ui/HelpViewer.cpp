@@ -20,12 +20,18 @@ public:
 protected:
     // Escape puts the help away, as it does a dialog, for a player without
     // a pointer to reach the close box.
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-            close();
-            return;
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                event->accept();
+                if (event->type() == QEvent::KeyPress) {
+                    close();
+                }
+                return true;
+            }
         }
-        QTextBrowser::keyPressEvent(event);
+        return QTextBrowser::event(event);
     }
 };
 
