@@ -274,6 +274,34 @@ TEST(DialogControls, CheckBoxesAndRadioGroups) {
     EXPECT_TRUE(dialog.Item(1008)->isHidden());
 }
 
+// Shift+Tab from OK into the level group, then Down: the level after the
+// checked one is chosen, as a keyboard player means it.
+TEST(DialogControls, TabEntersARadioGroupAtItsCheckedButton) {
+    DialogTemplate t;
+    t.caption = "Inkwarden Setup";
+    t.width = 271;
+    t.height = 79;
+    t.controls = {
+        {ControlKind::CheckBox, 1002, "Play Sounds", 3, 11, 63, 10},
+        {ControlKind::RadioButton, 1009, "Beginning", 72, 19, 192, 10, kGroup},
+        {ControlKind::RadioButton, 1010, "Intermediate", 72, 30, 192, 10},
+        {ControlKind::RadioButton, 1011, "Advanced", 72, 41, 192, 10},
+        {ControlKind::DefaultPushButton, 1, "OK", 62, 59, 50, 14},
+    };
+    Dialog dialog(t, nullptr);
+    int level = -1;
+    test::RunModalWith(dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        dialog.SetRadioIndex(1009, 0);
+        dialog.Button(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Item(1009));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        level = dialog.RadioIndex(1009);
+    });
+    EXPECT_EQ(level, 1);
+}
+
 TEST(DialogControls, ClicksOnStaticsAndSlotsReachTheDialog) {
     struct Game : Dialog {
         using Dialog::Dialog;
