@@ -46,6 +46,10 @@ std::vector<FocusStop> StoryPage::FocusOrder() const {
             order.push_back(stop);
         }
     }
+    // An inner field is listed before the outer one whose text it sits in.
+    std::stable_sort(order.begin(), order.end(), [this](const FocusStop& a, const FocusStop& b) {
+        return FocusStart(a) < FocusStart(b);
+    });
     return order;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hypertext/PageHost.h"
@@ -174,6 +175,8 @@ public:
     virtual std::vector<FocusStop> FocusOrder() const;
     // Where a stop stands in page coordinates; empty when it has no place.
     Rect FocusRect(FocusStop stop) const;
+    // Where a stop begins, top then left, which orders stops as they are read.
+    std::pair<int32_t, int32_t> FocusStart(FocusStop stop) const;
     // Scrolls as little as shows the page rectangle whole, or its top.
     void ScrollIntoView(const Rect& pageRect);
 

@@ -123,9 +123,9 @@ bool HtfPage::MoveFocus(int direction) {
     } else if (current.kind != FocusStop::Kind::None) {
         // The focused field was corrected and left the order: go on from
         // where it stands.
-        auto after = std::find_if(order.begin(), order.end(), [&](const FocusStop& s) {
-            return s.kind == current.kind && s.index > current.index;
-        });
+        const auto from = FocusStart(current);
+        auto after = std::find_if(order.begin(), order.end(),
+                                  [&](const FocusStop& s) { return FocusStart(s) > from; });
         const auto pos = static_cast<size_t>(after - order.begin());
         next = forward ? pos % n : (pos + n - 1) % n;
     } else if (auto selected = std::find_if(order.begin(), order.end(),
@@ -174,6 +174,23 @@ bool HtfPage::ActivateFocus() {
             break;
     }
     return false;
+}
+
+std::pair<int32_t, int32_t> HtfPage::FocusStart(FocusStop stop) const {
+    if (stop.kind == FocusStop::Kind::Field && stop.index < fields.size()) {
+        const StoryField& field = *fields[stop.index];
+        // A field corrected since the last layout has no corrected place yet.
+        for (bool inForce : {true, false}) {
+            for (const FieldSegment& s : field.segments) {
+                const Rect& r = inForce ? field.RectInForce(s) : s.uncorrectedRect;
+                if (!Empty(r)) {
+                    return {r.top, r.left};
+                }
+            }
+        }
+    }
+    const Rect r = FocusRect(stop);
+    return {r.top, r.left};
 }
 
 int32_t HtfPage::ScrollPositions() const {

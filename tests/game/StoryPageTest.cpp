@@ -190,6 +190,19 @@ TEST_F(StoryKeyboardTest, EnterSelectsAsAClickDoesAndAClickMovesTheFocus) {
     EXPECT_EQ(Focused(), 1u);
 }
 
+// "she ^ out" holds "wint": the outer field is read first, though listed second.
+TEST_F(StoryKeyboardTest, AnOuterFieldComesBeforeTheInnerFieldInside) {
+    Load(Lines({"Tale", "",          "18", "1",    "K6.1",          "start", "0",     "0",
+                "wint", "0",         "0",  "went", "end",           "K3.2",  "start", "0",
+                "0",    "she ^ out", "0",  "0",    "she ^ outside", "end"}),
+         1);
+    ASSERT_EQ(page.Fields()[1]->inner, page.Fields()[0].get());
+    page.MoveFocus(1);
+    EXPECT_EQ(Focused(), 1u);
+    page.MoveFocus(1);
+    EXPECT_EQ(Focused(), 0u);
+}
+
 TEST_F(StoryKeyboardTest, TheFirstTabStartsAtTheSelection) {
     Load(kStory, 1);
     page.SelectField(*page.Fields()[1]);
