@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+
+#include "game/AnswerCode.h"
+#include "game/CProblem.h"
+#include "game/CRuleChart.h"
+#include "game/CStorySelectDlg.h"
+#include "game/Levels.h"
+#include "hypertext/CGuide.h"
+#include "platform/ui/ScriptedServices.h"
+#include "shell/CMainFrame.h"
+#include "support/ShippedItems.h"
+#include "support/TempDir.h"
+
+namespace ink {
+namespace {
+
+// The first shipped story at the Advanced level, played by key events sent
+// where the keyboard focus is, as a player without a pointer plays it: Tab
+// to the error through every errorless stretch, Enter, the category's
+// accelerator, Tab to its rule (through the chart where the rule is one),
+// Enter.
+class KeyboardPlayTest : public ::testing::Test {
+protected:
+    KeyboardPlayTest() : files(temp.Path()) {
+        std::filesystem::copy(test::ShippedItems(), temp.Path() / "Items",
+                              std::filesystem::copy_options::recursive);
+        frame = std::make_unique<CMainFrame>(services.Get(), files);
+        frame->CreateBars();
+        frame->PlaceOuter(QRect(0, 0, 740, 580));
+        frame->show();
+        frame->ArrangeWindows(true);
+        frame->state.errorlessFieldsOn = 1;
+        SetLevel(frame->state, kAdvanced);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<CStorySelectDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // The list's first row is marked as the list takes the focus,
+            // which the offscreen platform does not give it.
+            dialog->SetListSelection(CStorySelectDlg::kList, 0);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        EXPECT_EQ(frame->StartGame(), 1);
+        QApplication::setActiveWindow(frame.get());
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key, modifiers);
+    }
+    // Presses Tab until `there` holds; false when a whole round did not reach it.
+    bool TabUntil(const std::function<bool()>& there) {
+        for (int i = 0; i < 400 && !there(); ++i) {
+            Key(Qt::Key_Tab);
+        }
+        return there();
+    }
+
+    test::TempDir temp;
+    FileLookup files;
+    ScriptedServices services;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+Qt::Key AcceleratorOf(char digit) {
+    switch (digit) {
+        case '1':
+            return Qt::Key_C;
+        case '2':
+            return Qt::Key_F;
+        case '3':
+            return Qt::Key_G;
+        case '4':
+            return Qt::Key_U;
+        case '5':
+            return Qt::Key_P;
+        default:
+            return Qt::Key_V;
+    }
+}
+
+TEST_F(KeyboardPlayTest, TheFirstStoryAtAdvancedIsFinishedByKeysAlone) {
+    StoryPage& story = frame->storyWindow->Story();
+    ASSERT_TRUE(frame->storyWindow->HasFocus());
+    std::vector<std::string> errors;
+    for (const FocusStop& stop : story.FocusOrder()) {
+        const std::string& code = story.Fields()[stop.index]->code;
+        if (!AnswerCode(code).Errorless()) {
+            errors.push_back(code);
+        }
+    }
+    ASSERT_EQ(static_cast<int32_t>(errors.size()), frame->state.errorsRemaining);
+
+    for (const std::string& code : errors) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(frame->storyWindow->HasFocus());
+        ASSERT_TRUE(
+            TabUntil([&] { return story.FocusedField() && story.FocusedField()->code == code; }));
+        Key(Qt::Key_Return);
+        ASSERT_EQ(story.SelectedField(), story.FocusedField());
+        StoryField* field = story.FocusedField();
+        Key(AcceleratorOf(code[1]), Qt::ControlModifier);
+        GuidePage& guide = frame->guideWindow->Guide();
+        ASSERT_TRUE(frame->guideWindow->HasFocus());
+        if (AnswerCode(code).Chart()) {
+            const std::string chart = code.substr(0, code.find('.')) + ".dib";
+            ASSERT_TRUE(TabUntil([&] {
+                const FocusStop s = guide.FocusedElement();
+                return s.kind == FocusStop::Kind::Link && guide.Links()[s.index].target == chart;
+            }));
+            Key(Qt::Key_Return);
+            ASSERT_TRUE(frame->ruleChart->HasFocus());
+            RuleChartModel& rules = frame->ruleChart->Chart();
+            ASSERT_TRUE(TabUntil([&] {
+                const int32_t b = rules.FocusedButton();
+                return b >= 0 && rules.buttons[static_cast<size_t>(b)].answerCode == code;
+            }));
+        } else {
+            ASSERT_TRUE(TabUntil([&] {
+                const FocusStop s = guide.FocusedElement();
+                return s.kind == FocusStop::Kind::AnswerButton &&
+                       guide.AnswerButtons()[s.index].answerCode == code;
+            }));
+        }
+        Key(Qt::Key_Return);
+        EXPECT_EQ(field->corrected, 1);
+    }
+    EXPECT_EQ(frame->state.errorsRemaining, 0);
+    EXPECT_EQ(frame->state.incorrectButtons, 0);
+    ASSERT_FALSE(services.messages.Shown().empty());
+    EXPECT_EQ(services.messages.Shown().back().caption, "Congratulations!");
+}
+
+}  // namespace
+}  // namespace ink
