@@ -13,6 +13,9 @@
 #include "game/Levels.h"
 #include "hypertext/CGuide.h"
 #include "platform/ui/ScriptedServices.h"
+#include "reward/CHighScoreDlg.h"
+#include "reward/CRewardGameDlg.h"
+#include "reward/RewardSupport.h"
 #include "shell/CMainFrame.h"
 #include "support/ShippedItems.h"
 #include "support/TempDir.h"
@@ -135,6 +138,39 @@ TEST_F(KeyboardPlayTest, TheFirstStoryAtAdvancedIsFinishedByKeysAlone) {
     EXPECT_EQ(frame->state.incorrectButtons, 0);
     ASSERT_FALSE(services.messages.Shown().empty());
     EXPECT_EQ(services.messages.Shown().back().caption, "Congratulations!");
+
+    // The reward by its accelerator: its table and the game take the keys,
+    // and Escape at the next choice goes back to the story.
+    std::vector<std::string> seen;
+    {
+        test::ModalAnswerer answerer([&](QWidget* modal) {
+            QWidget* focused = modal->focusWidget() ? modal->focusWidget() : modal;
+            if (qobject_cast<CHighScoreDlg*>(modal)) {
+                seen.push_back("table");
+                QTest::keyClick(focused, Qt::Key_Return);
+            } else if (auto* game = qobject_cast<CRewardGameDlg*>(modal)) {
+                seen.push_back("game");
+                QTest::keyClick(focused, Qt::Key_Space);
+                EXPECT_FALSE(game->Game().projectileReady);
+                QTest::keyClick(focused, Qt::Key_Escape);
+            } else if (qobject_cast<CStorySelectDlg*>(modal)) {
+                seen.push_back("stories");
+                QTest::keyClick(focused, Qt::Key_Escape);
+            }
+        });
+        Key(Qt::Key_R, Qt::ControlModifier);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"table", "game", "stories"}));
+}
+
+// The bar's play commands without a pointer: Ctrl+H is the hint, whose
+// first step puts the focus on the error it finds.
+TEST_F(KeyboardPlayTest, TheHintIsAKeyAndMovesTheFocus) {
+    StoryPage& story = frame->storyWindow->Story();
+    Key(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_NE(story.SelectedField(), nullptr);
+    EXPECT_EQ(story.FocusedField(), story.SelectedField());
+    EXPECT_EQ(frame->state.hintsTaken, 1);
 }
 
 }  // namespace
