@@ -12,6 +12,7 @@
 #include "game/CStorySelectDlg.h"
 #include "game/Levels.h"
 #include "hypertext/CGuide.h"
+#include "pictures/CContent.h"
 #include "platform/ui/ScriptedServices.h"
 #include "reward/CHighScoreDlg.h"
 #include "reward/CRewardGameDlg.h"
@@ -171,6 +172,22 @@ TEST_F(KeyboardPlayTest, TheHintIsAKeyAndMovesTheFocus) {
     ASSERT_NE(story.SelectedField(), nullptr);
     EXPECT_EQ(story.FocusedField(), story.SelectedField());
     EXPECT_EQ(frame->state.hintsTaken, 1);
+}
+
+// A picture link followed by Enter; Backspace hands the keys back to the guide.
+TEST_F(KeyboardPlayTest, APictureFromTheGuideGoesAgainByBackspace) {
+    Key(Qt::Key_C, Qt::ControlModifier);
+    GuidePage& guide = frame->guideWindow->Guide();
+    ASSERT_TRUE(TabUntil([&] {
+        const FocusStop s = guide.FocusedElement();
+        return s.kind == FocusStop::Kind::Link && guide.Links()[s.index].opensPicture == 1;
+    }));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(frame->rulePicture->IsShown());
+    ASSERT_TRUE(frame->rulePicture->HasFocus());
+    Key(Qt::Key_Backspace);
+    EXPECT_FALSE(frame->rulePicture->IsShown());
+    EXPECT_TRUE(frame->guideWindow->HasFocus());
 }
 
 }  // namespace
