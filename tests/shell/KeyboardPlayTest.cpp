@@ -190,5 +190,27 @@ TEST_F(KeyboardPlayTest, APictureFromTheGuideGoesAgainByBackspace) {
     EXPECT_TRUE(frame->guideWindow->HasFocus());
 }
 
+TEST_F(KeyboardPlayTest, TheGuideScrollsGoesToTheTopAndBackByKeys) {
+    Key(Qt::Key_G, Qt::ControlModifier);
+    GuidePage& guide = frame->guideWindow->Guide();
+    const std::string rules = guide.PagePath();
+    Key(Qt::Key_PageDown);
+    EXPECT_GT(guide.ScrollPos(), 0);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Home);
+    EXPECT_EQ(guide.ScrollPos(), 0);
+
+    ASSERT_TRUE(TabUntil([&] {
+        const FocusStop s = guide.FocusedElement();
+        return s.kind == FocusStop::Kind::Link && !guide.Links()[s.index].opensPicture &&
+               guide.Links()[s.index].target.find(".htf") != std::string::npos;
+    }));
+    Key(Qt::Key_Return);
+    EXPECT_NE(guide.PagePath(), rules);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(guide.PagePath(), rules);
+    EXPECT_TRUE(frame->guideWindow->HasFocus());
+}
+
 }  // namespace
 }  // namespace ink
