@@ -279,6 +279,21 @@ TEST_F(RewardDialogTest, LeftAndRightMoveTheLauncherAndSpaceFires) {
     });
 }
 
+TEST_F(RewardDialogTest, TheInstructionsAreReachedByTabAndTheKeysComeBackToFire) {
+    Play([&](CRewardGameDlg& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        dialog.Launcher()->FireButton()->setFocus();
+        for (int i = 0;
+             i < 10 && dialog.focusWidget() != dialog.Button(CRewardGameDlg::kInstructions); ++i) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(dialog.focusWidget(), dialog.Button(CRewardGameDlg::kInstructions));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(services.help.Requests().size(), 1u);
+        EXPECT_EQ(dialog.focusWidget(), dialog.Launcher()->FireButton());
+    });
+}
+
 // A move without a button, delivered as the window delivers it: to the
 // control under the pointer, going on to the dialog unless it is taken.
 void MoveOver(QWidget& dialog, const QPoint& at) {
