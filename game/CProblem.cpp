@@ -32,3 +32,33 @@ void CProblem::OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {
 }
 
 }  // namespace ink
+
+namespace ink {
+
+bool CProblem::OnKeyPress(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers == Qt::NoModifier) {
+        if (key == Qt::Key_Right || key == Qt::Key_Down) {
+            Story().MoveFocus(1);
+            return true;
+        }
+        if (key == Qt::Key_Left || key == Qt::Key_Up) {
+            Story().MoveFocus(-1);
+            return true;
+        }
+    }
+    return CMuWnd::OnKeyPress(key, modifiers);
+}
+
+void CProblem::ActivateFocus() {
+    if (!Story().FocusedField()) {
+        return;
+    }
+    if (hooks_.hideGuide) {
+        hooks_.hideGuide();
+    }
+    // A click clears the selection before it selects.
+    Story().SetSelectedField(nullptr);
+    Story().ActivateFocus();
+}
+
+}  // namespace ink

@@ -28,6 +28,10 @@ public:
 
 protected:
     void OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) override;
+    // The arrows walk the fields as Tab does; Enter and Space select as a
+    // click does.
+    bool OnKeyPress(int key, Qt::KeyboardModifiers modifiers) override;
+    void ActivateFocus() override;
 
 private:
     FrameHooks hooks_;

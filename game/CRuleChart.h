@@ -49,6 +49,10 @@ public:
 
 protected:
     void OnZoomChanged() override;
+    void OnPaintSurface(Surface& surface) override;
+    // Tab, Shift+Tab, the arrows, Enter and Space on the buttons; Backspace
+    // is Back.
+    bool OnKeyPress(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     RuleChartModel chart_;

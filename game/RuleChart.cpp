@@ -1,5 +1,7 @@
 #include "game/RuleChart.h"
 
+#include <algorithm>
+
 namespace ink {
 
 std::vector<AnswerButtonRecord> ReadChartButtons(TextFileReader& reader) {
@@ -37,6 +39,7 @@ int RuleChartModel::LoadChart(const std::string& path) {
     }
     picturePath = path;
     buttons.clear();
+    focusedButton_ = -1;
     flashing = 0;
     host_->ButtonsChanged();
     const std::string buttonFile = path.substr(0, path.find('.')) + ".btn";
@@ -62,6 +65,7 @@ int RuleChartModel::FlashButton(const std::string& code) {
             StopFlashing();
             flashIndex = static_cast<int32_t>(i);
             flashing = 1;
+            focusedButton_ = flashIndex;
             host_->ShowNormal();
             host_->TakeFocus();
             return 1;
@@ -82,6 +86,29 @@ void RuleChartModel::OnTimer() {
         flashPhase = 1 - flashPhase;
         host_->ButtonsChanged();
     }
+}
+
+bool RuleChartModel::MoveFocus(int direction) {
+    if (buttons.empty()) {
+        return false;
+    }
+    const auto n = static_cast<int32_t>(std::min<size_t>(buttons.size(), 0x7fffffff));
+    if (focusedButton_ < 0 || focusedButton_ >= n) {
+        focusedButton_ = direction >= 0 ? 0 : n - 1;
+    } else {
+        focusedButton_ = (focusedButton_ + (direction >= 0 ? 1 : n - 1)) % n;
+    }
+    focusRingShown_ = true;
+    host_->Repaint();
+    return true;
+}
+
+bool RuleChartModel::ActivateFocus() {
+    if (focusedButton_ < 0 || static_cast<size_t>(focusedButton_) >= buttons.size()) {
+        return false;
+    }
+    OnAnswerButton(buttons[static_cast<size_t>(focusedButton_)].id);
+    return true;
 }
 
 bool RuleChartModel::OnAnswerButton(int32_t commandId) {

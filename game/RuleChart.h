@@ -45,6 +45,15 @@ public:
     void OnTimer();
     // Identifiers 104..119; returns whether it was one of them.
     bool OnAnswerButton(int32_t commandId);
+    // The keyboard focus: the index of the focused button in `buttons`, or
+    // -1. Tab walks the buttons in the file's order, round past the ends;
+    // the ring is drawn only once the keyboard has moved the focus, and a
+    // flashing button takes the focus without it.
+    int32_t FocusedButton() const { return focusedButton_; }
+    bool FocusRingShown() const { return focusRingShown_; }
+    bool MoveFocus(int direction);
+    // Enter or Space: presses the focused button. False with none.
+    bool ActivateFocus();
     bool ButtonPushed(size_t index) const {
         return flashing && flashPhase && index == static_cast<size_t>(flashIndex);
     }
@@ -59,6 +68,8 @@ private:
     const FileLookup& files_;
     RuleChartHost noHost_;
     RuleChartHost* host_ = &noHost_;
+    int32_t focusedButton_ = -1;
+    bool focusRingShown_ = false;
 };
 
 }  // namespace ink

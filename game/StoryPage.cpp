@@ -32,7 +32,25 @@ void StoryPage::SelectField(StoryField& field) {
         return;
     }
     selectedField = &field;
+    // The keyboard goes on from the field the player chose, however chosen.
+    FocusOnField(&field);
     Host().Invalidate();
+}
+
+std::vector<FocusStop> StoryPage::FocusOrder() const {
+    std::vector<FocusStop> order;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FocusStop stop{FocusStop::Kind::Field, i};
+        const Rect r = FocusRect(stop);
+        if (!fields[i]->corrected && fields[i]->active && r.right > r.left && r.bottom > r.top) {
+            order.push_back(stop);
+        }
+    }
+    // An inner field is listed before the outer one whose text it sits in.
+    std::stable_sort(order.begin(), order.end(), [this](const FocusStop& a, const FocusStop& b) {
+        return FocusStart(a) < FocusStart(b);
+    });
+    return order;
 }
 
 void StoryPage::SelectFirstError() {

@@ -19,6 +19,8 @@ public:
     static FieldFilter LevelRule(int32_t level, std::string codePrefix);
 
     void OnFieldClick(StoryField& field) override { SelectField(field); }
+    // The keyboard stops at the fields a click can select, in reading order.
+    std::vector<FocusStop> FocusOrder() const override;
     void SelectField(StoryField& field);
     void SelectFirstError();
     // Errors of the story not yet corrected: fields that take part at this

@@ -89,6 +89,18 @@ void CGuide::OnTimer(int id) {
     }
 }
 
+bool CGuide::OnKeyPress(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Backspace) {
+        Guide().GoBack();
+        return true;
+    }
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Home) {
+        Guide().GoTop();
+        return true;
+    }
+    return CMuWnd::OnKeyPress(key, modifiers);
+}
+
 void CGuide::OnResized(const QSize&) {
     Guide().PlaceAnswerButtons(1);
     Call(companions_.placementChanged, OuterRect());

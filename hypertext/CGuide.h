@@ -87,6 +87,8 @@ protected:
     void OnAnswerButton(int32_t id) override { Guide().OnAnswerButton(id); }
     bool ButtonPushed(size_t index) const override { return Guide().ButtonPushed(index); }
     void OnResized(const QSize& clientSize) override;
+    // Backspace is Back and Home is Top, as on the guide bar.
+    bool OnKeyPress(int key, Qt::KeyboardModifiers modifiers) override;
     void OnMoved() override;
 
 private:

@@ -52,6 +52,11 @@ protected:
     void OnPaintSurface(Surface& surface) override;
     void OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) override;
     void OnScroll(ScrollRequest request, int thumbPosition) override;
+    // Tab, Shift+Tab, Enter and Space on the focus; Up, Down, Page Up and
+    // Page Down scroll (CMuWndKeys.cpp).
+    bool OnKeyPress(int key, Qt::KeyboardModifiers modifiers) override;
+    // Enter or Space on the focused stop.
+    virtual void ActivateFocus() { page_->ActivateFocus(); }
     void OnCloseRequest() override { RequestClose(); }
     void OnMoved() override;
     void OnZoomChanged() override;

@@ -182,6 +182,9 @@ int GuidePage::ShowRule(const std::string& code) {
         result = 1;
         G().BringToTop();
         G().ShowNormal();
+        // A keyboard player presses the blinking button with Enter.
+        SetFocus({FocusStop::Kind::AnswerButton, i});
+        G().TakeFocus();
         break;
     }
     return result;
@@ -204,6 +207,12 @@ bool GuidePage::OnAnswerButton(int32_t commandId) {
     G().ScoreAnswer(code);
     RequestClose();
     return true;
+}
+
+void GuidePage::PressAnswerButton(size_t index) {
+    if (index < answerButtons.size()) {
+        OnAnswerButton(answerButtons[index].id);
+    }
 }
 
 void GuidePage::OnTimer() {

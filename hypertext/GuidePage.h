@@ -79,6 +79,9 @@ public:
     int32_t playSounds = 1;
     std::string dataFolder = "Items\\data\\";
 
+protected:
+    void PressAnswerButton(size_t index) override;
+
 private:
     GuideHost& G() const { return *guideHost_; }
 

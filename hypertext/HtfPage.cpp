@@ -39,6 +39,8 @@ void HtfPage::ClearPage() {
     answerButtons.clear();
     links.clear();
     selectedField = nullptr;
+    focus_ = {};
+    focusField_ = nullptr;
     fields.clear();
     scrollLines.clear();
     rowTops_.clear();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hypertext/PageHost.h"
@@ -40,6 +41,15 @@ struct PageMetrics {
     int32_t mediumHeight = 0;
     int32_t smallHeight = 0;
     int32_t tabWidth = 0;
+};
+
+// A place the keyboard focus can stand on: a link, an answer button or a
+// story field, by its index in Links(), AnswerButtons() or Fields().
+struct FocusStop {
+    enum class Kind { None, Link, AnswerButton, Field };
+    Kind kind = Kind::None;
+    size_t index = 0;
+    bool operator==(const FocusStop&) const = default;
 };
 
 // A hypertext window's page: the page model (PageContent, PageModel.h), its
@@ -141,6 +151,32 @@ public:
     using ScrollRequest = ink::ScrollRequest;
     void Scroll(ScrollRequest request, int32_t thumbPosition = 0);
 
+    // The keyboard focus (PageFocus.cpp). It stands on one stop of
+    // FocusOrder() or none; a load clears it. The ring is drawn only once the
+    // keyboard has moved the focus, so a page played by pointer looks as it
+    // always did.
+    FocusStop FocusedElement() const;
+    StoryField* FocusedField() const;
+    bool FocusRingShown() const { return focusRingShown_; }
+    // Tab (+1) and Shift+Tab (-1): the next or previous stop in page order,
+    // round past the ends, scrolled into view. Without a focus the walk
+    // starts from the selected field or the view. False when the page has
+    // no stop.
+    bool MoveFocus(int direction);
+    // Puts the focus on a stop without showing the ring.
+    void SetFocus(FocusStop stop);
+    // Enter or Space: what a click on the focused stop does. False with none.
+    bool ActivateFocus();
+    // The stops in page order.
+    virtual std::vector<FocusStop> FocusOrder() const;
+    // Where a stop stands in page coordinates; empty when it has no place.
+    Rect FocusRect(FocusStop stop) const;
+    // Where a stop begins, top then left, which orders stops as they are read.
+    std::pair<int32_t, int32_t> FocusStart(FocusStop stop) const;
+    // Scrolls as little as shows the page rectangle whole, or its top.
+    void ScrollIntoView(const Rect& pageRect);
+
+
     // A field's whole text, corrected or not, its inner field's written in.
     static std::string FullText(const StoryField& field, bool correctedText, bool expand);
 
@@ -167,6 +203,9 @@ public:
 
 protected:
     PageHost& Host() const { return *host_; }
+    // Enter on an answer button; a page without a game has nothing to answer.
+    virtual void PressAnswerButton(size_t index) {}
+    void FocusOnField(StoryField* field) { focusField_ = field; }
     MessageService& Messages() const { return messages_; }
     const FileLookup& Files() const { return files_; }
 
@@ -188,6 +227,9 @@ protected:
 
 private:
     void CreateFonts();
+    int32_t TopAt(int32_t position) const;
+    int32_t ScrollPositions() const;
+    void DrawFocusRing(Surface& client, int32_t top) const;
     void DropPageImage();
     // Which rows a layout pass fills with pixels. A pass that draws always
     // places hot spots and fields, whether it fills pixels or not.
@@ -235,6 +277,11 @@ private:
     std::vector<int32_t> rowTops_;
     // The last page's picture, kept for reuse when the next one has its size.
     std::unique_ptr<Surface> spareImage_;
+    // A link or button focus is an index; a field focus is the field, which
+    // keeps its place when errorless fields are inserted around it.
+    FocusStop focus_;
+    StoryField* focusField_ = nullptr;
+    bool focusRingShown_ = false;
 };
 
 }  // namespace ink

@@ -460,12 +460,16 @@ void HtfPage::MemoryFailure() {
 }
 
 int32_t HtfPage::VisibleTop() const {
-    if (!fields.empty() && scrollPos >= 0 && static_cast<size_t>(scrollPos) < rowTops_.size() &&
-        rowTops_[static_cast<size_t>(scrollPos)] >= 0) {
-        return rowTops_[static_cast<size_t>(scrollPos)];
+    return TopAt(scrollPos);
+}
+
+int32_t HtfPage::TopAt(int32_t position) const {
+    const auto at = static_cast<size_t>(position);
+    if (!fields.empty() && position >= 0 && at < rowTops_.size() && rowTops_[at] >= 0) {
+        return rowTops_[at];
     }
-    if (scrollPos >= 0 && static_cast<size_t>(scrollPos) < scrollLines.size()) {
-        return scrollLines[static_cast<size_t>(scrollPos)].top;
+    if (position >= 0 && at < scrollLines.size()) {
+        return scrollLines[at].top;
     }
     return 0;
 }
@@ -485,6 +489,9 @@ void HtfPage::Paint(Surface& client) {
             r.bottom = Wrap32(int64_t{r.bottom} - top);
             client.Invert(r);
         }
+    }
+    if (focusRingShown_) {
+        DrawFocusRing(client, top);
     }
 }
 

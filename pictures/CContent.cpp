@@ -152,6 +152,14 @@ CRulePicture::CRulePicture(FrameWindow& frame, const ChildStyle& style, Services
     Commands().OnUpdate(cmd::kBack, [this](CommandState& s) { s.Enable(IsShown()); });
 }
 
+bool CRulePicture::OnKeyPress(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_Backspace || key == Qt::Key_Escape)) {
+        CloseOrHide();
+        return true;
+    }
+    return false;
+}
+
 void CRulePicture::ApplySizingLimits() {
     SetTrackingLimits(QSize(targetWidth, targetHeight), QSize(targetWidth + 20, targetHeight));
 }

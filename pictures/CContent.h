@@ -70,6 +70,9 @@ public:
 
 protected:
     void ApplySizingLimits() override;
+    // Backspace is Back, as on the guide, and Escape puts the picture away:
+    // the keys go back to the guide.
+    bool OnKeyPress(int key, Qt::KeyboardModifiers modifiers) override;
 };
 
 }  // namespace ink

@@ -42,6 +42,10 @@ const std::vector<AcceleratorEntry>& Accelerators() {
     static const std::vector<AcceleratorEntry> keys = {
         {Qt::Key_C, Qt::ControlModifier, kCapitalization},
         {Qt::Key_D, Qt::ControlModifier, kDefinitions},
+        // The bar's play commands, for players without a pointer.
+        {Qt::Key_E, Qt::ControlModifier, kErrorless},
+        {Qt::Key_H, Qt::ControlModifier, kSeeErrorRule},
+        {Qt::Key_R, Qt::ControlModifier, kReward},
         {Qt::Key_F, Qt::ControlModifier, kContent},
         {Qt::Key_G, Qt::ControlModifier, kGrammar},
         {Qt::Key_N, Qt::ControlModifier, kNewGame},

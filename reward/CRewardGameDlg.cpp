@@ -1,5 +1,6 @@
 #include "reward/CRewardGameDlg.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "platform/TextCodec.h"
@@ -39,6 +40,27 @@ DialogTemplate RewardGameTemplate() {
     return t;
 }
 
+// Fire! keeps the keys while the game runs: Space fires, and Left and Right
+// move the launcher instead of the focus.
+class FireKeysButton : public QPushButton {
+public:
+    FireKeysButton(CRewardGameDlg& dialog, QWidget* parent)
+        : QPushButton(QStringLiteral("Fire!"), parent), dialog_(dialog) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+            dialog_.StepLauncher(event->key() == Qt::Key_Left ? -1 : 1);
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+private:
+    CRewardGameDlg& dialog_;
+};
+
 Rect ToRect(const QRect& r) {
     return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
@@ -55,7 +77,7 @@ CLauncherWnd::CLauncherWnd(CRewardGameDlg& dialog, const FileLookup& files)
 }
 
 void CLauncherWnd::CreateFireButton() {
-    fire_ = new QPushButton(QStringLiteral("Fire!"), this);
+    fire_ = new FireKeysButton(dialog_, this);
     fire_->setObjectName(QStringLiteral("fire"));
     fire_->setGeometry(0, height() - 20, width(), 20);
     // The button takes only the moves of its own press; the others go on

@@ -55,6 +55,7 @@ public:
 
     int RunWithSounds(bool on);
     void Fire() { game_.Fire(); }
+    void StepLauncher(int direction) { game_.StepLauncher(direction); }
     void Step() { game_.Step(); }
     void EndGame();
 

@@ -173,7 +173,19 @@ void RewardGame::MouseMove(int x, int y) {
     if (!dragging || over_) {
         return;
     }
-    const int64_t dx = int64_t{lastMouseX} - x;
+    ShiftLauncher(int64_t{lastMouseX} - x);
+    lastMouseX = x;
+    lastMouseY = y;
+}
+
+void RewardGame::StepLauncher(int direction) {
+    if (over_ || direction == 0) {
+        return;
+    }
+    ShiftLauncher(direction < 0 ? kLauncherKeyStep : -kLauncherKeyStep);
+}
+
+void RewardGame::ShiftLauncher(int64_t dx) {
     const int32_t w = Wrap32(launcherRect.Width());
     if (launcherRect.left - dx <= 0) {
         launcherRect.left = 0;
@@ -195,8 +207,6 @@ void RewardGame::MouseMove(int x, int y) {
         }
     }
     Step();
-    lastMouseX = x;
-    lastMouseY = y;
 }
 
 }  // namespace ink

@@ -86,6 +86,10 @@ public:
     void Step();
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
+    // Left (-1) or Right (+1): one step of the launcher a key press; a held
+    // key repeats its presses.
+    void StepLauncher(int direction);
+    static constexpr int32_t kLauncherKeyStep = 8;
 
     // The score as control 1005 shows it.
     std::string ScoreText() const { return std::to_string(score); }
@@ -116,6 +120,9 @@ public:
 
 private:
     void PlaceProjectile();
+    // Moves the launcher dx to the left within the client area, the pencil
+    // with it while it rests there.
+    void ShiftLauncher(int64_t dx);
     void HitWord(WordFlight& word);
     void Play(const char* cue);
 

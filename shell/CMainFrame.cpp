@@ -142,6 +142,10 @@ void CMainFrame::ArrangeWindows(bool create) {
         session_ = std::make_unique<GameSession>(state, storyWindow->Story(), guideWindow->Guide(),
                                                  messages, *this);
 
+        // The keys go back to the story, where a keyboard player goes on.
+        const auto focusMain = [this] {
+            storyWindow && storyWindow->IsShown() ? storyWindow->TakeFocus() : setFocus();
+        };
         ContentOwner owner;
         owner.guideVisible = [this] { return GuideVisible(); };
         owner.focusGuide = [this] { FocusGuide(); };
@@ -151,7 +155,7 @@ void CMainFrame::ArrangeWindows(bool create) {
                 RecalcLayout();
             }
         };
-        owner.focusMainWindow = [this] { setFocus(); };
+        owner.focusMainWindow = focusMain;
         owner.fatalPictureError = [this] { EndAfterFatalError(); };
         rulePicture->SetOwner(owner);
         ruleChart->SetOwner(owner);
@@ -192,7 +196,7 @@ void CMainFrame::ArrangeWindows(bool create) {
         c.checkAnswer = [this](const std::string& code) { return session_->CheckAnswer(code); };
         c.countCorrection = [this] { session_->CountCorrection(); };
         c.scoreAnswer = [this](const std::string& code) { session_->ScoreAnswer(code); };
-        c.focusMainWindow = [this] { setFocus(); };
+        c.focusMainWindow = focusMain;
         c.playSound = [this](const std::string& cue) {
             if (state.playSounds) {
                 PlayCue(cue);
@@ -209,7 +213,10 @@ void CMainFrame::ArrangeWindows(bool create) {
         g.checkAnswer = [this](const std::string& code) { return session_->CheckAnswer(code); };
         g.countCorrection = [this] { session_->CountCorrection(); };
         g.scoreAnswer = [this](const std::string& code) { session_->ScoreAnswer(code); };
-        g.hideGuideAndCharts = [this] { HideGuide(false); };
+        g.hideGuideAndCharts = [this, focusMain] {
+            HideGuide(false);
+            focusMain();
+        };
         ruleChart->SetGameHooks(g);
 
         CProblem::FrameHooks s;
@@ -219,7 +226,7 @@ void CMainFrame::ArrangeWindows(bool create) {
             }
             HideGuide(false);
         };
-        s.focusMainWindow = [this] { setFocus(); };
+        s.focusMainWindow = focusMain;
         s.offerSave = [this] { OfferSave(); };
         storyWindow->SetHooks(s);
     }

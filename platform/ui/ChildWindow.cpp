@@ -1,6 +1,7 @@
 #include "platform/ui/ChildWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -34,6 +35,18 @@ protected:
         owner_.OnMousePress(owner_.ToLogicalPoint(event->position().toPoint()), event->button());
     }
     void resizeEvent(QResizeEvent*) override { owner_.NoteGeometry(); }
+    bool event(QEvent* event) override {
+        // Tab would otherwise move the focus to the next widget before the
+        // window sees it.
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (owner_.OnKeyPress(key->key(), key->modifiers() & ~Qt::KeypadModifier)) {
+                event->accept();
+                return true;
+            }
+        }
+        return QWidget::event(event);
+    }
     void wheelEvent(QWheelEvent* event) override { owner_.Wheel(event); }
 
 private:

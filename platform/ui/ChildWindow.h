@@ -127,6 +127,9 @@ protected:
     virtual void OnPaintSurface(Surface& surface) {}
     virtual void OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {}
     virtual void OnScroll(ScrollRequest request, int thumbPosition) {}
+    // A key pressed while the drawing area has the focus, Tab and Shift+Tab
+    // included; true when the window used it.
+    virtual bool OnKeyPress(int key, Qt::KeyboardModifiers modifiers) { return false; }
     // The close box and the platform's close command. The default hides.
     virtual void OnCloseRequest() { Hide(); }
     virtual void OnResized(const QSize& clientSize) {}

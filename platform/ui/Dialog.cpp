@@ -24,6 +24,34 @@ namespace ink {
 
 namespace {
 
+// Tab into a radio group lands on its checked button, whose arrows then
+// check the next one, as a keyboard player expects; the first Tab would
+// otherwise stop on the group's last button without checking anything.
+class TabToCheckedRadio : public QObject {
+public:
+    explicit TabToCheckedRadio(QRadioButton* button) : QObject(button), button_(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) {
+            return false;
+        }
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QButtonGroup* group = button_->group();
+        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !group) {
+            return false;
+        }
+        QAbstractButton* checked = group->checkedButton();
+        if (checked && checked != button_ && checked->isEnabled() && checked->isVisible()) {
+            checked->setFocus(reason);
+        }
+        return false;
+    }
+
+private:
+    QRadioButton* button_;
+};
+
 void ShrinkToWholeRows(QListWidget& list) {
     // A list box shows whole rows only: its height gives way to the last row
     // that fits, as list boxes in dialogs always have, so no row is cut.
@@ -124,6 +152,7 @@ QWidget* Dialog::Build(const ControlTemplate& control, QButtonGroup*& radioGroup
         case ControlKind::RadioButton: {
             auto* button = new QRadioButton(text, this);
             button->setAutoExclusive(false);
+            button->installEventFilter(new TabToCheckedRadio(button));
             if (!radioGroup || (control.style & kGroup)) {
                 radioGroup = new QButtonGroup(this);
             }

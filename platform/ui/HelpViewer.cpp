@@ -1,6 +1,7 @@
 #include "platform/ui/HelpViewer.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <string>
@@ -15,6 +16,23 @@ namespace {
 class HelpBrowser : public QTextBrowser {
 public:
     QVariant loadResource(int, const QUrl&) override { return {}; }
+
+protected:
+    // Escape puts the help away, as it does a dialog, for a player without
+    // a pointer to reach the close box.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                event->accept();
+                if (event->type() == QEvent::KeyPress) {
+                    close();
+                }
+                return true;
+            }
+        }
+        return QTextBrowser::event(event);
+    }
 };
 
 }  // namespace

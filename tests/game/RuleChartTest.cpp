@@ -79,5 +79,38 @@ TEST(RuleChartModel, LoadsButtonsFlashesAndAnswers) {
     EXPECT_EQ(chart.LoadChart("Items\\data\\K8x.dib"), 0);
 }
 
+TEST(RuleChartModel, TabWalksTheButtonsAndEnterPressesTheFocusedOne) {
+    test::TempDir temp;
+    std::filesystem::create_directories(temp.Path() / "Items" / "data");
+    std::ofstream(temp.Path() / "Items" / "data" / "K5x.btn")
+        << "K5x.1\n0\n0\nK5x.2\n0\n20\nK5x.3\n0\n40\n";
+    FileLookup files(temp.Path());
+    Host host;
+    host.right = "K5x.3";
+    RuleChartModel chart(files);
+    chart.SetHost(&host);
+    ASSERT_EQ(chart.LoadChart("Items\\data\\K5x.dib"), 1);
+    EXPECT_FALSE(chart.ActivateFocus());
+
+    // A flashing button takes the focus, without the ring.
+    ASSERT_EQ(chart.FlashButton("K5x.2"), 1);
+    EXPECT_EQ(chart.FocusedButton(), 1);
+    EXPECT_FALSE(chart.FocusRingShown());
+
+    std::vector<int32_t> walk;
+    for (int step : {1, 1, -1, -1, -1}) {
+        chart.MoveFocus(step);
+        walk.push_back(chart.FocusedButton());
+    }
+    EXPECT_EQ(walk, (std::vector<int32_t>{2, 0, 2, 1, 0}));
+    EXPECT_TRUE(chart.FocusRingShown());
+    ASSERT_TRUE(chart.ActivateFocus());
+    EXPECT_EQ(host.corrections, 0);
+    chart.MoveFocus(-1);
+    chart.ActivateFocus();
+    EXPECT_EQ(host.corrections, 1);
+    EXPECT_TRUE(host.hidden);
+}
+
 }  // namespace
 }  // namespace ink

@@ -191,5 +191,62 @@ TEST_F(GuidePageTest, AnswerButtonsJudgeScoreAndHide) {
     EXPECT_EQ(host.answers, (std::vector<std::string>{"A3.1", "A3.2"}));
 }
 
+// Links and answer buttons mixed on one page, in the order the file has them.
+TEST_F(GuidePageTest, TabWalksLinksAndButtonsInPageOrder) {
+    Write("both.htf", Lines({"Both"}) + LinkRecord("Verbs", "31.htf") + ButtonRecord("A3.1", 0) +
+                          TextRecord("Verbs agree.", 1) + LinkRecord("Chart", "3x.htf") +
+                          ButtonRecord("A3.2", 0) + TextRecord("Tense stays.", 1));
+    ASSERT_EQ(guide.OpenPage("Items\\data\\both.htf", 0, 1), 1);
+    using K = FocusStop::Kind;
+    std::vector<FocusStop> walk;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(guide.MoveFocus(1));
+        walk.push_back(guide.FocusedElement());
+    }
+    EXPECT_EQ(
+        walk,
+        (std::vector<FocusStop>{
+            {K::Link, 0}, {K::AnswerButton, 0}, {K::Link, 1}, {K::AnswerButton, 1}, {K::Link, 0}}));
+    guide.MoveFocus(-1);
+    EXPECT_EQ(guide.FocusedElement(), (FocusStop{K::AnswerButton, 1}));
+}
+
+TEST_F(GuidePageTest, EnterFollowsTheLinkOrPressesTheButtonInFocus) {
+    host.clientHeight = 100;
+    ASSERT_EQ(guide.OpenPage("Items\\data\\3.htf", 0, 1), 1);
+    guide.MoveFocus(1);
+    ASSERT_TRUE(guide.ActivateFocus());
+    EXPECT_TRUE(guide.Shows("Items\\data\\31.htf"));
+    // A new page starts without a focus.
+    EXPECT_EQ(guide.FocusedElement().kind, FocusStop::Kind::None);
+    EXPECT_FALSE(guide.ActivateFocus());
+
+    // The buttons stand below the view: the focus scrolls to them.
+    host.rightCode = "A3.2";
+    guide.MoveFocus(-1);
+    EXPECT_EQ(guide.FocusedElement(), (FocusStop{FocusStop::Kind::AnswerButton, 1}));
+    const Rect r = guide.AnswerButtonRect(1);
+    EXPECT_GE(r.top, guide.VisibleTop());
+    EXPECT_LE(r.bottom, guide.VisibleTop() + host.clientHeight);
+    guide.MoveFocus(-1);
+    guide.ActivateFocus();
+    EXPECT_EQ(host.corrections, 0);
+    guide.MoveFocus(1);
+    guide.ActivateFocus();
+    EXPECT_EQ(host.answers, (std::vector<std::string>{"A3.1", "A3.2"}));
+    EXPECT_EQ(host.corrections, 1);
+}
+
+TEST_F(GuidePageTest, TheBlinkingButtonTakesTheFocusWithoutARing) {
+    guide.OpenPage("Items\\data\\31.htf", 0, 1);
+    guide.ActAsIfShowing("Items\\data\\A3.htf");
+    ASSERT_EQ(guide.ShowRule("A3.2"), 1);
+    EXPECT_EQ(guide.FocusedElement(), (FocusStop{FocusStop::Kind::AnswerButton, 1}));
+    EXPECT_FALSE(guide.FocusRingShown());
+    host.rightCode = "A3.2";
+    guide.ActivateFocus();
+    EXPECT_EQ(host.corrections, 1);
+}
+
 }  // namespace
 }  // namespace ink

@@ -263,6 +263,37 @@ TEST_F(RewardDialogTest, AfterTheInstructionsSpaceFires) {
     });
 }
 
+TEST_F(RewardDialogTest, LeftAndRightMoveTheLauncherAndSpaceFires) {
+    Play([&](CRewardGameDlg& dialog) {
+        const int start = dialog.Launcher()->x();
+        ASSERT_EQ(dialog.focusWidget(), dialog.Launcher()->FireButton());
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Left);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(dialog.Launcher()->x(), start - 2 * RewardGame::kLauncherKeyStep);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(dialog.Launcher()->x(), start - RewardGame::kLauncherKeyStep);
+        // The keys stayed with Fire!, where Space shoots.
+        ASSERT_EQ(dialog.focusWidget(), dialog.Launcher()->FireButton());
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(dialog.Game().projectileReady);
+    });
+}
+
+TEST_F(RewardDialogTest, TheInstructionsAreReachedByTabAndTheKeysComeBackToFire) {
+    Play([&](CRewardGameDlg& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        dialog.Launcher()->FireButton()->setFocus();
+        for (int i = 0;
+             i < 10 && dialog.focusWidget() != dialog.Button(CRewardGameDlg::kInstructions); ++i) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(dialog.focusWidget(), dialog.Button(CRewardGameDlg::kInstructions));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(services.help.Requests().size(), 1u);
+        EXPECT_EQ(dialog.focusWidget(), dialog.Launcher()->FireButton());
+    });
+}
+
 // A move without a button, delivered as the window delivers it: to the
 // control under the pointer, going on to the dialog unless it is taken.
 void MoveOver(QWidget& dialog, const QPoint& at) {

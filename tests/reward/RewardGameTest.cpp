@@ -233,6 +233,27 @@ TEST_F(RewardGameTest, TheLauncherFollowsThePointerWithinTheClientAreaOnly) {
     EXPECT_EQ(game.projectileRect.left, flying.left);
 }
 
+TEST_F(RewardGameTest, TheArrowKeysStepTheLauncherWithinTheClientArea) {
+    const int32_t step = RewardGame::kLauncherKeyStep;
+    game.StepLauncher(-1);
+    EXPECT_EQ(game.launcherRect, (Rect{141 - step, 239, 224 - step, 273}));
+    EXPECT_EQ(view.launcher, game.launcherRect);
+    EXPECT_EQ(game.projectileRect.right, 141 - step + 41 + 3);
+    game.StepLauncher(1);
+    game.StepLauncher(1);
+    EXPECT_EQ(game.launcherRect.left, 141 + step);
+    for (int i = 0; i < 100; ++i) {
+        game.StepLauncher(1);
+    }
+    EXPECT_EQ(game.launcherRect, (Rect{364 - 83, 239, 364, 273}));
+    for (int i = 0; i < 100; ++i) {
+        game.StepLauncher(-1);
+    }
+    EXPECT_EQ(game.launcherRect, (Rect{0, 239, 83, 273}));
+    // No drag is needed, and none is started.
+    EXPECT_FALSE(game.dragging);
+}
+
 // Which calls of Step, at these times after the game was made, took a step.
 std::vector<uint32_t> StepsTaken(uint32_t start, const std::vector<uint32_t>& calls) {
     ScriptedRandom random;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -253,6 +254,58 @@ TEST_F(PlayStoryTest, RewardPlaysThenCancelledSelectionRestartsTheStory) {
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
     EXPECT_TRUE(frame->storyWindow->IsShown());
     EXPECT_EQ(Story().Fields()[0]->corrected, 0);
+}
+
+// The whole story by key events alone, sent where the keyboard focus is: the
+// story, the guide and the rule chart each take the keys in turn.
+TEST_F(PlayStoryTest, KeysAloneFinishTheStory) {
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, k, m);
+    };
+    auto focusedField = [this]() -> StoryField* { return Story().FocusedField(); };
+    QApplication::setActiveWindow(frame.get());
+    frame->storyWindow->TakeFocus();
+
+    // The grammar error: select it, open its rules, press its button.
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusedField(), Story().Fields()[0].get());
+    EXPECT_TRUE(Story().FocusRingShown());
+    key(Qt::Key_Return);
+    EXPECT_EQ(Story().SelectedField(), Story().Fields()[0].get());
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(frame->guideWindow->HasFocus());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    EXPECT_EQ(Story().Fields()[0]->corrected, 1);
+    ASSERT_TRUE(frame->storyWindow->HasFocus());
+
+    // The chart error: the arrows reach it, the guide's link opens the chart.
+    key(Qt::Key_Right);
+    ASSERT_EQ(focusedField(), Story().Fields()[1].get());
+    key(Qt::Key_Space);
+    key(Qt::Key_P, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(frame->ruleChart->IsShown());
+    ASSERT_TRUE(frame->ruleChart->HasFocus());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    EXPECT_EQ(frame->state.punctuationFixed(), 1);
+    ASSERT_TRUE(frame->storyWindow->HasFocus());
+
+    // The content error, walked to backwards.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedField(), Story().Fields()[2].get());
+    key(Qt::Key_Return);
+    key(Qt::Key_F, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+
+    EXPECT_EQ(frame->state.errorsRemaining, 0);
+    ASSERT_EQ(services.messages.Shown().size(), 1u);
+    EXPECT_EQ(services.messages.Shown()[0].caption, "Congratulations!");
 }
 
 }  // namespace

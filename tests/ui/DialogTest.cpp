@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,28 @@ TEST(DialogResults, KeysButtonsAndTheCloseBox) {
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_EQ(dialog.closeBoxes, c.closeBoxes) << c.what;
     }
+}
+
+// A player without a pointer reaches every control: Tab in the template's
+// order, and the arrows from one push button to the next.
+TEST(DialogResults, TabAndTheArrowsWalkTheControls) {
+    SelectionDialog dialog;
+    std::vector<QWidget*> walk;
+    test::RunModalWith(dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        dialog.List(1006)->setFocus();
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Tab, Qt::NoModifier},
+                                                                  {Qt::Key_Right, Qt::NoModifier},
+                                                                  {Qt::Key_Down, Qt::NoModifier},
+                                                                  {Qt::Key_Left, Qt::NoModifier},
+                                                                  {Qt::Key_Tab, Qt::ShiftModifier}};
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            walk.push_back(QApplication::focusWidget());
+        }
+    });
+    EXPECT_EQ(walk, (std::vector<QWidget*>{dialog.Button(1), dialog.Button(1001), dialog.Button(2),
+                                           dialog.Button(1001), dialog.Button(1)}));
 }
 
 TEST(DialogResults, EnterWithoutSelectionKeepsTheDialogOpen) {
@@ -249,6 +272,34 @@ TEST(DialogControls, CheckBoxesAndRadioGroups) {
     EXPECT_TRUE(dialog.IsChecked(1002));
     EXPECT_TRUE(dialog.IsChecked(1008)) << "a hidden box keeps its value";
     EXPECT_TRUE(dialog.Item(1008)->isHidden());
+}
+
+// Shift+Tab from OK into the level group, then Down: the level after the
+// checked one is chosen, as a keyboard player means it.
+TEST(DialogControls, TabEntersARadioGroupAtItsCheckedButton) {
+    DialogTemplate t;
+    t.caption = "Inkwarden Setup";
+    t.width = 271;
+    t.height = 79;
+    t.controls = {
+        {ControlKind::CheckBox, 1002, "Play Sounds", 3, 11, 63, 10},
+        {ControlKind::RadioButton, 1009, "Beginning", 72, 19, 192, 10, kGroup},
+        {ControlKind::RadioButton, 1010, "Intermediate", 72, 30, 192, 10},
+        {ControlKind::RadioButton, 1011, "Advanced", 72, 41, 192, 10},
+        {ControlKind::DefaultPushButton, 1, "OK", 62, 59, 50, 14},
+    };
+    Dialog dialog(t, nullptr);
+    int level = -1;
+    test::RunModalWith(dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        dialog.SetRadioIndex(1009, 0);
+        dialog.Button(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Item(1009));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        level = dialog.RadioIndex(1009);
+    });
+    EXPECT_EQ(level, 1);
 }
 
 TEST(DialogControls, ClicksOnStaticsAndSlotsReachTheDialog) {

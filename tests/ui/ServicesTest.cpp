@@ -391,6 +391,9 @@ TEST(Help, OpensAtTheContentsOrATopicAndReportsAMissingFile) {
     EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Advanced level")));
     help.ShowContents("Items\\IKW.hlp");
     EXPECT_TRUE(messages.Shown().empty());
+    // Escape puts it away, as it does a dialog.
+    QTest::keyClick(help.Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help.Browser()->isVisible());
 
     help.ShowContents("Items\\missing.hlp");
     ASSERT_EQ(messages.Shown().size(), 1u);
