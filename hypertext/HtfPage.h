@@ -176,7 +176,6 @@ public:
     // Scrolls as little as shows the page rectangle whole, or its top.
     void ScrollIntoView(const Rect& pageRect);
 
-
     // A field's whole text, corrected or not, its inner field's written in.
     static std::string FullText(const StoryField& field, bool correctedText, bool expand);
 
