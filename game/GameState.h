@@ -53,6 +53,7 @@ struct GameState {
 
     // Settings and user.
     int32_t playSounds = 1;
+    int32_t readAloud = 1;
     int32_t recordData = 0;
     std::string userId;
 };

@@ -30,6 +30,8 @@ void ReadSettings(GameState& state, TextFileReader& reader) {
             SetLevel(state, (*line)[0] - '0');
         }
     }
+    const auto readAloud = reader.ReadLine(kSettingsLineBuffer);
+    state.readAloud = readAloud && *readAloud == "off\n" ? 0 : 1;
 }
 
 SettingsLoad LoadSettingsFile(GameState& state, const FileLookup& files) {
@@ -49,6 +51,8 @@ std::string SettingsText(const GameState& state) {
         text += "\r\n";
     }
     text += std::to_string(state.level) + "\r\n";
+    text += OnOffText(state.readAloud);
+    text += "\r\n";
     return text;
 }
 

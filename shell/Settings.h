@@ -14,9 +14,12 @@ inline constexpr const char* kSettingsFile = "Items\\setup.dat";
 inline constexpr size_t kSettingsLineBuffer = 9;
 
 // The settings file: "off" (a reserved line), then sounds, recording and
-// errorless fields as "on" or "off", then the level as one digit.
+// errorless fields as "on" or "off", then the level as one digit, then Read
+// Aloud as "on" or "off"; lines after these are left to their own readers.
 // A value is on only when its line is exactly "on"; a level line other than
-// "0", "1" or "2" leaves the level as it was.
+// "0", "1" or "2" leaves the level as it was. Read Aloud came later: files
+// written before it have no line for it, so it is off only when its line is
+// exactly "off".
 void ReadSettings(GameState& state, TextFileReader& reader);
 
 // A settings file is a few dozen bytes; a larger one than this is not one,

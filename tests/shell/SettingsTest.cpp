@@ -49,7 +49,7 @@ TEST(SettingsFile, ReadAsTheGameReadsIt) {
     state.playSounds = 1;
     state.errorlessFieldsOn = 1;
     state.level = 2;
-    EXPECT_EQ(SettingsText(state), "off\r\non\r\noff\r\non\r\n2\r\n");
+    EXPECT_EQ(SettingsText(state), "off\r\non\r\noff\r\non\r\n2\r\non\r\n");
 }
 
 TEST(UserId, ThreeCharactersThatCanNameAFile) {
@@ -75,7 +75,7 @@ TEST(UserId, ThreeCharactersThatCanNameAFile) {
 TEST_F(RecordsFrameTest, AMissingSettingsFileIsWrittenWithTheDefaults) {
     frame->state.level = kAdvanced;
     frame->LoadSettings();
-    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\non\r\n");
     EXPECT_EQ(frame->state.level, kBeginning);
     EXPECT_EQ(frame->state.storyFolder, "Items\\problem2\\");
     EXPECT_EQ(frame->statusBar->PaneText(2), "Beginning Level");
@@ -98,7 +98,7 @@ TEST_F(RecordsFrameTest, ASettingsFileTooLargeToBeOneIsReplacedWithAMessage) {
     EXPECT_EQ(services.messages.Shown()[0].text, kSettingsTooLargeText);
     EXPECT_EQ(services.messages.Shown()[0].caption, "File Error");
     EXPECT_EQ(frame->state.level, kBeginning);
-    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\noff\r\n0\r\non\r\n");
     // The largest file that could be one is still read.
     Write("setup.dat",
           "off\r\noff\r\non\r\non\r\n1\r\n" + std::string(kMaxSettingsBytes - 21, ' '));
@@ -159,7 +159,7 @@ TEST_F(RecordsFrameTest, ALevelChangeRestartsTheStoryFromTheOtherFolder) {
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
     EXPECT_EQ(frame->statusBar->PaneText(0), "Hints Taken : 0");
     EXPECT_EQ(frame->statusBar->PaneText(2), "Advanced Level");
-    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\non\r\n2\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\non\r\noff\r\non\r\n2\r\non\r\n");
     EXPECT_TRUE(frame->QueryCommand(cmd::kErrorless).Enabled());
 }
 
@@ -178,7 +178,7 @@ TEST_F(RecordsFrameTest, TheSameLevelWritesTheFileWithoutARestartAndCancelWrites
         d.Button(1)->click();
     });
     frame->OnSetup();
-    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\noff\r\noff\r\noff\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(SettingsFile()), "off\r\noff\r\noff\r\noff\r\n0\r\non\r\n");
     EXPECT_EQ(frame->state.playSounds, 0);
     EXPECT_EQ(frame->state.grammarFixed, 1);
     EXPECT_EQ(Story().Fields()[0]->corrected, 1);
