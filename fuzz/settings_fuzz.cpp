@@ -16,12 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(state.recordData == 0 || state.recordData == 1);
     FUZZ_CHECK(state.errorlessFieldsOn == 0 || state.errorlessFieldsOn == 1);
     FUZZ_CHECK(state.level >= 0 && state.level <= 2);
+    FUZZ_CHECK(state.readAloud == 0 || state.readAloud == 1);
 
     // What is written reads back the same.
     ink::GameState again;
     ink::TextFileReader written(ink::SettingsText(state));
     ink::ReadSettings(again, written);
     FUZZ_CHECK(again.playSounds == state.playSounds && again.recordData == state.recordData &&
-               again.errorlessFieldsOn == state.errorlessFieldsOn && again.level == state.level);
+               again.errorlessFieldsOn == state.errorlessFieldsOn && again.level == state.level &&
+               again.readAloud == state.readAloud);
     return 0;
 }

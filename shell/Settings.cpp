@@ -31,7 +31,8 @@ void ReadSettings(GameState& state, TextFileReader& reader) {
         }
     }
     const auto readAloud = reader.ReadLine(kSettingsLineBuffer);
-    state.readAloud = readAloud && *readAloud == "off\n" ? 0 : 1;
+    // The last line a hand-edited file has may lack its line end.
+    state.readAloud = readAloud && (*readAloud == "off\n" || *readAloud == "off") ? 0 : 1;
 }
 
 SettingsLoad LoadSettingsFile(GameState& state, const FileLookup& files) {

@@ -19,7 +19,7 @@ inline constexpr size_t kSettingsLineBuffer = 9;
 // A value is on only when its line is exactly "on"; a level line other than
 // "0", "1" or "2" leaves the level as it was. Read Aloud came later: files
 // written before it have no line for it, so it is off only when its line is
-// exactly "off".
+// exactly "off" (with or without its line end).
 void ReadSettings(GameState& state, TextFileReader& reader);
 
 // A settings file is a few dozen bytes; a larger one than this is not one,

@@ -52,6 +52,28 @@ TEST(SettingsFile, ReadAsTheGameReadsIt) {
     EXPECT_EQ(SettingsText(state), "off\r\non\r\noff\r\non\r\n2\r\non\r\n");
 }
 
+TEST(SettingsFile, ReadAloudIsTheSixthLineAndOffOnlyWhenItSaysSo) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"off\r\non\r\noff\r\non\r\n2\r\n", 1},                 // written before the line
+        {"off\r\non\r\noff\r\non\r\n2\r\noff\r\n", 0},          //
+        {"off\r\non\r\noff\r\non\r\n2\r\non\r\n", 1},           //
+        {"off\non\noff\non\n2\nOff\n", 1},                      // not exactly "off"
+        {"off\non\noff\non\n2\noff", 0},                        // without its line end
+        {"off\non\noff\non\n12\noff\n", 0},                     // a bad level shifts nothing
+        {"off\non\noff\non\n2\noff\r\non\r\nwhatever\r\n", 0},  // lines after it
+        {"off\non\noff\non\n2\non\r\noff\r\n", 1},
+    };
+    for (const auto& [bytes, readAloud] : cases) {
+        GameState state;
+        TextFileReader reader(bytes);
+        ReadSettings(state, reader);
+        EXPECT_EQ(state.readAloud, readAloud) << bytes;
+    }
+    GameState state;
+    state.readAloud = 0;
+    EXPECT_EQ(SettingsText(state), "off\r\non\r\noff\r\noff\r\n0\r\noff\r\n");
+}
+
 TEST(UserId, ThreeCharactersThatCanNameAFile) {
     for (const char* good : {"abc", "123", "A-b", "j.k", "..."}) {
         EXPECT_TRUE(IsUsableUserId(good)) << good;
