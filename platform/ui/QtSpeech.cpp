@@ -50,7 +50,9 @@ void QtSpeech::Open() {
     QString lastError;
     for (const QString& name : order) {
         auto engine = std::make_unique<QTextToSpeech>(name);
-        if (engine->state() == QTextToSpeech::Error) {
+        // An engine without an audio device opens ready and fails at its
+        // first word; it says so in its error text from the start.
+        if (engine->state() == QTextToSpeech::Error || !engine->errorString().isEmpty()) {
             lastError = engine->errorString();
             continue;
         }
@@ -77,6 +79,7 @@ void QtSpeech::Say(std::vector<std::string> words, Listener listener) {
     listener_ = std::move(listener);
     words_ = std::move(words);
     next_ = 0;
+    ++run_;
     speaking_ = true;
     if (!Unavailable().empty()) {
         Finish();
@@ -96,13 +99,31 @@ void QtSpeech::SayNext() {
         return;
     }
     const size_t word = next_++;
-    wordBegan_ = false;
+    retried_ = false;
     if (listener_.wordStarted) {
         listener_.wordStarted(word);
     }
-    if (speaking_) {
-        engine_->say(FromCp1252(words_[word]));
+    SayAgain();
+}
+
+void QtSpeech::SayAgain() {
+    if (speaking_ && next_ > 0) {
+        wordBegan_ = false;
+        engine_->say(FromCp1252(words_[next_ - 1]));
     }
+}
+
+void QtSpeech::Later(void (QtSpeech::*step)()) {
+    // Not from inside the engine's own signal: an engine asked for the next
+    // word there fails it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, step, run = run_] {
+            if (speaking_ && run == run_) {
+                (this->*step)();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void QtSpeech::OnState(QTextToSpeech::State state) {
@@ -115,18 +136,33 @@ void QtSpeech::OnState(QTextToSpeech::State state) {
             break;
         case QTextToSpeech::Ready:
             if (wordBegan_) {
-                SayNext();
+                wordBegan_ = false;
+                Later(&QtSpeech::SayNext);
+            } else if (!retried_) {
+                // Ready without a word begun: the engine let the word go (it
+                // does so once after a failed word), or this is what a stop
+                // left behind. The word is asked for once more.
+                retried_ = true;
+                Later(&QtSpeech::SayAgain);
+            } else {
+                Later(&QtSpeech::SayNext);
             }
             break;
-        case QTextToSpeech::Error: {
-            // An engine that fails (its audio device gone, say) is not used
-            // again: the command says why instead.
+        case QTextToSpeech::Error:
+            if (engine_->errorString().isEmpty()) {
+                // The flite engine fails some short words at their end
+                // without a reason; the reading goes on with the next.
+                wordBegan_ = false;
+                Later(&QtSpeech::SayNext);
+                break;
+            }
+            // An engine that fails with a reason (its audio device gone, say)
+            // is not used again: the command says why instead.
             unavailable_ =
                 "Read Aloud cannot speak on this computer: " + ToCp1252(engine_->errorString()) +
                 ".";
             Finish();
             break;
-        }
         default:
             break;
     }

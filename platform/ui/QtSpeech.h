@@ -33,6 +33,10 @@ public:
 private:
     void Open();
     void SayNext();
+    // The word being said, asked for again.
+    void SayAgain();
+    // Runs the step from the event loop, if the run is still the same.
+    void Later(void (QtSpeech::*step)());
     void OnState(QTextToSpeech::State state);
     void Finish();
 
@@ -49,6 +53,9 @@ private:
     // Ready counts as the end of a word only after that word began: the Ready
     // a stop leaves behind may arrive after the next word was asked for.
     bool wordBegan_ = false;
+    bool retried_ = false;
+    // Counts runs, so that a word queued for a run that has ended is dropped.
+    uint64_t run_ = 0;
 };
 
 }  // namespace ink
