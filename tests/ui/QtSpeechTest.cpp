@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdlib>
 #include <QTextToSpeech>
 
 #include "platform/ui/QtSpeech.h"
@@ -30,6 +31,9 @@ TEST(QtSpeech, TheFliteEngineSaysTheWordsOrSaysWhyNot) {
         EXPECT_EQ(reason.rfind("Read Aloud cannot speak on this computer: ", 0), 0u) << reason;
         EXPECT_TRUE(finished);
         EXPECT_TRUE(started.empty());
+        if (std::getenv("INKWARDEN_REQUIRE_SPEECH")) {
+            FAIL() << "no sound: " << reason;
+        }
         GTEST_SKIP() << "no sound on this machine: " << reason;
     }
     EXPECT_EQ(speech.EngineName(), "flite");
