@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QEventLoop>
+#include <QTextToSpeech>
 #include <QTimer>
 #include <cstdlib>
-#include <QTextToSpeech>
 
 #include "platform/ui/QtSpeech.h"
 
