@@ -1,5 +1,7 @@
 #include "platform/ui/QtSpeech.h"
 
+#include <QTimer>
+
 #include "platform/TextCodec.h"
 
 namespace ink {
@@ -114,16 +116,17 @@ void QtSpeech::SayAgain() {
 }
 
 void QtSpeech::Later(void (QtSpeech::*step)()) {
-    // Not from inside the engine's own signal: an engine asked for the next
-    // word there fails it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, step, run = run_] {
-            if (speaking_ && run == run_) {
-                (this->*step)();
-            }
-        },
-        Qt::QueuedConnection);
+    // Not from inside the engine's own signal, and not at once: the flite
+    // engine of this Qt version frees a word's audio output on its own
+    // thread after reporting the word done, and a word asked for before that
+    // has happened corrupts its memory. A short pause between words is also
+    // how a word-by-word reading sounds best.
+    constexpr int kPauseBetweenWordsMs = 60;
+    QTimer::singleShot(kPauseBetweenWordsMs, this, [this, step, run = run_] {
+        if (speaking_ && run == run_) {
+            (this->*step)();
+        }
+    });
 }
 
 void QtSpeech::OnState(QTextToSpeech::State state) {
@@ -148,21 +151,20 @@ void QtSpeech::OnState(QTextToSpeech::State state) {
                 Later(&QtSpeech::SayNext);
             }
             break;
-        case QTextToSpeech::Error:
-            if (engine_->errorString().isEmpty()) {
-                // The flite engine fails some short words at their end
-                // without a reason; the reading goes on with the next.
-                wordBegan_ = false;
-                Later(&QtSpeech::SayNext);
-                break;
-            }
-            // An engine that fails with a reason (its audio device gone, say)
-            // is not used again: the command says why instead.
+        case QTextToSpeech::Error: {
+            // A word the flite engine of this Qt version fails (its audio
+            // output took less than it was given) leaves it saying nothing
+            // more, reporting every later word done at once, and a second
+            // engine beside it corrupts the first. So a failed engine is not
+            // used again: the reading ends and the command says why.
+            const QString reason = engine_->errorString();
             unavailable_ =
-                "Read Aloud cannot speak on this computer: " + ToCp1252(engine_->errorString()) +
+                "Read Aloud cannot speak on this computer: " +
+                ToCp1252(reason.isEmpty() ? QStringLiteral("the speech engine failed") : reason) +
                 ".";
             Finish();
             break;
+        }
         default:
             break;
     }

@@ -21,11 +21,11 @@ TEST(QtSpeech, TheFliteEngineSaysTheWordsOrSaysWhyNot) {
     std::vector<size_t> started;
     bool finished = false;
     QEventLoop loop;
-    speech.Say({"Hello", ",", "reader."}, {[&](size_t word) { started.push_back(word); },
-                                           [&] {
-                                               finished = true;
-                                               loop.quit();
-                                           }});
+    speech.Say({"dog", ",", "sunny"}, {[&](size_t word) { started.push_back(word); },
+                                       [&] {
+                                           finished = true;
+                                           loop.quit();
+                                       }});
     if (!reason.empty()) {
         EXPECT_EQ(reason.rfind("Read Aloud cannot speak on this computer: ", 0), 0u) << reason;
         EXPECT_TRUE(finished);
