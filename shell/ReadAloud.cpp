@@ -171,9 +171,22 @@ void ReadAloud::OnWord(size_t word) {
         Stop();
         return;
     }
-    if (first_ + word < words_.size()) {
-        window_->SetReadingMark(words_[first_ + word].rects);
+    if (first_ + word >= words_.size()) {
+        return;
     }
+    const ReadingWord& heard = words_[first_ + word];
+    // The word being heard is kept in view, a line at a time as a reader
+    // would scroll.
+    HtfPage& page = window_->Page();
+    const int32_t bottom = heard.rects.back().bottom;
+    for (int32_t top = page.VisibleTop(); bottom > top + window_->ClientHeight();) {
+        page.Scroll(ScrollRequest::LineDown);
+        if (page.VisibleTop() == top) {
+            break;
+        }
+        top = page.VisibleTop();
+    }
+    window_->SetReadingMark(heard.rects);
 }
 
 void ReadAloud::OnFinished() {

@@ -182,6 +182,29 @@ TEST_F(ReadAloudFrame, WithoutASelectionTheStoryIsReadAndASecondPressStops) {
     EXPECT_EQ(speech.Runs().size(), 1u);
 }
 
+TEST_F(ReadAloudFrame, TheWordBeingHeardIsScrolledIntoView) {
+    std::string text = Lines({"A Short Tale"}) + TextRecord("The dog ", 0) +
+                       FieldRecord("T3.1", "run", "ran", 0) + TextRecord(" home", 0) +
+                       FieldRecord("T5.1", " and", ", and", 1);
+    for (int row = 0; row < 60; ++row) {
+        text += TextRecord("Row " + std::to_string(row) + ".", 1);
+    }
+    Write("problem2/tale.htf", text);
+    ChooseStory();
+    Story().SetSelectedField(nullptr);
+    frame->IssueCommand(cmd::kReadAloud);
+    ASSERT_EQ(Story().VisibleTop(), 0);
+    const size_t words = speech.Runs().back().size();
+    for (size_t i = 1; i < words; ++i) {
+        speech.WordHeard();
+    }
+    ASSERT_EQ(speech.Runs().back().back(), "59.");
+    const Rect mark = frame->storyWindow->ReadingMark().at(0);
+    EXPECT_GT(Story().VisibleTop(), 0);
+    EXPECT_GE(mark.top, Story().VisibleTop());
+    EXPECT_LE(mark.bottom, Story().VisibleTop() + frame->storyWindow->ClientHeight());
+}
+
 TEST_F(ReadAloudFrame, AnotherPageInTheWindowEndsTheReading) {
     frame->IssueCommand(cmd::kReadAloud);
     ASSERT_TRUE(speech.Speaking());
