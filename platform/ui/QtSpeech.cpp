@@ -152,11 +152,12 @@ void QtSpeech::OnState(QTextToSpeech::State state) {
             }
             break;
         case QTextToSpeech::Error: {
-            // A word the flite engine of this Qt version fails (its audio
-            // output took less than it was given) leaves it saying nothing
-            // more, reporting every later word done at once, and a second
-            // engine beside it corrupts the first. So a failed engine is not
-            // used again: the reading ends and the command says why.
+            // A word the flite engine of this Qt version fails (some short
+            // words, "One" or "Hello") leaves it saying nothing more,
+            // reporting every later word done at once, and a fresh flite
+            // engine in the same program crashes on the voice the failed one
+            // let go. So a failed engine is not used again: the reading ends
+            // and the command says why.
             const QString reason = engine_->errorString();
             unavailable_ =
                 "Read Aloud cannot speak on this computer: " +
