@@ -11,6 +11,15 @@ JOBS="${JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 # The browser test of the progress report must run here, not be skipped.
 export INKWARDEN_REQUIRE_BROWSER=1
+# Read Aloud's engine test must speak here: into a sound server of the run's
+# own, whose only sink plays nowhere.
+export INKWARDEN_REQUIRE_SPEECH=1
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
+pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-module-loading \
+    -L module-null-sink -L module-native-protocol-unix --log-target=stderr 2>/dev/null ||
+    echo "The sound server did not start: the test of Read Aloud's engine will fail."
+trap 'pulseaudio --kill 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 run_suite() {
     local dir="$1"; shift

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(state.errorlessFieldsOn == 0 || state.errorlessFieldsOn == 1);
     FUZZ_CHECK(state.level >= 0 && state.level < int(ink::kLevels.size()));
     FUZZ_CHECK(state.largePrint == 0 || state.largePrint == 1);
+    FUZZ_CHECK(state.readAloud == 0 || state.readAloud == 1);
 
     // What is written reads back the same.
     ink::GameState again;
@@ -25,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ink::ReadSettings(again, written);
     FUZZ_CHECK(again.playSounds == state.playSounds && again.recordData == state.recordData &&
                again.errorlessFieldsOn == state.errorlessFieldsOn && again.level == state.level &&
-               again.largePrint == state.largePrint);
+               again.largePrint == state.largePrint && again.readAloud == state.readAloud);
     return 0;
 }

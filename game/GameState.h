@@ -47,6 +47,7 @@ struct GameState {
 
     // Settings and user.
     int32_t playSounds = 1;
+    int32_t readAloud = 1;
     int32_t recordData = 0;
     // Pages drawn at half as large again; off by default.
     int32_t largePrint = 0;

@@ -64,8 +64,19 @@ void CMuWnd::AnswerButtonsChanged() {
         });
 }
 
+void CMuWnd::SetReadingMark(std::vector<Rect> pageRects) {
+    readingMark_ = std::move(pageRects);
+    Invalidate();
+}
+
 void CMuWnd::OnPaintSurface(Surface& surface) {
     page_->Paint(surface);
+    const int64_t top = page_->VisibleTop();
+    for (const Rect& r : readingMark_) {
+        // Two pixels at the foot of the text cell, in the space between rows.
+        const int64_t y = int64_t{r.bottom} - 1 - top;
+        surface.Fill({r.left, Wrap32(y), r.right, Wrap32(y + 2)}, Rgb{0, 0, 200});
+    }
 }
 
 void CMuWnd::OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {

@@ -30,6 +30,10 @@ public:
     void Print();
     // The answer button widget of record i, for tests and snapshots.
     QPushButton* AnswerButtonWidget(size_t i) const;
+    // The word being read aloud, underlined over the page picture (its
+    // rectangles in page coordinates); the page's layout does not change.
+    void SetReadingMark(std::vector<Rect> pageRects);
+    const std::vector<Rect>& ReadingMark() const { return readingMark_; }
 
     // PageHost.
     void SetCaption(const std::string& caption) override;
@@ -69,6 +73,7 @@ protected:
 private:
     std::unique_ptr<HtfPage> page_;
     AnswerButtonWidgets buttons_;
+    std::vector<Rect> readingMark_;
 };
 
 }  // namespace ink

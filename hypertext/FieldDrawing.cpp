@@ -57,6 +57,9 @@ TextExtent HtfPage::DrawField(StoryField& field, Surface& dc, int32_t& x, int32_
                 innerWritten = true;
             }
         }
+        if (textVisitor_) {
+            (*textVisitor_)(dc, x, y, text, &field);
+        }
         last = draw ? dc.DrawTabbed(x, y, text, tabs) : dc.MeasureTabbed(text, tabs);
         field.RectInForce(seg) = {Wrap32(int64_t{x} - 1), y, Wrap32(int64_t{x} + last.width),
                                   Wrap32(int64_t{y} + last.height)};

@@ -199,6 +199,13 @@ public:
     // Walks the whole page with the layout pass, measuring only; the model is
     // left exactly as it was.
     void MeasureDisplayLines(const LineMeasure& measure) const;
+    // Each stretch of text the layout places, in page order: where it starts
+    // in the page picture, its text, and the field it belongs to (null for
+    // the page's own text), with dc holding its font for measuring. A
+    // measuring walk: the page and its picture stay as they are.
+    using TextVisitor = std::function<void(Surface& dc, int32_t x, int32_t y, std::string_view text,
+                                           const StoryField* field)>;
+    void WalkText(const TextVisitor& visit) const;
 
 protected:
     PageHost& Host() const { return *host_; }
@@ -256,6 +263,7 @@ private:
     PageHost* host_ = &noHost_;
     Fonts fonts_;
     bool skipBuild_ = false;
+    const TextVisitor* textVisitor_ = nullptr;
     // The layout walk's state where each row starts, for painting a row
     // without walking the rows above it again.
     struct RowStart {

@@ -117,6 +117,24 @@ void HtfPage::MeasureDisplayLines(const LineMeasure& measure) const {
     self.leftMargin = savedMargin;
 }
 
+void HtfPage::WalkText(const TextVisitor& visit) const {
+    auto dc = Surface::Create(1, 1);
+    if (!dc || !visit || elements.empty()) {
+        return;
+    }
+    // A walk without drawing places fields where the last layout put them
+    // and gives rows the heights they have; the walk's own members are put
+    // back.
+    HtfPage& self = const_cast<HtfPage&>(*this);
+    const int32_t savedIndent = indentOn;
+    const int32_t savedMargin = leftMargin;
+    self.textVisitor_ = &visit;
+    self.RunLayout(*dc, {}, false, PaintRange{});
+    self.textVisitor_ = nullptr;
+    self.indentOn = savedIndent;
+    self.leftMargin = savedMargin;
+}
+
 int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const PaintRange& paint,
                            const LineMeasure* lines) {
     if (elements.empty()) {
@@ -153,6 +171,9 @@ int32_t HtfPage::RunLayout(Surface& dc, const Rect& clip, bool draw, const Paint
     }
     bool painting = false;
     auto text = [&](std::string_view s) {
+        if (textVisitor_) {
+            (*textVisitor_)(dc, x, y, s, nullptr);
+        }
         return painting ? dc.DrawTabbed(x, y, s, metrics_.tabWidth)
                         : dc.MeasureTabbed(s, metrics_.tabWidth);
     };

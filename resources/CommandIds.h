@@ -20,6 +20,7 @@ inline constexpr int kIndex = 32804;
 inline constexpr int kDefinitions = 32817;
 inline constexpr int kLastCorrection = 32808;
 inline constexpr int kReward = 32809;
+inline constexpr int kReadAloud = 32820;
 
 // Window commands without menu item, key or button.
 inline constexpr int kTop = 32776;

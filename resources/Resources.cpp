@@ -28,7 +28,10 @@ const std::vector<MenuTable>& MainMenu() {
           {"&Save Game\tCtrl+S", kSaveGame},
           {"", kSeparator},
           {"E&xit \tCtrl+X", kExit}}},
-        {"&View", {{"&Status Bar", kToggleStatusBar}, {"&Large Print", kLargePrint}}},
+        {"&View",
+         {{"&Status Bar", kToggleStatusBar},
+          {"&Read Aloud\tF5", kReadAloud},
+          {"&Large Print", kLargePrint}}},
         {"&Help",
          {{"Quick Instructions", kQuickInstructions},
           {"Instructions", kInstructions},
@@ -55,6 +58,7 @@ const std::vector<AcceleratorEntry>& Accelerators() {
         {Qt::Key_U, Qt::ControlModifier, kUsage},
         {Qt::Key_V, Qt::ControlModifier, kVocabulary},
         {Qt::Key_X, Qt::ControlModifier, kExit},
+        {Qt::Key_F5, Qt::NoModifier, kReadAloud},
     };
     return keys;
 }
@@ -80,6 +84,7 @@ const std::vector<CommandText>& CommandStrings() {
         {kLastCorrection,
          "See last error: corrected vs. uncorrected\nSee last error: corrected vs. uncorrected"},
         {kReward, "Play Glyphfall! spelling game\nPlay Glyphfall! spelling game"},
+        {kReadAloud, "Read the selected sentence, the story or the rule page aloud\nRead Aloud"},
         {kTop, "Moves to the top of this page.\nTop"},
         {kPrint, "Print the active document\nPrint"},
         {kSetup, "Display the set up dialog.\nDisplay the set up dialog"},
@@ -112,11 +117,12 @@ const ToolBarLayout& CategoryBarLayout() {
 }
 
 const ToolBarLayout& GuideBarLayout() {
-    static const ToolBarLayout bar = {103,
-                                      {kBack, kGeneralRule, kIndex, kDefinitions, kSeparator,
-                                       kLastCorrection, kSeparator, kReward},
-                                      QSize(75, 15),
-                                      QSize(85, 21)};
+    static const ToolBarLayout bar = {
+        103,
+        {kBack, kGeneralRule, kIndex, kDefinitions, kSeparator, kLastCorrection, kSeparator,
+         kReward, kSeparator, kReadAloud},
+        QSize(75, 15),
+        QSize(85, 21)};
     return bar;
 }
 
@@ -222,7 +228,8 @@ QImage GuideBarFaces() {
                       {"Index", Qt::black},
                       {"Definitions", Qt::black},
                       {"Compare", Qt::black},
-                      {"Reward", QColor(200, 0, 0)}},
+                      {"Reward", QColor(200, 0, 0)},
+                      {"Read Aloud", QColor(0, 0, 200)}},
                      GuideBarLayout().faceSize);
 }
 

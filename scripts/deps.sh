@@ -2,19 +2,23 @@
 # Installs the Debian 12 packages that building, testing and playing need.
 # Only what is missing is installed, so a second run costs a few dpkg queries.
 # With --test it adds what only the tests use: the browser that the progress
-# report is opened in.
+# report is opened in, and the sound server that Read Aloud's engine test
+# speaks into.
 set -euo pipefail
 
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+    # Read Aloud: the speech module (its CMake files need the QML ones) and
+    # the engine that speaks without a daemon.
+    qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-format clang-tidy-14
     fonts-liberation
     libhunspell-dev hunspell-en-us
 )
 if [ "${1:-}" = "--test" ]; then
-    PACKAGES+=(chromium)
+    PACKAGES+=(chromium pulseaudio)
 fi
 
 missing=()

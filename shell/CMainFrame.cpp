@@ -35,6 +35,7 @@
 #include "shell/CUserIdDialog.h"
 #include "shell/FrameCommandRules.h"
 #include "shell/LargePrint.h"
+#include "shell/ReadAloud.h"
 #include "shell/Settings.h"
 
 namespace ink {
@@ -53,10 +54,11 @@ int CMainFrame::FrameMessages::Show(const MessageRequest& request) {
 
 CMainFrame::CMainFrame(Services& services, const FileLookup& files)
     : messages_(services.messages, ended_),
-      services_{messages_,         services.timers, services.sound, services.fileDialogs,
-                services.printing, services.help,   services.clock, services.random,
-                services.fileStore},
-      files_(files) {
+      services_{messages_,          services.timers, services.sound, services.fileDialogs,
+                services.printing,  services.help,   services.clock, services.random,
+                services.fileStore, services.speech},
+      files_(files),
+      readAloud_(std::make_unique<ReadAloud>(services_.speech)) {
     setWindowTitle("Inkwarden");
     state.basePath = files.ProgramFolder().string() + "\\";
     state.playSounds = 1;
@@ -638,6 +640,16 @@ void CMainFrame::RegisterCommands() {
     m.On(cmd::kStatistics, [this] { OnGameStatistics(); });
     m.On(cmd::kLastCorrection, [this] { OnLastCorrection(); });
     m.On(cmd::kReward, [this] { OnReward(); });
+    m.On(cmd::kReadAloud, [this] {
+        if (CMuWnd* window = ReadAloud::WindowToRead(ActiveChild(), storyWindow, guideWindow)) {
+            readAloud_->Toggle(*window);
+        }
+    });
+    m.OnUpdate(cmd::kReadAloud, [this](CommandState& s) {
+        SetCommandText(cmd::kReadAloud, readAloud_->CommandText(state.readAloud != 0));
+        s.Enable(readAloud_->Blocked(state.readAloud != 0).empty() &&
+                 ReadAloud::WindowToRead(ActiveChild(), storyWindow, guideWindow));
+    });
     m.On(cmd::kToggleStatusBar, [this] {
         if (statusBar) {
             statusBar->setVisible(statusBar->isHidden());
@@ -730,6 +742,7 @@ void CMainFrame::LoadSettings() {
             ShowFileError(kSettingsTooLargeText);
         }
         state.playSounds = 1;
+        state.readAloud = 1;
         state.recordData = 0;
         state.errorlessFieldsOn = 0;
         SetLevel(state, kBeginning);
@@ -765,6 +778,7 @@ void CMainFrame::OnSetup() {
     CSetupDialog dialog(this);
     dialog.playSounds = state.playSounds;
     dialog.recordData = state.recordData;
+    dialog.readAloud = state.readAloud;
     dialog.level = state.level;
     const int32_t colorErrors = storyWindow ? storyWindow->Story().ColorErrors() : 0;
     dialog.colorErrors = colorErrors;
@@ -801,6 +815,10 @@ void CMainFrame::OnSetup() {
     }
     state.playSounds = dialog.playSounds;
     state.recordData = dialog.recordData;
+    state.readAloud = dialog.readAloud;
+    if (!state.readAloud) {
+        readAloud_->Stop();
+    }
     SaveSettings();
 }
 

@@ -19,6 +19,7 @@ class CGuide;
 class CProblem;
 class CRuleChart;
 class CRulePicture;
+class ReadAloud;
 class StatusBar;
 class ToolBar;
 struct StoryCatalogue;
@@ -96,6 +97,7 @@ public:
     ToolBar* categoryBar = nullptr;
     ToolBar* guideBar = nullptr;
     GameSession& Session() { return *session_; }
+    ReadAloud& Reader() { return *readAloud_; }
     bool CatalogueRead() const { return catalogueRead_; }
 
     // FrameActions.
@@ -151,6 +153,7 @@ private:
     const FileLookup& files_;
     std::unique_ptr<GameSession> session_;
     bool catalogueRead_ = false;
+    std::unique_ptr<ReadAloud> readAloud_;
 };
 
 }  // namespace ink

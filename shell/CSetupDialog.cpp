@@ -15,6 +15,7 @@ DialogTemplate SetupTemplate() {
         {ControlKind::PushButton, 2, "Cancel", 158, 59, 50, 14, 0},
         {ControlKind::CheckBox, CSetupDialog::kPlaySounds, "Play Sounds", 3, 11, 63, 10, 0},
         {ControlKind::CheckBox, CSetupDialog::kRecordData, "Record Data", 3, 25, 63, 10, 0},
+        {ControlKind::CheckBox, CSetupDialog::kReadAloud, "Read aloud", 3, 39, 63, 10, 0},
         {ControlKind::CheckBox, CSetupDialog::kColorErrors, "Color Errors", 7, 62, 63, 10,
          ControlStyle::kHidden},
         {ControlKind::GroupBox, kNoId, "Game Difficulty", 68, 7, 199, 15 + 11 * int(kLevels.size()),
@@ -36,6 +37,7 @@ CSetupDialog::CSetupDialog(QWidget* owner) : Dialog(SetupTemplate(), owner) {}
 void CSetupDialog::OnInit() {
     SetChecked(kPlaySounds, playSounds != 0);
     SetChecked(kRecordData, recordData != 0);
+    SetChecked(kReadAloud, readAloud != 0);
     SetChecked(kColorErrors, colorErrors != 0);
     SetRadioIndex(kBeginning, level);
     CenterOnOwner();
@@ -44,6 +46,7 @@ void CSetupDialog::OnInit() {
 void CSetupDialog::OnOk() {
     playSounds = IsChecked(kPlaySounds) ? 1 : 0;
     recordData = IsChecked(kRecordData) ? 1 : 0;
+    readAloud = IsChecked(kReadAloud) ? 1 : 0;
     colorErrors = IsChecked(kColorErrors) ? 1 : 0;
     // The group always has one button checked; keep the level if not.
     const int index = RadioIndex(kBeginning);

@@ -6,13 +6,14 @@
 
 namespace ink {
 
-// "Inkwarden Setup": sounds, recording and the level; the colour setting of
+// "Inkwarden Setup": sounds, recording, Read Aloud and the level; the colour setting of
 // the story window rides along in a box the player never sees.
 class CSetupDialog : public Dialog {
     Q_OBJECT
 public:
     static constexpr int kPlaySounds = 1002;
     static constexpr int kRecordData = 1003;
+    static constexpr int kReadAloud = 1004;
     static constexpr int kColorErrors = 1008;
     static constexpr int kBeginning = 1009;
     static constexpr int kIntermediate = 1010;
@@ -25,6 +26,7 @@ public:
     int32_t level = 0;
     int32_t playSounds = 0;
     int32_t recordData = 0;
+    int32_t readAloud = 0;
 
 protected:
     void OnInit() override;

@@ -32,7 +32,9 @@ void ReadSettings(GameState& state, TextFileReader& reader) {
             }
         }
     }
-    reader.ReadLine(kSettingsLineBuffer);  // read aloud
+    const auto readAloud = reader.ReadLine(kSettingsLineBuffer);
+    // The last line a hand-edited file has may lack its line end.
+    state.readAloud = readAloud && (*readAloud == "off\n" || *readAloud == "off") ? 0 : 1;
     state.largePrint = OnOff(reader.ReadLine(kSettingsLineBuffer));
 }
 
@@ -53,7 +55,8 @@ std::string SettingsText(const GameState& state) {
         text += "\r\n";
     }
     text += std::to_string(state.level) + "\r\n";
-    text += "on\r\n";  // read aloud, on until it can be set
+    text += OnOffText(state.readAloud);
+    text += "\r\n";
     text += OnOffText(state.largePrint);
     text += "\r\n";
     return text;

@@ -14,11 +14,13 @@ namespace ink {
 inline constexpr size_t kSettingsLineBuffer = 9;
 
 // The settings file: "off" (a reserved line), then sounds, recording and
-// errorless fields as "on" or "off", then the level as one digit, then
-// read aloud and Large Print as "on" or "off".
+// errorless fields as "on" or "off", then the level as one digit, then Read
+// Aloud and Large Print as "on" or "off".
 // A value is on only when its line is exactly "on"; a level line other than
-// "0", "1" or "2" leaves the level as it was. An older file, which ends
-// before the Large Print line, reads it as off.
+// "0", "1" or "2" leaves the level as it was. Read Aloud came later: files
+// written before it have no line for it, so it is off only when its line is
+// exactly "off" (with or without its line end). A file that ends before the
+// Large Print line reads it as off.
 void ReadSettings(GameState& state, TextFileReader& reader);
 
 // A settings file is a few dozen bytes; a larger one than this is not one,

@@ -38,6 +38,7 @@ int RunSettings(const Args& args) {
     j.Field("recordData", state.recordData);
     j.Field("errorlessFieldsOn", state.errorlessFieldsOn);
     j.Field("level", state.level);
+    j.Field("readAloud", state.readAloud);
     j.Field("storyFolder", StoryFolderFor(state.level));
     j.Field("largePrint", state.largePrint);
     j.EndObject();

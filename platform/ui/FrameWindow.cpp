@@ -130,6 +130,18 @@ void FrameWindow::SetCommandTexts(const std::vector<CommandText>& table) {
     }
 }
 
+void FrameWindow::SetCommandText(int command, std::string_view text) {
+    if (texts_.Prompt(command) == CommandTexts::PromptOf(text) &&
+        texts_.ToolTip(command) == CommandTexts::ToolTipOf(text)) {
+        return;
+    }
+    texts_.Set(command, text);
+    if (auto it = actions_.find(command); it != actions_.end()) {
+        it->second->setStatusTip(FromCp1252(texts_.Prompt(command)));
+        it->second->setToolTip(FromCp1252(texts_.ToolTip(command)));
+    }
+}
+
 QAction* FrameWindow::ActionFor(int command) {
     auto it = actions_.find(command);
     if (it != actions_.end()) {

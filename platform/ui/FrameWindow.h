@@ -46,6 +46,9 @@ public:
     void SetApplicationTarget(CommandTarget* target) { application_ = target; }
     void SetCommandTexts(const std::vector<CommandText>& table);
     const CommandTexts& Texts() const { return texts_; }
+    // One command's string, changed while the program runs: a prompt that
+    // says why the command cannot be used.
+    void SetCommandText(int command, std::string_view text);
     void SetMenus(const std::vector<MenuTable>& menus);
     void SetAccelerators(const std::vector<AcceleratorEntry>& table);
     // The one action that stands for the command in menus and on toolbars.

@@ -8,6 +8,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PrinterChooser.h"
+#include "platform/ui/QtSpeech.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/WavSound.h"
 
@@ -33,6 +34,7 @@ public:
     SystemClock clock;
     ClassicRandom random;
     DiskFileStore fileStore;
+    QtSpeech speech;
 
 private:
     Services services_;

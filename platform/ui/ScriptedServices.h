@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/RecordingSound.h"
 #include "platform/ScriptedRandom.h"
+#include "platform/ScriptedSpeech.h"
 #include "platform/ui/RecordingHelp.h"
 #include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/ScriptedPrinting.h"
@@ -31,6 +32,7 @@ public:
     FixedClock clock;
     ScriptedRandom random;
     ScriptedFileStore fileStore;
+    ScriptedSpeech speech;
 
 private:
     Services services_;

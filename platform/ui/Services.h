@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/RandomService.h"
 #include "platform/SoundService.h"
+#include "platform/SpeechService.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/HelpService.h"
 #include "platform/ui/PrintService.h"
@@ -25,6 +26,8 @@ struct Services {
     RandomService& random;
     // Writes of the player's files: settings, saved games, logs, scores.
     FileStore& fileStore;
+    // Read Aloud.
+    SpeechService& speech;
 };
 
 }  // namespace ink

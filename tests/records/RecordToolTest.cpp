@@ -26,6 +26,7 @@ TEST(RecordTool, SettingsAreReportedAsTheGameReadsThem) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "{\"playSounds\":0,\"recordData\":1,\"errorlessFieldsOn\":0,\"level\":1,"
+              "\"readAloud\":1,"
               "\"storyFolder\":\"Items\\\\problems\\\\\",\"largePrint\":0}\n");
     const ToolRun missing = RunTool({"settings", Q(dir.Path() / "none.dat")});
     EXPECT_EQ(missing.exitCode, 1);

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTextToSpeech>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/ui/QtSpeech.h"
+
+namespace ink {
+namespace {
+
+// Through the engine that needs no daemon: on a machine with sound it says
+// every word there is to say; on one without, it says why and says nothing.
+TEST(QtSpeech, TheFliteEngineSaysTheWordsOrSaysWhyNot) {
+    if (!QTextToSpeech::availableEngines().contains("flite")) {
+        GTEST_SKIP() << "no flite engine installed";
+    }
+    QtSpeech speech({"flite"});
+    const std::string reason = speech.Unavailable();
+    std::vector<size_t> started;
+    bool finished = false;
+    QEventLoop loop;
+    speech.Say({"dog", ",", "sunny"}, {[&](size_t word) { started.push_back(word); },
+                                       [&] {
+                                           finished = true;
+                                           loop.quit();
+                                       }});
+    if (!reason.empty()) {
+        EXPECT_EQ(reason.rfind("Read Aloud cannot speak on this computer: ", 0), 0u) << reason;
+        EXPECT_TRUE(finished);
+        EXPECT_TRUE(started.empty());
+        if (std::getenv("INKWARDEN_REQUIRE_SPEECH")) {
+            FAIL() << "no sound: " << reason;
+        }
+        GTEST_SKIP() << "no sound on this machine: " << reason;
+    }
+    EXPECT_EQ(speech.EngineName(), "flite");
+    EXPECT_TRUE(speech.Speaking());
+    // A deadline for a stuck engine, not a measure of speed.
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(speech.Speaking());
+    // The comma alone is not said: an engine may never report it done.
+    EXPECT_EQ(started, (std::vector<size_t>{0, 2}));
+    EXPECT_EQ(speech.Unavailable(), "");
+}
+
+}  // namespace
+}  // namespace ink
