@@ -53,7 +53,7 @@ CMainFrame::CMainFrame(Services& services, const FileLookup& files)
     : messages_(services.messages, ended_),
       services_{messages_,         services.timers, services.sound, services.fileDialogs,
                 services.printing, services.help,   services.clock, services.random,
-                services.fileStore},
+                services.fileStore, services.announcements},
       files_(files) {
     setWindowTitle("Inkwarden");
     state.basePath = files.ProgramFolder().string() + "\\";

@@ -6,6 +6,7 @@
 #include "platform/ui/EventLoopTimers.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/LiveAnnouncements.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PrinterChooser.h"
 #include "platform/ui/Services.h"
@@ -33,6 +34,7 @@ public:
     SystemClock clock;
     ClassicRandom random;
     DiskFileStore fileStore;
+    LiveAnnouncements announcements;
 
 private:
     Services services_;

@@ -3,6 +3,7 @@
 namespace ink {
 
 ScriptedServices::ScriptedServices()
-    : services_{messages, timers, sound, fileDialogs, printing, help, clock, random, fileStore} {}
+    : services_{messages, timers, sound,  fileDialogs, printing,
+                help,     clock,  random, fileStore,   announcements} {}
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Announcements.h"
 #include "platform/FixedClock.h"
 #include "platform/Messages.h"
 #include "platform/RecordingSound.h"
@@ -31,6 +32,7 @@ public:
     FixedClock clock;
     ScriptedRandom random;
     ScriptedFileStore fileStore;
+    RecordingAnnouncements announcements;
 
 private:
     Services services_;

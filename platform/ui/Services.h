@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Announcements.h"
 #include "platform/Clock.h"
 #include "platform/FileStore.h"
 #include "platform/Messages.h"
@@ -25,6 +26,8 @@ struct Services {
     RandomService& random;
     // Writes of the player's files: settings, saved games, logs, scores.
     FileStore& fileStore;
+    // What a screen reader is told.
+    AnnouncementService& announcements;
 };
 
 }  // namespace ink
