@@ -123,24 +123,38 @@ std::string AnswerButtonName(const HtfPage& page, size_t button) {
     // letters: what the rule is called on the page.
     const std::string& code = record.answerCode;
     std::string name = "Rule " + (code.size() > 1 ? code.substr(1) : code);
+    // The first run of one style beside the button, over as many rows as
+    // it takes: "{bold: A comma before and, but, or, so}".
     const std::vector<HtfElement>& elements = page.Elements();
+    std::string words;
+    int32_t runType = -1;
     for (size_t i = record.element + 1; i < elements.size(); ++i) {
-        const int32_t type = EffectiveType(elements[i].type);
-        if (type == kAnswerButton || IsHeading(type)) {
+        const HtfElement& el = elements[i];
+        const int32_t type = EffectiveType(el.type);
+        if (type == kAnswerButton || IsHeading(type) || IsHalfSpace(type) || IsLinkType(type) ||
+            type == kField || type == kInnerField) {
             break;
         }
-        std::string words = Collapsed(elements[i].text);
-        if (!words.empty() && type != kIndent && !IsHalfSpace(type)) {
-            if (words.back() == '.') {
-                words.pop_back();
+        if (type == kIndent || Collapsed(el.text).empty()) {
+            if (!words.empty() && el.rowEnd == 1 && el.text.empty()) {
+                break;  // an empty row ends the paragraph
             }
-            return name + ": " + words;
+            continue;
         }
-        if (elements[i].rowEnd == 1 && !elements[i].text.empty()) {
+        if (runType >= 0 && type != runType) {
             break;
+        }
+        runType = type;
+        AppendCollapsed(words, el.text);
+        if (el.rowEnd == 1) {
+            AppendCollapsed(words, " ");
         }
     }
-    return name;
+    words = Collapsed(words);
+    if (!words.empty() && words.back() == '.') {
+        words.pop_back();
+    }
+    return words.empty() ? name : name + ": " + words;
 }
 
 StoryOutline OutlineStory(const HtfPage& page) {

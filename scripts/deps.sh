@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages that building, testing and playing need.
 # Only what is missing is installed, so a second run costs a few dpkg queries.
 # With --test it adds what only the tests use: the browser that the progress
-# report is opened in.
+# report is opened in, and the display, session bus and AT-SPI client that
+# the accessible tree is read with.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,7 +15,7 @@ PACKAGES=(
     libhunspell-dev hunspell-en-us
 )
 if [ "${1:-}" = "--test" ]; then
-    PACKAGES+=(chromium)
+    PACKAGES+=(chromium xvfb openbox dbus-daemon at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -1,0 +1,316 @@
+"""Reads the game through AT-SPI as a screen reader does, and plays a little.
+
+The expectations come from the content's sources, not from the game: the
+first story's fields from its .story file, the answer buttons' names from
+the rule pages' {button} lines.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+APP_NAME = "inkwarden-a11y-probe"
+# The category bar's faces by the digit of an answer code.
+CATEGORY_BUTTONS = {"1": "Capitals", "2": "Fix Content", "3": "Grammar", "4": "Usage",
+                    "5": "Punctuation", "6": "Vocab/Spell"}
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+    return condition
+
+
+# --- the sources -----------------------------------------------------------
+
+def top_level_brackets(text):
+    """The story's fields: (wrong, right, code, flags, inner) per outer bracket."""
+    out, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c == "[":
+            if depth == 0:
+                start = i
+            depth += 1
+        elif c == "]":
+            depth -= 1
+            if depth == 0:
+                out.append(parse_field(text[start + 1:i]))
+    return out
+
+
+def parse_field(body):
+    inner = None
+    m = re.search(r"\[(.*)\]", body, re.S)
+    if m:
+        inner = parse_field(m.group(1))
+        body = body[:m.start()] + "\0" + body[m.end():]
+    wrong, rest = body.split("->", 1)
+    parts = [p.strip() for p in rest.split("|")]
+    right, code, flags = parts[0], parts[1], parts[2:]
+    wrong = " ".join(wrong.split())
+    if inner:
+        wrong = wrong.replace("\0", inner["wrong"])
+    return {"wrong": " ".join(wrong.split()), "right": " ".join(right.split()),
+            "code": code,
+            "beginning": not code.startswith("2.") and
+            not any("not at Beginning" in f for f in flags),
+            "inner": inner}
+
+
+def first_story(source):
+    catalogue = open(os.path.join(source, "Items", "game.dat"), encoding="cp1252").read()
+    stem = catalogue.splitlines()[3].strip().rstrip(".")
+    text = open(os.path.join(source, "Items-src", "stories", stem + ".story"),
+                encoding="cp1252").read()
+    body = "\n".join(l for l in text.splitlines()
+                     if not l.startswith("//") and not re.match(r"^\w+:", l))
+    title = re.search(r"^Title: (.*)$", text, re.M).group(1).strip()
+    return title, top_level_brackets(body)
+
+
+def page_buttons(source, page):
+    """'Rule 1.2: Names of people and pets' per {button} of a rule page."""
+    names = []
+    text = open(os.path.join(source, "Items-src", "guide", page + ".page"),
+                encoding="cp1252").read()
+    for m in re.finditer(r"\{button ([^}]+)\}\s*(\{\w+: ([^}]*)\}|([^{\n]*))", text):
+        words = " ".join((m.group(3) if m.group(3) is not None else m.group(4)).split())
+        words = words[:-1] if words.endswith(".") else words
+        names.append("Rule %s: %s" % (m.group(1).strip(), words) if words
+                     else "Rule %s" % m.group(1).strip())
+    return names
+
+
+# --- the tree ------------------------------------------------------------
+
+events = []
+
+
+def on_event(event):
+    try:
+        name = event.source.name
+    except Exception:  # noqa: BLE001 - a source gone before we read it
+        name = None
+    events.append((event.type, name, event.detail1))
+
+
+def pump(seconds=0.3, until=None):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until and until():
+            return True
+        time.sleep(0.02)
+    return bool(until and until())
+
+
+def walk(node, depth=0, limit=12):
+    if node is None or depth > limit:
+        return
+    yield node
+    try:
+        count = node.childCount
+    except Exception:  # noqa: BLE001
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:  # noqa: BLE001
+            continue
+        yield from walk(child, depth + 1, limit)
+
+
+def find(root, predicate):
+    for node in walk(root):
+        try:
+            if predicate(node):
+                return node
+        except Exception:  # noqa: BLE001
+            continue
+    return None
+
+
+def role(node):
+    return node.getRoleName()
+
+
+def states(node):
+    s = node.getState()
+    return {n: s.contains(v) for n, v in (("selected", pyatspi.STATE_SELECTED),
+                                          ("checked", pyatspi.STATE_CHECKED),
+                                          ("focused", pyatspi.STATE_FOCUSED),
+                                          ("selectable", pyatspi.STATE_SELECTABLE))}
+
+
+def press(node):
+    action = node.queryAction()
+    action.doAction(0)
+
+
+def announcements_after(count):
+    return [n for (t, n, _) in events[count:]
+            if t.startswith("object:property-change:accessible-name") and n]
+
+
+def wait_announcement(start, prefix):
+    pump(5, until=lambda: any(a.startswith(prefix) for a in announcements_after(start)))
+    said = announcements_after(start)
+    check(any(a.startswith(prefix) for a in said),
+          "announcement starting %r (heard %r)" % (prefix, said))
+    return said
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == APP_NAME:
+            return app
+    return None
+
+
+def main():
+    probe, source = sys.argv[1], sys.argv[2]
+    title, fields = first_story(source)
+    game = subprocess.Popen([probe, source], stdout=subprocess.PIPE, text=True)
+    try:
+        if game.stdout.readline().strip() != "ready":
+            print("the probe did not start")
+            return 1
+        for kind in ("object:property-change:accessible-name", "object:state-changed",
+                     "focus:"):
+            pyatspi.Registry.registerEventListener(on_event, kind)
+        app = None
+        deadline = time.monotonic() + 20
+        while app is None and time.monotonic() < deadline:
+            pump(0.2)
+            app = find_app()
+        if not check(app is not None, "the game is on the AT-SPI bus"):
+            return 1
+        app.set_cache_mask(Atspi.Cache.NONE)
+        if os.environ.get("INKWARDEN_ATSPI_DUMP"):
+            for node in walk(app):
+                print(role(node), repr(node.name), node.childCount)
+        return play(app, title, fields, source)
+    finally:
+        game.terminate()
+        game.wait(10)
+
+
+def story_window(app, title):
+    return find(app, lambda n: role(n) == "text" and n.name.startswith(title))
+
+
+def guide_page(app):
+    return find(app, lambda n: role(n) == "document frame")
+
+
+def toolbar_button(app, word):
+    """A bar's button by its face, while it can be pressed."""
+    return find(app, lambda n: role(n) == "push button" and n.name == word and
+                n.getState().contains(pyatspi.STATE_SENSITIVE) and
+                n.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def play(app, title, fields, source):
+    story = story_window(app, title)
+    if not check(story is not None, "the story window is a text named by its title"):
+        return 1
+    text = story.queryText().getText(0, -1)
+    check(text.startswith("Max was a small brown dog") or len(text) > 200,
+          "the story's whole text is read (%r...)" % text[:40])
+    expected = [f for f in fields if f["beginning"]]
+    children = [story.getChildAtIndex(i) for i in range(story.childCount)]
+    names = [c.name for c in children]
+    check(names == [f["wrong"] for f in expected],
+          "every field at Beginning, in order: %r" % names)
+    for child in children:
+        check(child.name in text, "field %r stands in the text" % child.name)
+        s = states(child)
+        check(s["selectable"] and not s["selected"] and not s["checked"],
+              "field %r is selectable, not selected, not corrected: %r" % (child.name, s))
+        print("field", repr(child.name), s, flush=True)
+
+    # Select the first field as a click does: it takes the focus.
+    first, code = children[0], expected[0]["code"]
+    start = len(events)
+    press(first)
+    pump(3, until=lambda: any(t.startswith("focus") and n == first.name
+                              for (t, n, _) in events[start:]))
+    check(any(t.startswith("focus") and n == first.name for (t, n, _) in events[start:]),
+          "a focus event for the selected field")
+    check(states(first)["selected"], "the pressed field is selected")
+
+    # Its category's page, by the category bar.
+    button = toolbar_button(app, CATEGORY_BUTTONS[code[0]])
+    if not check(button is not None, "a category button for %s" % code):
+        return 1
+    press(button)
+    pump(1)
+    page = guide_page(app)
+    if not check(page is not None, "the guide page is a document"):
+        return 1
+    buttons = [page.getChildAtIndex(i) for i in range(page.childCount)]
+    buttons = [b for b in buttons if b is not None and role(b) == "push button"]
+    want = page_buttons(source, code[0])
+    got = [b.name for b in buttons]
+    check(got == want, "the answer buttons of page %s by their rules: %r" % (code[0], got))
+    kinds = {role(page.getChildAtIndex(i)) for i in range(page.childCount)}
+    check({"heading", "paragraph", "link", "push button"} <= kinds,
+          "the page has headings, paragraphs, links and buttons: %r" % kinds)
+
+    # A wrong answer, then the right one.
+    wrong = next(b for b in buttons if not b.name.startswith("Rule %s:" % code))
+    right = next(b for b in buttons if b.name.startswith("Rule %s:" % code))
+    start = len(events)
+    press(wrong)
+    wait_announcement(start, "Not this rule")
+    start = len(events)
+    press(right)
+    said = wait_announcement(start, "Correct: ")
+    check("Correct: '%s' is now '%s'" % (expected[0]["wrong"], expected[0]["right"]) in said,
+          "the correction is told word for word: %r" % said)
+    story = story_window(app, title)
+    corrected = story.getChildAtIndex(0)
+    check(states(corrected)["checked"] and corrected.name == expected[0]["right"],
+          "the corrected field shows its new words, checked: %r" % corrected.name)
+
+    # A hint's step.
+    start = len(events)
+    hint = toolbar_button(app, "Hint")
+    if check(hint is not None, "the hint button"):
+        press(hint)
+        wait_announcement(start, "Hint: ")
+
+    # Every category page's buttons.
+    # Content errors are not played at Beginning: its button rests.
+    for digit, word in sorted(CATEGORY_BUTTONS.items()):
+        if digit == "2":
+            continue
+        button = toolbar_button(app, word)
+        if not check(button is not None, "the %s button" % word):
+            continue
+        press(button)
+        pump(0.5)
+        page = guide_page(app)
+        got = [page.getChildAtIndex(i).name for i in range(page.childCount)
+               if role(page.getChildAtIndex(i)) == "push button"]
+        check(got == page_buttons(source, digit),
+              "the answer buttons of page %s: %r" % (digit, got))
+    print("%d passed, %d failed" % (1 if not failures else 0, 1 if failures else 0))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
