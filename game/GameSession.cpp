@@ -3,6 +3,7 @@
 #include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/ErrorList.h"
+#include "hypertext/PageOutline.h"
 
 namespace ink {
 namespace {
@@ -39,6 +40,17 @@ std::string Spoken(const StoryField& field, bool corrected) {
         out.pop_back();
     }
     return out;
+}
+
+// What a listener calls a page: its first heading; the window's caption
+// ("Rules") when it has none.
+std::string PageTitle(const HtfPage& page) {
+    for (const PageItem& item : PageOutline(page)) {
+        if (item.kind == PageItem::kHeadingItem) {
+            return item.text;
+        }
+    }
+    return page.Caption();
 }
 
 }  // namespace
@@ -216,13 +228,13 @@ void GameSession::SeeErrorRule() {
             guide.OpenPage(hintPage, 0, 1);
             frame_.FocusGuide();
             frame_.ShowGuideBar();
-            AnnounceHint("the page " + guide.Caption() + " is open");
+            AnnounceHint("the page " + PageTitle(guide) + " is open");
             return;
         }
     }
     if (!frame_.GuideVisible()) {
         OpenCategoryPage(code);
-        AnnounceHint("the page " + guide.Caption() + " is open");
+        AnnounceHint("the page " + PageTitle(guide) + " is open");
         return;
     }
     const std::string& path = guide.PagePath();
@@ -266,7 +278,7 @@ void GameSession::SeeErrorRule() {
             ++p;
         }
         if (guide.OpenPage(state.dataFolder + code.substr(0, size_t(p + 1)) + ".htf", 0, 0)) {
-            AnnounceHint("the page " + guide.Caption() + " is open");
+            AnnounceHint("the page " + PageTitle(guide) + " is open");
             return;
         }
         ++p;

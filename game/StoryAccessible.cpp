@@ -124,7 +124,7 @@ void StoryAccessible::Refresh() {
             QAccessible::State changed;
             changed.checked = true;
             QAccessibleStateChangeEvent event(parts_.At(i), changed);
-            QAccessible::updateAccessibility(&event);
+            RaiseAccessibleEvent(event);
             NotifyChildEvent(parts_.At(i), QAccessible::NameChanged);
         }
     }
@@ -133,7 +133,7 @@ void StoryAccessible::Refresh() {
     refreshedCorrected_ = std::move(corrected);
     if (textChanged) {
         QAccessibleTextUpdateEvent event(widget(), 0, QString(), text_);
-        QAccessible::updateAccessibility(&event);
+        RaiseAccessibleEvent(event);
     }
     const StoryField* selected = story.SelectedField();
     if (selected != refreshedSelection_) {

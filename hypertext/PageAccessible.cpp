@@ -191,9 +191,9 @@ void PageAccessible::Refresh() {
     if (!same) {
         // A new page: its name and its whole content change for a listener.
         QAccessibleEvent named(widget(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
+        RaiseAccessibleEvent(named);
         QAccessibleEvent reordered(widget(), QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reordered);
+        RaiseAccessibleEvent(reordered);
     }
 }
 

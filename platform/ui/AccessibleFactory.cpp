@@ -28,7 +28,23 @@ QAccessibleInterface* Make(const QString&, QObject* object) {
     return found->second.made;
 }
 
+AccessibleEventObserver& Observer() {
+    static AccessibleEventObserver observer;
+    return observer;
+}
+
 }  // namespace
+
+void RaiseAccessibleEvent(QAccessibleEvent& event) {
+    if (Observer()) {
+        Observer()(event);
+    }
+    QAccessible::updateAccessibility(&event);
+}
+
+void ObserveAccessibleEvents(AccessibleEventObserver observer) {
+    Observer() = std::move(observer);
+}
 
 void SetAccessibleMaker(QWidget* widget, AccessibleMaker maker) {
     static const bool installed = [] {
@@ -53,7 +69,7 @@ void NotifyChildEvent(QAccessibleInterface* child, int eventType) {
         return;
     }
     QAccessibleEvent event(child, static_cast<QAccessible::Event>(eventType));
-    QAccessible::updateAccessibility(&event);
+    RaiseAccessibleEvent(event);
 }
 
 }  // namespace ink

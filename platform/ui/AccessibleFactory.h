@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QWidget;
 
@@ -16,6 +17,12 @@ void SetAccessibleMaker(QWidget* widget, AccessibleMaker maker);
 
 // The interface the maker made for the widget; null while nothing has asked.
 QAccessibleInterface* CreatedAccessible(QWidget* widget);
+
+// Raises an event for assistive technology. Every event our windows raise
+// goes through here, so a test, where no screen reader listens, sees them.
+void RaiseAccessibleEvent(QAccessibleEvent& event);
+using AccessibleEventObserver = std::function<void(QAccessibleEvent&)>;
+void ObserveAccessibleEvents(AccessibleEventObserver observer);
 
 // Raises an event for a child of a widget's interface that is not an
 // object of its own (a story field, a page's heading).

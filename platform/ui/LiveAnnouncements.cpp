@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 #include "platform/TextCodec.h"
+#include "platform/ui/AccessibleFactory.h"
 
 namespace ink {
 namespace {
@@ -41,7 +42,7 @@ void LiveAnnouncements::Announce(const std::string& text) {
     const QString name = FromCp1252(text);
     if (announcer_->accessibleName() == name) {
         QAccessibleEvent event(announcer_.data(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        RaiseAccessibleEvent(event);
     } else {
         announcer_->setAccessibleName(name);
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +13,7 @@
 #include "game/CStorySelectDlg.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
+#include "platform/ui/AccessibleFactory.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/StatusBar.h"
 #include "resources/CommandIds.h"
@@ -253,6 +256,91 @@ TEST_F(PlayStoryTest, RewardPlaysThenCancelledSelectionRestartsTheStory) {
     EXPECT_EQ(frame->storyWindow->Caption(), "A Short Tale: 3 Errors");
     EXPECT_TRUE(frame->storyWindow->IsShown());
     EXPECT_EQ(Story().Fields()[0]->corrected, 0);
+}
+
+// What a screen reader is handed while the player works: every event the
+// windows raise, kept with the name of the object it is about.
+std::vector<std::pair<QAccessible::Event, QString>>& Heard() {
+    static std::vector<std::pair<QAccessible::Event, QString>> heard;
+    return heard;
+}
+void Hear(QAccessibleEvent& event) {
+    QAccessibleInterface* about = event.accessibleInterface();
+    Heard().emplace_back(event.type(), about ? about->text(QAccessible::Name) : QString());
+}
+
+QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (QAccessibleInterface* c = parent->child(i); c && c->text(QAccessible::Name) == name) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(PlayStoryTest, AScreenReaderReadsAndPlaysTheStory) {
+    struct Listening {
+        Listening() {
+            Heard().clear();
+            ObserveAccessibleEvents(&Hear);
+        }
+        ~Listening() { ObserveAccessibleEvents(nullptr); }
+    } listening;
+    QAccessibleInterface* story =
+        QAccessible::queryAccessibleInterface(frame->storyWindow->Client());
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->text(QAccessible::Name), "A Short Tale: 3 Errors");
+    ASSERT_NE(story->textInterface(), nullptr);
+    EXPECT_EQ(story->textInterface()->text(0, -1), "The dog run home and Cats bark.");
+    std::vector<QString> names;
+    for (int i = 0; i < story->childCount(); ++i) {
+        names.push_back(story->child(i)->text(QAccessible::Name));
+        EXPECT_EQ(story->indexOfChild(story->child(i)), i);
+    }
+    EXPECT_EQ(names, (std::vector<QString>{"run", "and", "Cats bark."}));
+
+    // Pressed, a field is selected as by a click, and takes the focus.
+    QAccessibleInterface* run = story->child(0);
+    ASSERT_NE(run->actionInterface(), nullptr);
+    run->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Story().SelectedField(), Story().Fields()[0].get());
+    EXPECT_TRUE(run->state().selected);
+    EXPECT_TRUE(run->state().focused);
+    EXPECT_EQ(story->focusChild(), run);
+    int start = 0;
+    int end = 0;
+    story->textInterface()->selection(0, &start, &end);
+    EXPECT_EQ(story->textInterface()->text(start, end), "run");
+    const auto heard = [](QAccessible::Event type, const QString& name) {
+        return std::count(Heard().begin(), Heard().end(), std::make_pair(type, name));
+    };
+    EXPECT_EQ(heard(QAccessible::Focus, "run"), 1);
+    EXPECT_EQ(heard(QAccessible::Selection, "run"), 1);
+
+    // The guide's buttons carry their rules' names; answers are told.
+    Press(cmd::kGrammar);
+    QAccessibleInterface* page =
+        QAccessible::queryAccessibleInterface(frame->guideWindow->Client());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::Document);
+    QAccessibleInterface* rule = ChildNamed(page, "Rule 3.1: Verbs show the time");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->object(), frame->guideWindow->AnswerButtonWidget(0));
+    Click(1);
+    PressGuideButton(0);
+    Click(0);
+    PressGuideButton(0);
+    EXPECT_EQ(services.announcements.said,
+              (std::vector<std::string>{"Not this rule", "Correct: 'run' is now 'ran'"}));
+
+    // The corrected field shows its new words, checked and no longer selectable.
+    QAccessibleInterface* ran = story->child(0);
+    EXPECT_EQ(ran->text(QAccessible::Name), "ran");
+    EXPECT_TRUE(ran->state().checked);
+    EXPECT_FALSE(ran->state().selectable);
+    EXPECT_EQ(ran->actionInterface(), nullptr);
+    EXPECT_EQ(heard(QAccessible::NameChanged, "ran"), 1);
+    EXPECT_EQ(story->textInterface()->text(0, -1), "The dog ran home and Cats bark.");
 }
 
 }  // namespace
