@@ -1,6 +1,7 @@
 #include "reward/CWordButton.h"
 
 #include "platform/TextCodec.h"
+#include "reward/RewardAccessible.h"
 
 namespace ink {
 
@@ -25,6 +26,7 @@ void CWordButton::MoveWord(const Rect& rect, bool toTop) {
 
 void CWordButton::SetWordText(const std::string& text) {
     setText(FromCp1252(text));
+    DescribeWord(*this, text, flight_ ? flight_->correctText : text);
 }
 
 }  // namespace ink

@@ -51,8 +51,8 @@ int CMainFrame::FrameMessages::Show(const MessageRequest& request) {
 
 CMainFrame::CMainFrame(Services& services, const FileLookup& files)
     : messages_(services.messages, ended_),
-      services_{messages_,         services.timers, services.sound, services.fileDialogs,
-                services.printing, services.help,   services.clock, services.random,
+      services_{messages_,          services.timers,       services.sound, services.fileDialogs,
+                services.printing,  services.help,         services.clock, services.random,
                 services.fileStore, services.announcements},
       files_(files) {
     setWindowTitle("Inkwarden");

@@ -278,6 +278,22 @@ QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& na
     return nullptr;
 }
 
+// The story's picture is told by the description beside it; Items made
+// before descriptions existed still show it, named by the window's caption.
+TEST_F(PlayStoryTest, TheStoryPictureIsDescribedWhenItsDescriptionIsThere) {
+    CContent& window = *frame->illustrationWindow;
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window.Client());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name).toStdString(), window.Caption());
+    EXPECT_EQ(picture->text(QAccessible::Description), "");
+
+    Write("problems/tale.pic", "A Short Tale\r\nA lighthouse with red stripes.\r\n");
+    ASSERT_TRUE(window.LoadPicture(window.Path(), true));
+    EXPECT_EQ(picture->text(QAccessible::Name), "A Short Tale");
+    EXPECT_EQ(picture->text(QAccessible::Description), "A lighthouse with red stripes.");
+}
+
 TEST_F(PlayStoryTest, AScreenReaderReadsAndPlaysTheStory) {
     struct Listening {
         Listening() {
