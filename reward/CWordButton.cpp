@@ -9,6 +9,12 @@ CWordButton::CWordButton(QWidget* parent) : CFaceColorButton(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+void CWordButton::Attach(WordFlight& flight) {
+    flight_ = &flight;
+    // The game showed the first word before the flight was attached.
+    DescribeWord(*this, ToCp1252(text()), flight.correctText);
+}
+
 Rect CWordButton::TemplateRect() const {
     const QRect g = geometry();
     return Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
@@ -26,7 +32,9 @@ void CWordButton::MoveWord(const Rect& rect, bool toTop) {
 
 void CWordButton::SetWordText(const std::string& text) {
     setText(FromCp1252(text));
-    DescribeWord(*this, text, flight_ ? flight_->correctText : text);
+    if (flight_) {
+        DescribeWord(*this, text, flight_->correctText);
+    }
 }
 
 }  // namespace ink

@@ -1,24 +1,21 @@
 #include "platform/ui/LiveAnnouncements.h"
 
-#include <QAccessible>
-
 #include "platform/TextCodec.h"
-#include "platform/ui/AccessibleFactory.h"
 
 namespace ink {
 namespace {
 
 // Drawn as nothing: it is there only for assistive technology, which skips
-// hidden widgets, so it stays shown at one pixel in the owner's corner.
+// hidden widgets, so it is shown at one pixel in the owner's corner.
 class AnnouncerWidget : public QWidget {
 public:
-    explicit AnnouncerWidget(QWidget* parent) : QWidget(parent) {
-        setObjectName("announcements");
+    AnnouncerWidget(QWidget* parent, const QString& text) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
-        setAccessibleDescription("Announcements");
+        setAccessibleName(text);
+        setAccessibleDescription(LiveAnnouncements::kRole);
     }
 
 protected:
@@ -28,23 +25,23 @@ protected:
 }  // namespace
 
 void LiveAnnouncements::SetOwner(QWidget* owner) {
-    delete announcer_.data();
-    announcer_ = owner ? new AnnouncerWidget(owner) : nullptr;
-    if (announcer_) {
-        announcer_->show();
+    for (QPointer<QWidget>& w : shown_) {
+        delete w.data();
     }
+    shown_.clear();
+    owner_ = owner;
 }
 
 void LiveAnnouncements::Announce(const std::string& text) {
-    if (!announcer_) {
+    if (!owner_) {
         return;
     }
-    const QString name = FromCp1252(text);
-    if (announcer_->accessibleName() == name) {
-        QAccessibleEvent event(announcer_.data(), QAccessible::NameChanged);
-        RaiseAccessibleEvent(event);
-    } else {
-        announcer_->setAccessibleName(name);
+    auto* told = new AnnouncerWidget(owner_, FromCp1252(text));
+    told->show();
+    shown_.emplace_back(told);
+    while (shown_.size() > kKept) {
+        delete shown_.front().data();
+        shown_.pop_front();
     }
 }
 

@@ -98,9 +98,11 @@ events = []
 def on_event(event):
     try:
         name = event.source.name
+        told = (event.type.startswith("object:state-changed:showing") and event.detail1 == 1
+                and event.source.description == "Announcement")
     except Exception:  # noqa: BLE001 - a source gone before we read it
-        name = None
-    events.append((event.type, name, event.detail1))
+        name, told = None, False
+    events.append(("announcement" if told else event.type, name, event.detail1))
 
 
 def pump(seconds=0.3, until=None):
@@ -159,15 +161,15 @@ def press(node):
 
 
 def announcements_after(count):
-    return [n for (t, n, _) in events[count:]
-            if t.startswith("object:property-change:accessible-name") and n]
+    return [n for (t, n, _) in events[count:] if t == "announcement" and n]
 
 
 def wait_announcement(start, prefix):
     pump(5, until=lambda: any(a.startswith(prefix) for a in announcements_after(start)))
     said = announcements_after(start)
     check(any(a.startswith(prefix) for a in said),
-          "announcement starting %r (heard %r)" % (prefix, said))
+          "announcement starting %r (heard %r)" % (prefix, [a for a in said
+                                                            if not a.startswith("Rule ")]))
     return said
 
 
@@ -221,6 +223,50 @@ def toolbar_button(app, word):
     return find(app, lambda n: role(n) == "push button" and n.name == word and
                 n.getState().contains(pyatspi.STATE_SENSITIVE) and
                 n.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def answer(app, code):
+    """Presses the answer button of the code: on its category's page, or on
+    the chart that page links to."""
+    press(toolbar_button(app, CATEGORY_BUTTONS[code[0]]))
+    pump(0.5)
+
+    def named(n):
+        return role(n) == "push button" and (n.name == "Rule " + code or
+                                             n.name.startswith("Rule %s:" % code))
+    page = guide_page(app)
+    button = find(page, named) if page else None
+    if button is None and page is not None:
+        chart = find(page, lambda n: role(n) == "link" and "chart" in n.name.lower())
+        if chart is not None:
+            press(chart)
+            pump(0.5)
+            button = find(app, lambda n: named(n) and
+                          n.getState().contains(pyatspi.STATE_SHOWING))
+    if button is None:
+        return False
+    press(button)
+    return True
+
+
+def table_ok(app):
+    dialog = find(app, lambda n: role(n) == "dialog" and
+                  find(n, lambda b: role(b) == "push button" and b.name == "Instructions"))
+    return find(dialog, lambda b: role(b) == "push button" and b.name == "OK" and
+                b.getState().contains(pyatspi.STATE_SHOWING)) if dialog else None
+
+
+def flying_words(app):
+    return [(n.name, n.description) for n in walk(app)
+            if role(n) == "push button" and n.description in ("spelled right", "misspelled")]
+
+
+def picture_line(source):
+    catalogue = open(os.path.join(source, "Items", "game.dat"), encoding="cp1252").read()
+    stem = catalogue.splitlines()[3].strip().rstrip(".")
+    text = open(os.path.join(source, "Items-src", "stories", stem + ".story"),
+                encoding="cp1252").read()
+    return re.search(r"^Picture: (.*)$", text, re.M).group(1).strip()
 
 
 def play(app, title, fields, source):
@@ -294,9 +340,8 @@ def play(app, title, fields, source):
         wait_announcement(start, "Hint: ")
 
     # Every category page's buttons.
-    # Content errors are not played at Beginning: its button rests.
     for digit, word in sorted(CATEGORY_BUTTONS.items()):
-        if digit == "2":
+        if digit == "2":  # content errors are not played at Beginning: its button rests
             continue
         button = toolbar_button(app, word)
         if not check(button is not None, "the %s button" % word):
@@ -308,6 +353,62 @@ def play(app, title, fields, source):
                if role(page.getChildAtIndex(i)) == "push button"]
         check(got == page_buttons(source, digit),
               "the answer buttons of page %s: %r" % (digit, got))
+
+    # The story's picture, told by its title and what it shows.
+    picture = find(app, lambda n: role(n) == "image" and n.name == title)
+    if check(picture is not None, "the story's picture is an image named by the title"):
+        check(picture.description == picture_line(source),
+              "the picture's description: %r" % picture.description)
+
+    # The rest of the story by ear: every right answer is told, then the end.
+    for i, field in enumerate(expected[1:], start=1):
+        story = story_window(app, title)
+        press(story.getChildAtIndex(i))
+        pump(0.3)
+        start = len(events)
+        if not check(answer(app, field["code"]), "an answer button for %s" % field["code"]):
+            break
+        wait_announcement(start, "Correct: '%s' is now '%s'" % (field["wrong"], field["right"]))
+    pump(5, until=lambda: "You fixed all the errors!" in announcements_after(0))
+    check("You fixed all the errors!" in announcements_after(0), "the congratulation is told")
+
+    # The reward game's words, each with whether it is spelled right.
+    reward = toolbar_button(app, "Reward")
+    if check(reward is not None, "the Reward button once the story is done"):
+        # The game's dialog runs inside the press, which holds its reply.
+        Atspi.set_timeout(1000, -1)
+        try:
+            press(reward)
+        except GLib.GError:
+            pass
+        Atspi.set_timeout(-1, -1)
+        pairs = [l.strip().split(",") for l in
+                 open(os.path.join(source, "Items", "GLF", "reward.dat"), encoding="cp1252")
+                 if "," in l]
+        right = {p[0] for p in pairs}
+        wrong = {p[1] for p in pairs}
+        found = []
+        # The high scores come first; their OK starts the game.
+        pump(5, until=lambda: table_ok(app) is not None)
+        ok = table_ok(app)
+        if check(ok is not None, "the high scores before the game"):
+            Atspi.set_timeout(1000, -1)
+            try:
+                press(ok)
+            except GLib.GError:
+                pass
+            Atspi.set_timeout(-1, -1)
+        pump(5, until=lambda: len(flying_words(app)) == 5)
+        found = flying_words(app)
+        check(len(found) == 5, "five flying words: %r" % found)
+        if not found and os.environ.get("INKWARDEN_ATSPI_DUMP"):
+            for node in walk(app):
+                print(role(node), repr(node.name), repr(node.description))
+        for name, description in found:
+            check(description in ("spelled right", "misspelled"),
+                  "word %r says whether it is spelled right: %r" % (name, description))
+            check(name in (right if description == "spelled right" else wrong),
+                  "word %r is told as %s as the word list has it" % (name, description))
     print("%d passed, %d failed" % (1 if not failures else 0, 1 if failures else 0))
     return 1 if failures else 0
 

@@ -212,9 +212,11 @@ TEST_F(RewardDialogTest, FlyingWordsAndTheLauncherAreToldToAScreenReader) {
         RewardGame& game = dialog.Game();
         for (int i = 0; i < kFlyingWordCount; ++i) {
             WordFlight& f = game.flights[size_t(i)];
-            for (const bool right : {true, false}) {
-                f.showsCorrect = right;
-                f.Respawn();
+            // The words as the game starts, then new ones of either kind.
+            for (const int respawn : {0, 1, 2}) {
+                if (respawn > 0) {
+                    f.Respawn();
+                }
                 QAccessibleInterface* word =
                     QAccessible::queryAccessibleInterface(dialog.WordButton(i));
                 ASSERT_NE(word, nullptr);
