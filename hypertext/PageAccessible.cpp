@@ -6,6 +6,7 @@
 
 #include "hypertext/AccessibleFocus.h"
 #include "hypertext/CMuWnd.h"
+#include "hypertext/GuidePage.h"
 #include "platform/TextCodec.h"
 #include "platform/ui/AccessibleFactory.h"
 
@@ -119,6 +120,12 @@ void PageAccessible::Update() const {
                 part.state.focusable = true;
                 part.state.linked = true;
                 const HtfLink& link = page.Links()[item.index];
+                // A listener is told where a link leads that is not a page.
+                if (link.opensPicture == 1) {
+                    part.description = "opens a picture";
+                } else if (GuidePage::OpensChart(link)) {
+                    part.description = "opens a chart";
+                }
                 const QRect hot(link.hotSpot.left, link.hotSpot.top - top,
                                 link.hotSpot.right - link.hotSpot.left,
                                 link.hotSpot.bottom - link.hotSpot.top);

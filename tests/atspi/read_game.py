@@ -225,6 +225,69 @@ def toolbar_button(app, word):
                 n.getState().contains(pyatspi.STATE_SHOWING))
 
 
+def source_pages(source):
+    """Every rule page's source by its first heading, with its buttons' names."""
+    folder = os.path.join(source, "Items-src", "guide")
+    pages = {}
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".page"):
+            text = open(os.path.join(folder, name), encoding="cp1252").read()
+            heading = re.search(r"^# (.*)$", text, re.M)
+            if heading:
+                pages[" ".join(heading.group(1).split())] = (name, page_buttons(source, name[:-5]))
+    return pages
+
+
+def page_heading(app):
+    page = guide_page(app)
+    if page is None:
+        return None
+    for i in range(page.childCount):
+        child = page.getChildAtIndex(i)
+        if child is not None and role(child) == "heading":
+            return child.name
+    return None
+
+
+def crawl_guide(app, source):
+    """Follows every link from the index, depth first, and back again."""
+    index = toolbar_button(app, "Index")
+    if not check(index is not None, "the Index button"):
+        return
+    press(index)
+    pump(2, until=lambda: page_heading(app) is not None)
+    seen = {}
+
+    def visit():
+        heading = page_heading(app)
+        if heading is None or heading in seen:
+            return
+        page = guide_page(app)
+        seen[heading] = [page.getChildAtIndex(i).name for i in range(page.childCount)
+                         if role(page.getChildAtIndex(i)) == "push button"]
+        # Links to pages only: a picture or a chart opens a window of its own.
+        links = [i for i in range(page.childCount) if role(page.getChildAtIndex(i)) == "link"
+                 and not page.getChildAtIndex(i).description]
+        for i in links:
+            press(guide_page(app).getChildAtIndex(i))
+            if not pump(1, until=lambda: page_heading(app) not in (heading, None)):
+                continue  # a link back to this very page
+            visit()
+            press(toolbar_button(app, "Back"))
+            if not check(pump(2, until=lambda: page_heading(app) == heading),
+                         "Back returns to %r" % heading):
+                return
+
+    visit()
+    for heading, (name, buttons) in source_pages(source).items():
+        if not buttons:
+            continue
+        if check(heading in seen, "the index leads to %s (%r)" % (name, heading)):
+            check(seen[heading] == buttons,
+                  "the answer buttons of %s by their rules: %r" % (name, seen[heading]))
+    print("rule pages read:", len(seen), flush=True)
+
+
 def answer(app, code):
     """Presses the answer button of the code: on its category's page, or on
     the chart that page links to."""
@@ -353,6 +416,9 @@ def play(app, title, fields, source):
                if role(page.getChildAtIndex(i)) == "push button"]
         check(got == page_buttons(source, digit),
               "the answer buttons of page %s: %r" % (digit, got))
+
+    # Every rule page that the index leads to, its buttons by their rules.
+    crawl_guide(app, source)
 
     # The story's picture, told by its title and what it shows.
     picture = find(app, lambda n: role(n) == "image" and n.name == title)

@@ -357,6 +357,13 @@ TEST_F(PlayStoryTest, AScreenReaderReadsAndPlaysTheStory) {
     EXPECT_EQ(ran->actionInterface(), nullptr);
     EXPECT_EQ(heard(QAccessible::NameChanged, "ran"), 1);
     EXPECT_EQ(story->textInterface()->text(0, -1), "The dog ran home and Cats bark.");
+
+    // A link that opens no page says where it leads.
+    Press(cmd::kPunctuation);
+    QAccessibleInterface* chart = ChildNamed(page, "Comma chart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->role(), QAccessible::Link);
+    EXPECT_EQ(chart->text(QAccessible::Description), "opens a chart");
 }
 
 }  // namespace
