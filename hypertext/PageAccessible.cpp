@@ -65,13 +65,18 @@ bool DrawnParts::Resize(size_t count) {
     }
     while (parts_.size() > count) {
         DrawnPartAccessible* part = parts_.back();
+        const QAccessible::Id id = ids_.back();
         parts_.pop_back();
-        part->Invalidate();
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+        ids_.pop_back();
+        // At the program's end Qt may have deleted it already.
+        if (QAccessible::accessibleInterface(id) == part) {
+            part->Invalidate();
+            QAccessible::deleteAccessibleInterface(id);
+        }
     }
     while (parts_.size() < count) {
         auto* part = new DrawnPartAccessible(owner_);
-        QAccessible::registerAccessibleInterface(part);
+        ids_.push_back(QAccessible::registerAccessibleInterface(part));
         parts_.push_back(part);
     }
     return true;

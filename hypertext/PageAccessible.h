@@ -78,6 +78,7 @@ public:
 private:
     QAccessibleInterface* owner_;
     std::vector<DrawnPartAccessible*> parts_;
+    std::vector<QAccessible::Id> ids_;
 };
 
 // A guide page or rule page as a document: its headings, paragraphs, links
