@@ -6,7 +6,7 @@ namespace ink {
 namespace {
 
 // Two short lines; anything far larger is no description.
-constexpr uint64_t kMaxDescriptionBytes = 16 * 1024;
+constexpr uint64_t kMaxDescriptionBytes = uint64_t{16} * 1024;
 
 std::string Clean(std::string line) {
     if (line.size() > kPictureDescriptionLimit) {
