@@ -1,5 +1,6 @@
 #include "game/CRuleChart.h"
 
+#include "platform/TextCodec.h"
 #include "resources/CommandIds.h"
 
 namespace ink {
@@ -55,6 +56,13 @@ void CRuleChart::ButtonsChanged() {
                 chart_.OnAnswerButton(chart_.buttons[i].id);
             }
         });
+    // A chart's rules are its picture's rows; a listener gets each button's code.
+    for (size_t i = 0; i < chart_.buttons.size(); ++i) {
+        if (QPushButton* button = buttons_.At(i);
+            button && chart_.buttons[i].answerCode.size() > 1) {
+            button->setAccessibleName(FromCp1252("Rule " + chart_.buttons[i].answerCode.substr(1)));
+        }
+    }
 }
 
 void CRuleChart::OnZoomChanged() {

@@ -4,6 +4,7 @@
 #include "game/Categories.h"
 #include "game/ErrorList.h"
 #include "platform/SoundCues.h"
+#include "hypertext/PageOutline.h"
 
 namespace ink {
 namespace {
@@ -25,7 +26,42 @@ int64_t AfterFirstDot(const std::string& s) {
     return dot == std::string::npos ? 0 : int64_t(dot) + 1;
 }
 
+// A field's words as a listener hears them: segments and the blanks that
+// lay it out become single spaces.
+std::string Spoken(const StoryField& field, bool corrected) {
+    std::string out;
+    for (const char c : HtfPage::FullText(field, corrected, true)) {
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (blank && (out.empty() || out.back() == ' ')) {
+            continue;
+        }
+        out.push_back(blank ? ' ' : c);
+    }
+    if (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
+
+// What a listener calls a page: its first heading; the window's caption
+// ("Rules") when it has none.
+std::string PageTitle(const HtfPage& page) {
+    for (const PageItem& item : PageOutline(page)) {
+        if (item.kind == PageItem::kHeadingItem) {
+            return item.text;
+        }
+    }
+    return page.Caption();
+}
+
 }  // namespace
+
+std::string RightAnswerAnnouncement(const StoryField& field, bool errorless) {
+    if (errorless) {
+        return "Correct: '" + Spoken(field, false) + "' has no error";
+    }
+    return "Correct: '" + Spoken(field, false) + "' is now '" + Spoken(field, true) + "'";
+}
 
 int32_t* ScoredCounter(GameState& state, const std::string& code) {
     const AnswerCode answer(code);
@@ -72,6 +108,8 @@ void GameSession::RetitleStory() {
 int GameSession::CheckAnswer(const std::string& code) {
     StoryField* field = story.SelectedField();
     if (field && field->code == code) {
+        const bool errorless = AnswerCode(code).Errorless();
+        const std::string told = RightAnswerAnnouncement(*field, errorless);
         field->corrected = 1;
         frame_.HideGuide(false);
         Cue(cue::kRight);
@@ -84,9 +122,11 @@ int GameSession::CheckAnswer(const std::string& code) {
         story.SetSelectedField(nullptr);
         story.Redraw();
         frame_.StoryChanged();
+        frame_.Announce(told);
         return 1;
     }
     Cue(cue::kWrong);
+    frame_.Announce(kWrongAnswerAnnouncement);
     state.incorrectButtons = Wrap32(int64_t{state.incorrectButtons} + 1);
     ShowIncorrectButtons();
     return 0;
@@ -105,6 +145,7 @@ void GameSession::CountCorrection() {
 
 void GameSession::FinishStory() {
     Cue(cue::kStoryDone);
+    frame_.Announce(kCongratulationAnnouncement);
     messages_.Show({kCongratulation, "Congratulations!", MessageIcon::None, MessageButtons::Ok});
     state.rewardAvailable = 1;
 }
@@ -164,6 +205,9 @@ void GameSession::SeeErrorRule() {
     if (!field) {
         frame_.HideGuide(true);
         story.SelectFirstError();
+        if (const StoryField* chosen = story.SelectedField()) {
+            AnnounceHint("'" + Spoken(*chosen, false) + "' is selected");
+        }
         return;
     }
     const std::string code = field->code;
@@ -185,11 +229,13 @@ void GameSession::SeeErrorRule() {
             guide.OpenPage(hintPage, 0, 1);
             frame_.FocusGuide();
             frame_.ShowGuideBar();
+            AnnounceHint("the page " + PageTitle(guide) + " is open");
             return;
         }
     }
     if (!frame_.GuideVisible()) {
         OpenCategoryPage(code);
+        AnnounceHint("the page " + PageTitle(guide) + " is open");
         return;
     }
     const std::string& path = guide.PagePath();
@@ -222,6 +268,8 @@ void GameSession::SeeErrorRule() {
     if (shows) {
         if (!guide.ShowRule(code)) {
             messages_.Show({"Cannot find " + code, "Error", MessageIcon::None, MessageButtons::Ok});
+        } else {
+            AnnounceHint("the button of rule " + answer.Rule() + " blinks");
         }
         return;
     }
@@ -231,6 +279,7 @@ void GameSession::SeeErrorRule() {
             ++p;
         }
         if (guide.OpenPage(state.dataFolder + code.substr(0, size_t(p + 1)) + ".htf", 0, 0)) {
+            AnnounceHint("the page " + PageTitle(guide) + " is open");
             return;
         }
         ++p;

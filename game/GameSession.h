@@ -15,6 +15,8 @@ class FrameActions {
 public:
     virtual ~FrameActions() = default;
     virtual void PlayCue(const std::string& cue) {}
+    // Tells a screen reader what just happened.
+    virtual void Announce(const std::string& text) {}
     virtual void SetStatusPane(int pane, const std::string& text) {}
     virtual bool GuideVisible() const { return false; }
     virtual bool ChartVisible() const { return false; }
@@ -32,6 +34,13 @@ public:
 inline constexpr const char* kCongratulation =
     "You fixed all the errors!\n\nSelect the \"Reward\" button at the top of the screen\nto play "
     "Glyphfall! or select \"New Game\" under\nthe File menu to begin a new game.";
+
+// What a screen reader is told of an answer: the field's change, or that
+// the button was not the field's rule.
+std::string RightAnswerAnnouncement(const StoryField& field, bool errorless);
+inline constexpr const char* kWrongAnswerAnnouncement = "Not this rule";
+// The congratulation's first line, which is what a listener needs.
+inline constexpr const char* kCongratulationAnnouncement = "You fixed all the errors!";
 
 // The counter a right answer grows, chosen by the code's category digit.
 int32_t* ScoredCounter(GameState& state, const std::string& code);
@@ -61,6 +70,7 @@ public:
 
 private:
     void Cue(const char* cue);
+    void AnnounceHint(const std::string& step) { frame_.Announce("Hint: " + step); }
     void ShowHintsTaken();
     void ShowIncorrectButtons();
     void OpenCategoryPage(const std::string& code);

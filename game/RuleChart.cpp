@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace ink {
+namespace {
+
+// A few rows of words; a file far larger is no chart's.
+constexpr uint64_t kMaxRowsBytes = uint64_t{64} * 1024;
+
+}  // namespace
 
 std::vector<AnswerButtonRecord> ReadChartButtons(TextFileReader& reader) {
     constexpr size_t kLineBuffer = 2048;
@@ -48,8 +54,31 @@ int RuleChartModel::LoadChart(const std::string& path) {
         return 0;
     }
     buttons = ReadChartButtons(*reader);
+    rows.clear();
+    if (std::optional<TextFileReader> names = TextFileReader::Open(
+            files_, path.substr(0, path.find('.')) + kChartRowsExtension, kMaxRowsBytes)) {
+        std::string bytes;
+        while (auto line = names->ReadWholeLine()) {
+            bytes += *line;
+        }
+        rows = ReadChartRows(bytes);
+    }
     host_->ButtonsChanged();
     return 1;
+}
+
+std::string RuleChartModel::ButtonName(size_t index) const {
+    if (index >= buttons.size()) {
+        return {};
+    }
+    const std::string& code = buttons[index].answerCode;
+    std::string name = "Rule " + (code.size() > 1 ? code.substr(1) : code);
+    for (const ChartRow& row : rows) {
+        if (row.code == code && !row.name.empty()) {
+            return name + ": " + row.name;
+        }
+    }
+    return name;
 }
 
 int RuleChartModel::FlashButton(const std::string& code) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ChartRows.h"
 #include "hypertext/PageModel.h"
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
@@ -59,6 +60,11 @@ public:
     }
 
     std::vector<AnswerButtonRecord> buttons;
+    // The rows' names beside the picture, when the chart has them.
+    std::vector<ChartRow> rows;
+    // "Rule 3x.1: Made-up -ed forms": a button by its row's name, or by its
+    // code alone when no row names it.
+    std::string ButtonName(size_t index) const;
     std::string picturePath;
     int32_t flashing = 0;
     int32_t flashPhase = 0;

@@ -1,5 +1,6 @@
 #include "hypertext/CMuWnd.h"
 
+#include "hypertext/PageAccessible.h"
 #include "hypertext/PrintPlacement.h"
 #include "platform/TextCodec.h"
 #include "platform/ui/FrameWindow.h"
@@ -17,6 +18,12 @@ CMuWnd::CMuWnd(FrameWindow& frame, const ChildStyle& style, Services& services,
     SetBackground(Qt::white);
     SetTrackingLimits(QSize(0, 0), QSize(kMaxWidth, kMaxHeight));
     Commands().On(cmd::kPrint, [this] { Print(); });
+    MakePageAccessible(*this);
+}
+
+void CMuWnd::Invalidate() {
+    ChildWindow::Invalidate();
+    RefreshAccessible(Client());
 }
 
 CMuWnd::~CMuWnd() {
@@ -62,6 +69,7 @@ void CMuWnd::AnswerButtonsChanged() {
                 OnAnswerButton(page_->AnswerButtons()[i].id);
             }
         });
+    NameAnswerButtons(*this);
 }
 
 void CMuWnd::SetReadingMark(std::vector<Rect> pageRects) {

@@ -39,7 +39,7 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetScrollRange(int32_t first, int32_t last) override;
     void SetScrollPosition(int32_t pos) override;
-    void Invalidate() override { ChildWindow::Invalidate(); }
+    void Invalidate() override;
     void UpdateNow() override { ChildWindow::UpdateNow(); }
     void TakeFocus() override { ChildWindow::TakeFocus(); }
     void AnswerButtonsChanged() override;

@@ -75,13 +75,17 @@ int GuidePage::OpenPage(std::string_view path, int32_t scrollPosition, int repor
     return result;
 }
 
+bool GuidePage::OpensChart(const HtfLink& link) {
+    const size_t dot = link.target.find('.');
+    return dot != std::string::npos && dot > 0 && link.target[dot - 1] == 'x';
+}
+
 void GuidePage::OnLinkClick(const HtfLink& link) {
     if (link.opensPicture == 1) {
         G().ShowPicture(dataFolder + link.target);
         return;
     }
-    const size_t dot = link.target.find('.');
-    if (dot != std::string::npos && dot > 0 && link.target[dot - 1] == 'x') {
+    if (OpensChart(link)) {
         G().LoadChart(dataFolder + link.target);
         return;
     }

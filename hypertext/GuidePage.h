@@ -57,6 +57,8 @@ public:
     bool Shows(std::string_view path) const;
     std::string PageIdentity(std::string_view path) const;
     void OnLinkClick(const HtfLink& link) override;
+    // A link whose target's stem ends in x opens a rule chart, not a page.
+    static bool OpensChart(const HtfLink& link);
     void GoBack();
     void GoTop();
     void ShowGeneralRule();

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "pictures/DrawPicture.h"
+#include "pictures/PictureAccessible.h"
 #include "pictures/PictureErrors.h"
 #include "platform/TextFile.h"
 #include "platform/ui/FrameWindow.h"
@@ -14,12 +15,14 @@ CContent::CContent(FrameWindow& frame, const ChildStyle& style, Services& servic
                    const FileLookup& files)
     : ChildWindow(frame, style), services_(services), files_(files) {
     SetBackground(Qt::white);
+    MakePictureAccessible(*this);
 }
 
 bool CContent::LoadPicture(const std::string& path, bool fitToFrame) {
     picture_ = std::make_unique<DibPicture>(files_);
     picture_->Load(path);
     path_ = path;
+    description_ = ReadPictureDescription(files_, path);
     palette_ = std::make_unique<Palette>();
     if (!BuildPalette(picture_->dib.get(), *palette_)) {
         ShowPictureError(services_.messages, kErrorCreatingPalette, MessageIcon::Exclamation,

@@ -6,6 +6,7 @@
 
 #include "pictures/DibPicture.h"
 #include "pictures/Palette.h"
+#include "pictures/PictureDescription.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/Services.h"
 
@@ -35,6 +36,8 @@ public:
 
     const DibPicture* Picture() const { return picture_.get(); }
     const std::string& Path() const { return path_; }
+    // What a screen reader is told of the picture.
+    const PictureDescription& Description() const { return description_; }
     int32_t closing = 0;
     int32_t ready = 0;
     int32_t targetWidth = 0;
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<DibPicture> picture_;
     std::unique_ptr<Palette> palette_;
     std::string path_;
+    PictureDescription description_;
 };
 
 // The guide's picture window: a picture a rule page links to, captioned from

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -203,6 +204,13 @@ QImage DrawFaces(const std::vector<Face>& faces, QSize size) {
         }
     }
     p.end();
+    // The words go with the picture, so that each button can be named by
+    // its face for a screen reader.
+    QStringList words;
+    for (const Face& f : faces) {
+        words << QString::fromLatin1(f.word);
+    }
+    strip.setText(kFaceWordsKey, words.join('|'));
     drawn.emplace(key, strip);
     return strip;
 }

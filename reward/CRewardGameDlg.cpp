@@ -6,6 +6,7 @@
 #include "platform/TextCodec.h"
 #include "reward/CHighScoreDlg.h"
 #include "reward/CWordButton.h"
+#include "reward/RewardAccessible.h"
 #include "reward/ScoreTable.h"
 
 namespace ink {
@@ -222,6 +223,7 @@ void CRewardGameDlg::EndGame() {
 void CRewardGameDlg::MoveLauncher(const Rect& rect) {
     launcher_->move(rect.left, rect.top);
     launcher_->repaint();
+    DescribeLauncher(*launcher_, rect.left, width());
 }
 
 void CRewardGameDlg::MoveProjectile(const Rect& rect, bool toBottom, bool repaintNow) {

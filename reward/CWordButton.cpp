@@ -1,11 +1,18 @@
 #include "reward/CWordButton.h"
 
 #include "platform/TextCodec.h"
+#include "reward/RewardAccessible.h"
 
 namespace ink {
 
 CWordButton::CWordButton(QWidget* parent) : CFaceColorButton(parent) {
     setFocusPolicy(Qt::NoFocus);
+}
+
+void CWordButton::Attach(WordFlight& flight) {
+    flight_ = &flight;
+    // The game showed the first word before the flight was attached.
+    DescribeWord(*this, ToCp1252(text()), flight.correctText);
 }
 
 Rect CWordButton::TemplateRect() const {
@@ -25,6 +32,9 @@ void CWordButton::MoveWord(const Rect& rect, bool toTop) {
 
 void CWordButton::SetWordText(const std::string& text) {
     setText(FromCp1252(text));
+    if (flight_) {
+        DescribeWord(*this, text, flight_->correctText);
+    }
 }
 
 }  // namespace ink

@@ -12,7 +12,7 @@ public:
     explicit CWordButton(QWidget* parent = nullptr);
 
     // The flight this window shows; the game starts it (WordFlight::Init).
-    void Attach(WordFlight& flight) { flight_ = &flight; }
+    void Attach(WordFlight& flight);
     // Where the dialog's template put it, in client coordinates.
     Rect TemplateRect() const;
     void Respawn() { flight_->Respawn(); }

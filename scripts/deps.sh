@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages that building, testing and playing need.
 # Only what is missing is installed, so a second run costs a few dpkg queries.
 # With --test it adds what only the tests use: the browser that the progress
-# report is opened in, and the sound server that Read Aloud's engine test
-# speaks into.
+# report is opened in, the sound server that Read Aloud's engine test
+# speaks into, and the display, session bus and AT-SPI client that the
+# accessible tree is read with.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,7 +19,7 @@ PACKAGES=(
     libhunspell-dev hunspell-en-us
 )
 if [ "${1:-}" = "--test" ]; then
-    PACKAGES+=(chromium pulseaudio)
+    PACKAGES+=(chromium pulseaudio xvfb openbox dbus-daemon at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -102,6 +102,7 @@ public:
 
     // FrameActions.
     void PlayCue(const std::string& cue) override;
+    void Announce(const std::string& text) override { services_.announcements.Announce(text); }
     void SetStatusPane(int pane, const std::string& text) override;
     bool GuideVisible() const override;
     bool ChartVisible() const override;

@@ -1,4 +1,5 @@
 Title: A Letter from Alaska
+Picture: Six huskies pull a sled under the northern lights; the leader is gray, Nora sits in the sled and Mr. Hale stands on the runners behind her.
 Words: Koyukon
 // Story 15 of 30: a letter. Nineteen errors, one inside another; the
 // Beginning version leaves out the content errors, the commas of the date

@@ -1,4 +1,5 @@
 Title: Ten Minutes with the Beekeeper of Linden Street
+Picture: Five beehives, four white and one yellow, the beekeeper in his veil, and a cat on the back steps.
 Words: Anselm Dube Priya Natarajan Dube's Linden
 // Story 20 of 30: an interview for a school newspaper. Nineteen errors; the
 // Beginning version leaves out the content errors, the helper form after

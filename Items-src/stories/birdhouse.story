@@ -1,4 +1,5 @@
 Title: How to Build a Bluebird House
+Picture: A bluebird house on a pole, its round hole facing the morning sun, its roof hanging over the front.
 Words: Maple
 // Story 28 of 30: a set of instructions. Nineteen errors; the Beginning version
 // leaves out the content errors, the business's name, the past form after

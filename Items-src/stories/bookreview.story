@@ -1,4 +1,5 @@
 Title: A Review of The Secret of the Crooked Oak
+Picture: A book cover: Odalys with her flashlight under a crooked oak, with a gray fox; four stars out of five.
 Words: Odalys Bashir Ottoline Marsh
 // Story 27 of 30: a book review. Twenty errors; the Beginning version leaves
 // out the content errors, whose / who's, the helper form used alone, many /

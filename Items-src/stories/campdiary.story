@@ -1,4 +1,5 @@
 Title: My Week at Camp Pinewood
+Picture: A green canoe with the number seven by the dock, and a raccoon in a black mask taking a cookie.
 // Story 14 of 30: a diary. Twenty errors, one inside another; the
 // Beginning version leaves out the content errors and the harder forms
 // (swum, I or me), the comma rules for dates, names and joined sentences,

@@ -1,4 +1,5 @@
 Title: The Day the Waters Met
+Picture: Five stone locks on a canal, a gray mule, Hannah's father at the lock gate, and the Seneca Chief on its way down.
 Words: Lockport DeWitt
 // Story 19 of 30: history. Twenty-four errors, two of them inside others;
 // the Beginning version leaves out the content errors, were / where, the

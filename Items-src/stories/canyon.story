@@ -1,4 +1,5 @@
 Title: Three Days in Sandhollow Canyon
+Picture: Window Arch in a canyon, two orange tents on a ledge, and three bighorn sheep on the cliff.
 Words: Sandhollow Ines Ines's Marisol
 // Story 24 of 30: a travel journal. Nineteen errors; the Beginning version leaves
 // out the content errors, the capital of the spoken words, its / it's, the

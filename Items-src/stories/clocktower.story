@@ -1,4 +1,5 @@
 Title: The Clock Tower Mystery
+Picture: A brick clock tower at 3:15, with a barn owl on the minute hand and one broken pane in the tower window.
 Words: Millbrook Petrov
 // Story 16 of 30: a mystery. Nineteen errors, one of them inside another; the
 // Beginning version leaves out the content errors, whose / who's, the

@@ -1,4 +1,5 @@
 Title: Grandpa Teo's Skillet Cornbread
+Picture: Two eggs, a yellow bowl, a black cast-iron skillet, and the oven set to 400.
 Words: Teodoro Reyes Teo
 // Story 25 of 30: a recipe. Twenty errors; the Beginning version leaves out the
 // content errors, the list comma, the opening clause without its comma, the

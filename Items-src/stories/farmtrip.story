@@ -1,4 +1,5 @@
 Title: A Letter from the Farm
+Picture: A red barn, a yellow bus and three sheep.
 // Story 5 of 30 (a letter). The picture shows the red barn, the yellow bus and
 // the three sheep. The Beginning version leaves out the content errors,
 // the comma in the date (the outer error of its pair), your / you're

@@ -1,4 +1,5 @@
 Title: Save the Harlow Creek Footbridge
+Picture: A painting of a blue footbridge on an easel, its sign saying 1931, and a banner counting the 120 students who cross it.
 Words: Nadia Ferreira Harlow
 // Story 29 of 30: a speech to a town council. Nineteen errors; the Beginning
 // version leaves out the content errors, the name people gave the bridge,

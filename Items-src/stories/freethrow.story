@@ -1,4 +1,5 @@
 Title: Two Shots at the Buzzer
+Picture: A gym in the evening: the scoreboard reads 47 to 46, Maya shoots in her blue jersey, and the referee is a tall woman.
 Words: Eastside Okafor
 // Story 12 of 30: sports. Eighteen errors, one inside another; the
 // Beginning version leaves out the content errors, the team name, the

@@ -1,4 +1,5 @@
 Title: The Glacier That Sings
+Picture: Three roped figures on a glacier, a striped stake, stones marked with years (1890 farthest from the ice), and seals on the ice.
 Words: Arnar Sigurdsson moulins
 // Story 22 of 30: science and adventure. Twenty-four errors,
 // two of them inside others; the Beginning version leaves out the content

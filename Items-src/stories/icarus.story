@@ -1,4 +1,5 @@
 Title: The Boy Who Flew Too High, a Myth Retold
+Picture: Two pairs of wings over the sea: Daedalus's brown wings low over the water, and Icarus's white wings high by the sun, losing feathers.
 Words: Daedalus Icarus Minos
 // Story 23 of 30: a Greek myth retold. Twenty errors; the Beginning version
 // leaves out the content errors, the nationality, the word beginning,

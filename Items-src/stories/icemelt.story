@@ -1,4 +1,5 @@
 Title: What Melts Ice Fastest? A Science Fair Report
+Picture: Three white plates, a bar graph of 9, 15 and 22 minutes, and a thermometer at 70.
 Words: Kenji Tanaka Dario Oakridge Ruiz
 // Story 26 of 30: a science report. Twenty errors; the Beginning version leaves
 // out the content errors (a time, a name, a month), the place's comma, the

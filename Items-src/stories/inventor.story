@@ -1,4 +1,5 @@
 Title: The Case of the Missing Robot
+Picture: A wet garden with tomato plants, and a dry cactus.
 // Story 8 of 30 (mystery). The picture shows the wet garden, the tomato plants
 // and the dry cactus. The Beginning version leaves out the content errors,
 // the two pairs, a / an, the double negative and accept / except.

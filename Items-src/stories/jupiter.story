@@ -1,4 +1,5 @@
 Title: The Night I Saw Four Moons
+Picture: A telescope on a back porch; in the eyepiece, three moons are left of Jupiter and one is right of it.
 // Story 18 of 30: science. Twenty-four errors, two of them inside others;
 // the Beginning version leaves out the content errors, the helper form
 // after had, effect / affect, the owning apostrophe,

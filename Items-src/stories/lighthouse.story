@@ -1,4 +1,5 @@
 Title: The Lighthouse Cat
+Picture: A lighthouse tower with three red stripes, and the setting sun.
 // Story 2 of 30 (adventure). The picture shows the tower's three red stripes and
 // the setting sun. The Beginning version leaves out the content errors,
 // the quotation pair with its inner spelling error, "keep" for "keeps"

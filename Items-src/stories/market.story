@@ -1,4 +1,5 @@
 Title: Saturday at the Market
+Picture: A town market: fruit and cheese stalls, Nora and her dad with a bag of plums, and a guitar player by the fountain with his hat on the ground for coins.
 // Story 3 of 30 (a day out). The picture shows the guitar player's hat. The
 // Beginning version leaves out the content errors, the pronoun, the song
 // title, the comma with a name and the question pair with its

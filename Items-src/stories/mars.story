@@ -1,4 +1,5 @@
 Title: Rocket to the Red Planet
+Picture: A blue flag on the red ground of Mars, a box of rocks, and Earth in the sky.
 // Story 7 of 30 (science). The picture shows the blue flag, the box of rocks and
 // Earth in the sky. The Beginning version leaves out the content errors,
 // loose / lose, the adverb, the book title, had went, and the pair in the

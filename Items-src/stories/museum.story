@@ -1,4 +1,5 @@
 Title: A Visitor's Guide to the Hall of Ancient Seas
+Picture: A floor plan: Room 1 left of the entrance, Room 4 right of it, and Room 3 far right with the forty-foot skeleton.
 Words: Whitcomb Gus Tullimore
 // Story 30 of 30: a museum guide, the hardest. Twenty errors; the
 // Beginning version leaves out the content errors, the place's comma, the

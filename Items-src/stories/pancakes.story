@@ -1,4 +1,5 @@
 Title: The Great Pancake Disaster
+Picture: A kitchen: four pancakes on the tray, one pancake on top of the refrigerator, and Theo white with flour.
 Words: Theo
 // Story 13 of 30: humor. Sixteen errors, two of them inside others;
 // the Beginning version leaves out the content errors, the comma rules for

@@ -1,4 +1,5 @@
 Title: Max and the Muddy Puddle
+Picture: A brown dog with a long tail.
 // Story 1 of 30: the easiest (humor). The picture shows a brown dog with a long
 // tail. The Beginning version leaves out the content errors, the pronoun
 // pair with its inner spelling error and a / an.

@@ -1,4 +1,5 @@
 Title: The Sports Day Race
+Picture: A gold cup with a blue ribbon.
 // Story 4 of 30 (sport). The picture shows the gold cup with its blue ribbon.
 // The Beginning version leaves out the content errors, the comparison,
 // then / than, the split quotation, the comma with a name, the comma

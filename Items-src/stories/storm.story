@@ -1,4 +1,5 @@
 Title: The Night of the Storm
+Picture: A candle burning in a window, and an apple tree outside.
 // Story 6 of 30 (adventure). The picture shows the candle in the window and the
 // apple tree. The Beginning version leaves out the content errors, the
 // harder mix-up quite / quiet, "me and you", the opening comma and the

@@ -1,4 +1,5 @@
 Title: My Tadpole Diary
+Picture: A tank with five young frogs; the first one sits on the rock.
 Words: rana
 // Story 10 of 30 (a diary, nature science). The picture shows the tank with its
 // five young frogs and the first one sitting on the rock. The Beginning

@@ -1,4 +1,5 @@
 Title: School Digs Up a Fifty-Year-Old Time Capsule
+Picture: An open box beside the flagpole, with a baseball, a yo-yo, a photograph and letters.
 Words: Mapleton
 // Story 9 of 30 (a news report about local history). The picture shows the
 // open box beside the flagpole with the baseball, the yo-yo, the photograph

@@ -1,4 +1,5 @@
 Title: Students Open a Tunnel for Turtles
+Picture: Turtles walk along a low green fence into a tunnel under the road, beside a sign with the opening date.
 Words: Lakeshore Liu
 // Story 17 of 30: a news report. Twenty-one errors, one of them inside
 // another; the Beginning version leaves out the content errors, teach /

@@ -1,4 +1,5 @@
 Title: The Understudy, a Play in One Scene
+Picture: Backstage: Wren in a green cape, Julian on the stool by the stage door, and a clock at ten minutes to seven.
 Words: Wren Julian Ada Fairview Pebble
 // Story 21 of 30: a short play. Twenty errors; the Beginning version leaves out
 // the content errors, the title of the musical, the capital that does not

@@ -1,4 +1,5 @@
 Title: The Cave Behind the Waterfall
+Picture: A cave behind a waterfall: Jonah wears a yellow backpack, Tess holds an old tin lantern, and bats hang in the cave.
 // Story 11 of 30: adventure. Sixteen errors, one inside another; the
 // Beginning version leaves out the content errors, the I/me error, the
 // its/it's error and the marks with spoken words.

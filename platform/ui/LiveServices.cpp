@@ -7,6 +7,6 @@ LiveServices::LiveServices(const FileLookup& files, QWidget* owner)
                                                                       sound,     fileDialogs,
                                                                       printing,  help,
                                                                       clock,     random,
-                                                                      fileStore, speech} {}
+                                                                      fileStore, speech, announcements} {}
 
 }  // namespace ink

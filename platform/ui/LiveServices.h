@@ -6,6 +6,7 @@
 #include "platform/ui/EventLoopTimers.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/LiveAnnouncements.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PrinterChooser.h"
 #include "platform/ui/QtSpeech.h"
@@ -35,6 +36,7 @@ public:
     ClassicRandom random;
     DiskFileStore fileStore;
     QtSpeech speech;
+    LiveAnnouncements announcements;
 
 private:
     Services services_;

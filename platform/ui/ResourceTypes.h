@@ -40,6 +40,10 @@ struct CommandText {
 
 // A toolbar from a strip of faces: slot i shows the next face unless it is a
 // separator; faces are taken left to right, each faceSize wide.
+// The key of a face strip's text that holds its words, one a face, between
+// bars ("Capitals|Fix Content|..."): the buttons' accessible names.
+inline constexpr const char* kFaceWordsKey = "FaceWords";
+
 struct ToolBarLayout {
     int id = 0;
     std::vector<int> commands;

@@ -4,6 +4,6 @@ namespace ink {
 
 ScriptedServices::ScriptedServices()
     : services_{messages, timers, sound,  fileDialogs, printing,
-                help,     clock,  random, fileStore,   speech} {}
+                help,     clock,  random, fileStore,   speech, announcements} {}
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Announcements.h"
 #include "platform/FixedClock.h"
 #include "platform/Messages.h"
 #include "platform/RecordingSound.h"
@@ -33,6 +34,7 @@ public:
     ScriptedRandom random;
     ScriptedFileStore fileStore;
     ScriptedSpeech speech;
+    RecordingAnnouncements announcements;
 
 private:
     Services services_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Announcements.h"
 #include "platform/Clock.h"
 #include "platform/FileStore.h"
 #include "platform/Messages.h"
@@ -28,6 +29,8 @@ struct Services {
     FileStore& fileStore;
     // Read Aloud.
     SpeechService& speech;
+    // What a screen reader is told.
+    AnnouncementService& announcements;
 };
 
 }  // namespace ink

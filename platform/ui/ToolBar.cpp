@@ -24,6 +24,7 @@ ToolBar::ToolBar(const ToolBarLayout& layout, const QImage& faces, const ActionS
             continue;
         }
         QAction* action = actionFor(command);
+        const QString word = faces.text(kFaceWordsKey).split('|').value(face);
         // The strip may hold more device pixels than logical ones.
         const int scale = std::max(1, int(faces.devicePixelRatio()));
         const int w = layout.faceSize.width() * scale;
@@ -37,6 +38,9 @@ ToolBar::ToolBar(const ToolBarLayout& layout, const QImage& faces, const ActionS
         QWidget* button = widgetForAction(action);
         if (button && layout.buttonSize.isValid()) {
             button->setFixedSize(layout.buttonSize);
+        }
+        if (button && !word.isEmpty()) {
+            button->setAccessibleName(word);
         }
         buttons_.push_back(button);
     }

@@ -57,6 +57,41 @@ TEST(ContentTool, CompileLintAndPreview) {
     EXPECT_EQ(usage.err, "usage: inkwarden-tool compile SOURCE... --items DIR [--prefix C]\n");
 }
 
+// A story's "Picture:" line is written beside its picture with its title;
+// compiled again without one, the story leaves no description behind.
+TEST(ContentTool, CompileWritesThePictureDescriptionOnlyForAStoryWithOne) {
+    TempDir folder;
+    const fs::path items = folder.Path() / "Items";
+    WriteBytes(items / "game.dat", "K\r\nStory Desk\r\nThe Kite Contest\r\nkite.\r\n");
+    std::vector<fs::path> sources;
+    for (const fs::path& s : GoodSources()) {
+        if (s.extension() == ".page") {
+            sources.push_back(s);
+        }
+    }
+    const fs::path story = folder.Path() / "kite.story";
+    const std::string text = ReadBytes(kGoodSources / "kite.story");
+    const size_t title = text.find("Title: The Kite Contest\n");
+    ASSERT_NE(title, std::string::npos);
+    auto compile = [&](const std::string& source) {
+        WriteBytes(story, source);
+        QStringList args{"compile"};
+        for (const fs::path& s : sources) {
+            args << Q(s);
+        }
+        args << Q(story) << "--items" << Q(items);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    };
+    std::string described = text;
+    described.insert(title + 24, "Picture: A red kite over the\nPicture: hill.\n");
+    compile(described);
+    EXPECT_EQ(ReadBytes(items / "problems" / "kite.pic"),
+              "The Kite Contest\r\nA red kite over the hill.\r\n");
+    compile(text);
+    EXPECT_FALSE(fs::exists(items / "problems" / "kite.pic"));
+}
+
 TEST(ContentTool, CompileTellsWhatItReplacesAndRefusesAStoryWithoutErrors) {
     TempDir folder;
     const fs::path items = folder.Path() / "Items";

@@ -19,6 +19,7 @@ using test::TextRecord;
 class FakeFrame : public FrameActions, public GuideHost {
 public:
     void PlayCue(const std::string& cue) override { cues.push_back(cue); }
+    void Announce(const std::string& text) override { told.push_back(text); }
     void SetStatusPane(int pane, const std::string& text) override { panes[pane] = text; }
     bool GuideVisible() const override { return visible; }
     bool ChartVisible() const override { return chartVisible; }
@@ -38,6 +39,7 @@ public:
 
     GuidePage* guide = nullptr;
     std::vector<std::string> cues;
+    std::vector<std::string> told;
     std::string panes[3];
     std::string storyCaption;
     std::string flashedChart;
@@ -233,6 +235,67 @@ TEST_F(GameSessionTest, TopicCommandsOpenFromTheProgramFolder) {
               "Unable to load " + state.basePath + "Items\\data\\Kind.htf");
     EXPECT_TRUE(guide.PagePath().empty());
     EXPECT_TRUE(guide.History().empty());
+}
+
+}  // namespace
+}  // namespace ink
+
+namespace ink {
+namespace {
+
+TEST_F(GameSessionTest, AListenerIsToldEveryAnswerHintAndTheEnd) {
+    LoadStory(2, 2);
+    session.CheckAnswer("K3.1");  // nothing selected
+    story.SelectField(Field(0));
+    session.CheckAnswer("K3.2");
+    session.CheckAnswer("K3.1");
+    session.CountCorrection();
+    session.SeeErrorRule();  // nothing selected: the first error left
+    session.SeeErrorRule();  // the hint page
+    story.SelectField(Field(2));
+    session.OnErrorless();
+    story.SelectField(Field(1));
+    session.CheckAnswer("K2.1");
+    session.CountCorrection();
+    EXPECT_EQ(frame.told, (std::vector<std::string>{
+                              "Not this rule",
+                              "Not this rule",
+                              "Correct: 'run' is now 'ran'",
+                              "Hint: 'Dogs fly.' is selected",
+                              "Hint: the page Rules is open",
+                              "Correct: 'All good.' has no error",
+                              "Correct: 'Dogs fly.' is now 'Dogs bark.'",
+                              "You fixed all the errors!",
+                          }));
+}
+
+TEST(RightAnswerAnnouncementTest, SpeaksTheWordsAsShown) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> segments;
+        bool errorless;
+        std::string told;
+    };
+    const Case cases[] = {
+        // The blank that lays a field out after a word is not spoken.
+        {{{" and", ", and"}}, false, "Correct: 'and' is now ', and'"},
+        // A field over two lines is one stretch of words.
+        {{{"was  going", "was"}, {"to  go", "going to go"}},
+         false,
+         "Correct: 'was going to go' is now 'was going to go'"},
+        {{{"Fine\tday.", "Fine\tday."}}, true, "Correct: 'Fine day.' has no error"},
+    };
+    for (const Case& c : cases) {
+        StoryField field(0, 0);
+        field.SetCode("K3.1");
+        field.segments.clear();
+        for (const auto& [shown, corrected] : c.segments) {
+            FieldSegment s;
+            s.uncorrectedText = shown;
+            s.correctedText = corrected;
+            field.segments.push_back(s);
+        }
+        EXPECT_EQ(RightAnswerAnnouncement(field, c.errorless), c.told);
+    }
 }
 
 }  // namespace

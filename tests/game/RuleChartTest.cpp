@@ -112,5 +112,29 @@ TEST(RuleChartModel, TabWalksTheButtonsAndEnterPressesTheFocusedOne) {
     EXPECT_TRUE(host.hidden);
 }
 
+// A chart's buttons are named by the rows beside it for a listener; a chart
+// without rows, or a button no row names, keeps its code alone.
+TEST(RuleChartModel, ButtonsAreNamedByTheChartsRows) {
+    test::TempDir temp;
+    const auto data = temp.Path() / "Items" / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "K3x.btn") << "K3x.1\n10\n10\nK3x.2\n10\n40\nK3x.3\n10\n70\n";
+    std::ofstream(data / "K3x.rows", std::ios::binary)
+        << "K3x.1\r\nMade-up -ed forms \r\nNever -ed.\r\nK3x.3\r\n\r\nNo name.\r\n";
+    std::ofstream(data / "K6x.btn") << "K6x.1\n10\n10\n";
+    FileLookup files(temp.Path());
+    Host host;
+    RuleChartModel chart(files);
+    chart.SetHost(&host);
+
+    ASSERT_EQ(chart.LoadChart("Items\\data\\K3x.dib"), 1);
+    EXPECT_EQ(chart.ButtonName(0), "Rule 3x.1: Made-up -ed forms");
+    EXPECT_EQ(chart.ButtonName(1), "Rule 3x.2");  // no row
+    EXPECT_EQ(chart.ButtonName(2), "Rule 3x.3");  // a row without a name
+    EXPECT_EQ(chart.ButtonName(3), "");
+    ASSERT_EQ(chart.LoadChart("Items\\data\\K6x.dib"), 1);
+    EXPECT_EQ(chart.ButtonName(0), "Rule 6x.1");  // the last chart's rows are gone
+}
+
 }  // namespace
 }  // namespace ink

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,6 +203,37 @@ TEST_F(RewardDialogTest, TheTenthCorrectionAsksInitialsOnlyWhenTheScoreReachesTh
                       (RecordingSound::Played{rewardcue::kHighScore, SoundMode::Wait}));
         }
     }
+}
+
+// A listener hears each flying word with whether it is spelled right, and
+// where the launcher stands.
+TEST_F(RewardDialogTest, FlyingWordsAndTheLauncherAreToldToAScreenReader) {
+    Play([&](CRewardGameDlg& dialog) {
+        RewardGame& game = dialog.Game();
+        for (int i = 0; i < kFlyingWordCount; ++i) {
+            WordFlight& f = game.flights[size_t(i)];
+            // The words as the game starts, then new ones of either kind.
+            for (const int respawn : {0, 1, 2}) {
+                if (respawn > 0) {
+                    f.Respawn();
+                }
+                QAccessibleInterface* word =
+                    QAccessible::queryAccessibleInterface(dialog.WordButton(i));
+                ASSERT_NE(word, nullptr);
+                const std::string shown = word->text(QAccessible::Name).toStdString();
+                EXPECT_EQ(shown, f.showsCorrect ? f.correctText : f.misspelledText);
+                EXPECT_EQ(word->text(QAccessible::Description).toStdString(),
+                          f.showsCorrect ? "spelled right" : "misspelled")
+                    << shown;
+            }
+        }
+        dialog.MoveLauncher({0, 100, 83, 134});
+        QAccessibleInterface* launcher = QAccessible::queryAccessibleInterface(dialog.Launcher());
+        EXPECT_EQ(launcher->text(QAccessible::Name), "Launcher");
+        EXPECT_EQ(launcher->text(QAccessible::Description), "0% across");
+        dialog.MoveLauncher({dialog.width() - 83, 100, dialog.width(), 134});
+        EXPECT_EQ(launcher->text(QAccessible::Description), "100% across");
+    });
 }
 
 TEST_F(RewardDialogTest, FireAndInstructionsWorkFromTheirButtons) {

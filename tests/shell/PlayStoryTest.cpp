@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +14,7 @@
 #include "game/CStorySelectDlg.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
+#include "platform/ui/AccessibleFactory.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/StatusBar.h"
 #include "resources/CommandIds.h"
@@ -306,6 +309,114 @@ TEST_F(PlayStoryTest, KeysAloneFinishTheStory) {
     EXPECT_EQ(frame->state.errorsRemaining, 0);
     ASSERT_EQ(services.messages.Shown().size(), 1u);
     EXPECT_EQ(services.messages.Shown()[0].caption, "Congratulations!");
+}
+
+// What a screen reader is handed while the player works: every event the
+// windows raise, kept with the name of the object it is about.
+std::vector<std::pair<QAccessible::Event, QString>>& Heard() {
+    static std::vector<std::pair<QAccessible::Event, QString>> heard;
+    return heard;
+}
+void Hear(QAccessibleEvent& event) {
+    QAccessibleInterface* about = event.accessibleInterface();
+    Heard().emplace_back(event.type(), about ? about->text(QAccessible::Name) : QString());
+}
+
+QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (QAccessibleInterface* c = parent->child(i); c && c->text(QAccessible::Name) == name) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+// The story's picture is told by the description beside it; Items made
+// before descriptions existed still show it, named by the window's caption.
+TEST_F(PlayStoryTest, TheStoryPictureIsDescribedWhenItsDescriptionIsThere) {
+    CContent& window = *frame->illustrationWindow;
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window.Client());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name).toStdString(), window.Caption());
+    EXPECT_EQ(picture->text(QAccessible::Description), "");
+
+    Write("problems/tale.pic", "A Short Tale\r\nA lighthouse with red stripes.\r\n");
+    ASSERT_TRUE(window.LoadPicture(window.Path(), true));
+    EXPECT_EQ(picture->text(QAccessible::Name), "A Short Tale");
+    EXPECT_EQ(picture->text(QAccessible::Description), "A lighthouse with red stripes.");
+}
+
+TEST_F(PlayStoryTest, AScreenReaderReadsAndPlaysTheStory) {
+    struct Listening {
+        Listening() {
+            Heard().clear();
+            ObserveAccessibleEvents(&Hear);
+        }
+        ~Listening() { ObserveAccessibleEvents(nullptr); }
+    } listening;
+    QAccessibleInterface* story =
+        QAccessible::queryAccessibleInterface(frame->storyWindow->Client());
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->text(QAccessible::Name), "A Short Tale: 3 Errors");
+    ASSERT_NE(story->textInterface(), nullptr);
+    EXPECT_EQ(story->textInterface()->text(0, -1), "The dog run home and Cats bark.");
+    std::vector<QString> names;
+    for (int i = 0; i < story->childCount(); ++i) {
+        names.push_back(story->child(i)->text(QAccessible::Name));
+        EXPECT_EQ(story->indexOfChild(story->child(i)), i);
+    }
+    EXPECT_EQ(names, (std::vector<QString>{"run", "and", "Cats bark."}));
+
+    // Pressed, a field is selected as by a click, and takes the focus.
+    QAccessibleInterface* run = story->child(0);
+    ASSERT_NE(run->actionInterface(), nullptr);
+    run->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Story().SelectedField(), Story().Fields()[0].get());
+    EXPECT_TRUE(run->state().selected);
+    EXPECT_TRUE(run->state().focused);
+    EXPECT_EQ(story->focusChild(), run);
+    int start = 0;
+    int end = 0;
+    story->textInterface()->selection(0, &start, &end);
+    EXPECT_EQ(story->textInterface()->text(start, end), "run");
+    const auto heard = [](QAccessible::Event type, const QString& name) {
+        return std::count(Heard().begin(), Heard().end(), std::make_pair(type, name));
+    };
+    EXPECT_EQ(heard(QAccessible::Focus, "run"), 1);
+    EXPECT_EQ(heard(QAccessible::Selection, "run"), 1);
+
+    // The guide's buttons carry their rules' names; answers are told.
+    Press(cmd::kGrammar);
+    QAccessibleInterface* page =
+        QAccessible::queryAccessibleInterface(frame->guideWindow->Client());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::Document);
+    QAccessibleInterface* rule = ChildNamed(page, "Rule 3.1: Verbs show the time");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->object(), frame->guideWindow->AnswerButtonWidget(0));
+    Click(1);
+    PressGuideButton(0);
+    Click(0);
+    PressGuideButton(0);
+    EXPECT_EQ(services.announcements.said,
+              (std::vector<std::string>{"Not this rule", "Correct: 'run' is now 'ran'"}));
+
+    // The corrected field shows its new words, checked and no longer selectable.
+    QAccessibleInterface* ran = story->child(0);
+    EXPECT_EQ(ran->text(QAccessible::Name), "ran");
+    EXPECT_TRUE(ran->state().checked);
+    EXPECT_FALSE(ran->state().selectable);
+    EXPECT_EQ(ran->actionInterface(), nullptr);
+    EXPECT_EQ(heard(QAccessible::NameChanged, "ran"), 1);
+    EXPECT_EQ(story->textInterface()->text(0, -1), "The dog ran home and Cats bark.");
+
+    // A link that opens no page says where it leads.
+    Press(cmd::kPunctuation);
+    QAccessibleInterface* chart = ChildNamed(page, "Comma chart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->role(), QAccessible::Link);
+    EXPECT_EQ(chart->text(QAccessible::Description), "opens a chart");
 }
 
 }  // namespace

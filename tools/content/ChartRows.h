@@ -1,28 +1,13 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "game/ChartRows.h"
 
 namespace ink::content {
 
-// A rule chart's rows as words, for the teachers' tools: the chart itself is
-// a picture, so the names that it shows beside its buttons are kept in a
-// file of their own beside it, "<chart>.rows" ("Items\data\K3x.rows"). It
-// holds three lines a row, in the button file's order: the row's answer
-// code, its name, and the one sentence that the row says about the rule.
-// The game does not read it.
-struct ChartRow {
-    std::string code;
-    std::string name;
-    std::string sentence;
-};
-
-inline constexpr const char* kChartRowsExtension = ".rows";
-
-// Rows up to the end of the file; blanks at the ends of each line are
-// dropped, a row without a code is skipped, and a cut last row keeps what
-// it has.
-std::vector<ChartRow> ReadChartRows(std::string_view bytes);
+// The chart rows' reader lives with the game, which names a chart's buttons
+// by them; the tools use it by these names.
+using ink::ChartRow;
+using ink::kChartRowsExtension;
+using ink::ReadChartRows;
 
 }  // namespace ink::content

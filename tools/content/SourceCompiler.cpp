@@ -6,6 +6,7 @@
 
 #include "game/Levels.h"
 #include "game/StoryCatalogue.h"
+#include "pictures/PictureDescription.h"
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
 #include "tools/content/ContentReport.h"
@@ -83,6 +84,21 @@ bool WriteStoryWords(const FileLookup& items, const std::string& stem, const std
         return true;
     }
     return Write(items, name, words.FileText(), run, source);
+}
+
+// What a story's picture shows stands beside the picture, for a screen
+// reader; a story without a "Picture:" line has no such file.
+bool WriteStoryPicture(const FileLookup& items, const StorySource& story, CompileRun& run,
+                       const std::string& source) {
+    const std::string name = "problems\\" + story.stem + "pic";
+    if (story.picture.empty()) {
+        std::error_code ec;
+        if (auto old = items.Find(name)) {
+            fs::remove(*old, ec);
+        }
+        return true;
+    }
+    return Write(items, name, PictureDescriptionText({story.title, story.picture}), run, source);
 }
 
 // The stories compiled into a folder whose guide is the one the spelling
@@ -257,8 +273,10 @@ CompileRun CompileSources(const std::vector<fs::path>& sources, const fs::path& 
                       s) &&
                 Write(folder, kBeginningStorySubfolder + out->stem + "dat",
                       ErrorListText(out->beginning.errorList), run, s);
-            run.failedSources +=
-                ok && WriteStoryWords(folder, out->stem, story->words, run, s) ? 0 : 1;
+            run.failedSources += ok && WriteStoryWords(folder, out->stem, story->words, run, s) &&
+                                         WriteStoryPicture(folder, *story, run, s)
+                                     ? 0
+                                     : 1;
         } else if (IsWordListName(s)) {
             auto source = ReadSource(path, run.diagnostics);
             WordList words;

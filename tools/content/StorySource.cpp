@@ -408,6 +408,7 @@ struct Headers {
     std::optional<std::string> stem;
     SourcePos stemPos;
     std::string words;
+    std::string picture;
     size_t bodyStart = 0;
 };
 
@@ -434,6 +435,8 @@ Headers ReadHeaders(const SourceText& source) {
             h.stemPos = pos;
         } else if (key == "words") {
             h.words += value + "\n";
+        } else if (key == "picture") {
+            h.picture += (h.picture.empty() || value.empty() ? "" : " ") + value;
         } else {
             break;
         }
@@ -628,6 +631,7 @@ std::optional<StorySource> ParseStorySource(const SourceText& source, const std:
         }
     }
     story.words = h.words;
+    story.picture = h.picture;
     story.stem = StemFromName(h.stem ? *h.stem : defaultStem);
     if (!IsStoryStem(story.stem)) {
         d.Add(source.name, h.stem ? h.stemPos : SourcePos{1, 1},

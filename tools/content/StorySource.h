@@ -54,6 +54,9 @@ struct StorySource {
     // Words the spelling check allows in this story (names), from its
     // "Words:" lines.
     std::string words;
+    // What the story's picture shows, from its "Picture:" lines, for a
+    // screen reader; empty when the source has none.
+    std::string picture;
     StoryText main;
     // A Beginning version written out on its own; without it the Beginning
     // version is made from the main text and the errors' scopes.
