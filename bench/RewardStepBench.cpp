@@ -99,9 +99,10 @@ void BM_RewardPace(benchmark::State& state) {
     ink::ScriptedServices scripted;
     ink::EventLoopTimers timers;
     WatchedClock clock;
-    ink::Services services{scripted.messages,  timers,         scripted.sound, scripted.fileDialogs,
-                           scripted.printing,  scripted.help,  clock,          scripted.random,
-                           scripted.fileStore, scripted.speech, scripted.announcements};
+    ink::Services services{
+        scripted.messages,     timers, scripted.sound,  scripted.fileDialogs, scripted.printing,
+        scripted.help,         clock,  scripted.random, scripted.fileStore,   scripted.speech,
+        scripted.announcements};
     const ink::FileLookup files{std::filesystem::path(INKWARDEN_PROGRAM_FOLDER)};
     constexpr auto kRun = std::chrono::seconds(5);
     for (auto _ : state) {

@@ -3,8 +3,8 @@
 #include "game/AnswerCode.h"
 #include "game/Categories.h"
 #include "game/ErrorList.h"
-#include "platform/SoundCues.h"
 #include "hypertext/PageOutline.h"
+#include "platform/SoundCues.h"
 
 namespace ink {
 namespace {

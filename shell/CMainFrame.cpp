@@ -54,8 +54,8 @@ int CMainFrame::FrameMessages::Show(const MessageRequest& request) {
 
 CMainFrame::CMainFrame(Services& services, const FileLookup& files)
     : messages_(services.messages, ended_),
-      services_{messages_,          services.timers, services.sound, services.fileDialogs,
-                services.printing,  services.help,   services.clock, services.random,
+      services_{messages_,          services.timers, services.sound,        services.fileDialogs,
+                services.printing,  services.help,   services.clock,        services.random,
                 services.fileStore, services.speech, services.announcements},
       files_(files),
       readAloud_(std::make_unique<ReadAloud>(services_.speech)) {

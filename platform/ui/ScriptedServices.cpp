@@ -3,7 +3,7 @@
 namespace ink {
 
 ScriptedServices::ScriptedServices()
-    : services_{messages, timers, sound,  fileDialogs, printing,
-                help,     clock,  random, fileStore,   speech, announcements} {}
+    : services_{messages, timers, sound,     fileDialogs, printing,     help,
+                clock,    random, fileStore, speech,      announcements} {}
 
 }  // namespace ink
