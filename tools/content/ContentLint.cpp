@@ -57,6 +57,7 @@ struct Topic {
 const std::vector<Topic>& Topics() {
     static const std::vector<Topic> topics = [] {
         std::vector<Topic> v;
+        v.reserve(kCategories.size() + 3);
         for (const Category& c : kCategories) {
             v.push_back({c.rulePage, c.rulesWhat});
         }
