@@ -40,6 +40,7 @@ struct Category {
     const char* abbreviation;     // a table's narrow column: "Voc"
     int command;                  // its button on the category bar
     const char* rulePage;         // its rules in the guide
+    const char* rulesWhat;        // what the page holds, as the content checker says it
     const char* fixedName;        // its corrections, as the saved game's tool names them
     const char* totalName;        // its errors planted at the level, likewise
     ErrorListLine errorListLine;  // the line of the error list that counts it
@@ -61,6 +62,7 @@ inline constexpr std::array<Category, 6> kCategories = {{
      .abbreviation = "Cap",
      .command = cmd::kCapitalization,
      .rulePage = "1.htf",
+     .rulesWhat = "the capitalization rules (the Capitals button)",
      .fixedName = "capitalizationFixed",
      .totalName = "capitalizationTotal",
      .errorListLine = kCapitalizationLine,
@@ -75,6 +77,7 @@ inline constexpr std::array<Category, 6> kCategories = {{
      .abbreviation = "Con",
      .command = cmd::kContent,
      .rulePage = "2.htf",
+     .rulesWhat = "the content rules (the Fix Content button and the hints for content errors)",
      .fixedName = "contentFixed",
      .totalName = "contentTotal",
      .errorListLine = kContentLine,
@@ -89,6 +92,7 @@ inline constexpr std::array<Category, 6> kCategories = {{
      .abbreviation = "Gra",
      .command = cmd::kGrammar,
      .rulePage = "3.htf",
+     .rulesWhat = "the grammar rules (the Grammar button)",
      .fixedName = "grammarFixed",
      .totalName = "grammarTotal",
      .errorListLine = kGrammarLine,
@@ -103,6 +107,7 @@ inline constexpr std::array<Category, 6> kCategories = {{
      .abbreviation = "Pun",
      .command = cmd::kPunctuation,
      .rulePage = "5.htf",
+     .rulesWhat = "the punctuation rules (the Punctuation button)",
      .fixedName = "punctuationFixed",
      .totalName = "punctuationTotal",
      .errorListLine = kPunctuationLine,
@@ -117,6 +122,7 @@ inline constexpr std::array<Category, 6> kCategories = {{
      .abbreviation = "Use",
      .command = cmd::kUsage,
      .rulePage = "4.htf",
+     .rulesWhat = "the usage rules (the Usage button)",
      .fixedName = "usageFixed",
      .totalName = "usageTotal",
      .errorListLine = kUsageLine,
@@ -131,6 +137,7 @@ inline constexpr std::array<Category, 6> kCategories = {{
      .abbreviation = "Voc",
      .command = cmd::kVocabulary,
      .rulePage = "6.htf",
+     .rulesWhat = "the vocabulary and spelling rules (the Vocab/Spell button)",
      .fixedName = "vocabularyFixed",
      .totalName = "vocabularyTotal",
      .errorListLine = kVocabularyLine,

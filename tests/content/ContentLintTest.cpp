@@ -258,6 +258,16 @@ const Breakage kBreakages[] = {
      "data/133.wav", -1, "does not play"},
     {"sound cue missing", [](const fs::path& i) { fs::remove(i / "GLF" / "vibs.wav"); },
      "GLF/vibs.wav", -1, "missing"},
+    {"rule page missing says what it holds",
+     [](const fs::path& i) { fs::remove(i / "data" / "K4.htf"); }, "data/K4.htf", 0,
+     "it holds the usage rules (the Usage button)"},
+    {"error list a line short",
+     [](const fs::path& i) {
+         const std::string list = ReadBytes(i / "problems" / "kite.dat");
+         WriteBytes(i / "problems" / "kite.dat",
+                    list.substr(0, list.rfind("\r\n", list.size() - 3) + 2));
+     },
+     "problems/kite.dat", 0, "has 7 lines instead of 8"},
     {"word list too short",
      [](const fs::path& i) { WriteBytes(i / "GLF" / "reward.dat", "one, won\r\ntwo, too\r\n"); },
      "GLF/reward.dat", -1, "2 usable entries"},

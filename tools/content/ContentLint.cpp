@@ -53,17 +53,26 @@ struct Topic {
     const char* file;
     const char* what;
 };
-const Topic kTopics[] = {
-    {"1.htf", "the capitalization rules (the Capitals button)"},
-    {"2.htf", "the content rules (the Fix Content button and the hints for content errors)"},
-    {"3.htf", "the grammar rules (the Grammar button)"},
-    {"4.htf", "the usage rules (the Usage button)"},
-    {"5.htf", "the punctuation rules (the Punctuation button)"},
-    {"6.htf", "the vocabulary and spelling rules (the Vocab/Spell button)"},
-    {"7.htf", "the definitions (the Definitions button)"},
-    {"ind.htf", "the index of rule categories (the Index button)"},
-    {"9.htf", "the hint page that the hints open first for errorless and content errors"},
-};
+// Each category's rules by digit, then the guide's other pages.
+const std::vector<Topic>& Topics() {
+    static const std::vector<Topic> topics = [] {
+        std::vector<Topic> v;
+        v.reserve(kCategories.size() + 3);
+        for (const Category& c : kCategories) {
+            v.push_back({c.rulePage, c.rulesWhat});
+        }
+        std::sort(v.begin(), v.end(), [](const Topic& a, const Topic& b) {
+            return std::string_view(a.file) < std::string_view(b.file);
+        });
+        v.insert(v.end(),
+                 {{"7.htf", "the definitions (the Definitions button)"},
+                  {"ind.htf", "the index of rule categories (the Index button)"},
+                  {"9.htf",
+                   "the hint page that the hints open first for errorless and content errors"}});
+        return v;
+    }();
+    return topics;
+}
 
 const char* LevelTitle(int level) {
     return *LevelWord(level) ? LevelWord(level) : LevelWord(kAdvanced);
@@ -701,11 +710,20 @@ private:
                 Add(listName, count, "the line holds no count and reads as 0", "write a count");
             }
         }
-        if (count != 8) {
-            Add(listName, 0, "the error list has " + std::to_string(count) + " lines instead of 8",
-                "compile the story again; the lines count all errors, usage, grammar, "
-                "punctuation, vocabulary/spelling, errorless fields, content and "
-                "capitalization errors");
+        if (count != int(kErrorListLines)) {
+            std::string lines;
+            for (size_t line = 0; line < kErrorListLines; ++line) {
+                std::string name = ErrorListLineName(line);
+                // "usage, grammar, ... and capitalization errors"
+                if (CategoryOfListLine(line) && line + 1 < kErrorListLines) {
+                    name = name.substr(0, name.rfind(" errors"));
+                }
+                lines += (line == 0 ? "" : line + 1 == kErrorListLines ? " and " : ", ") + name;
+            }
+            Add(listName, 0,
+                "the error list has " + std::to_string(count) + " lines instead of " +
+                    std::to_string(kErrorListLines),
+                "compile the story again; the lines count " + lines);
         }
     }
 
@@ -756,7 +774,7 @@ private:
         if (prefix_.empty()) {
             return;
         }
-        for (const Topic& t : kTopics) {
+        for (const Topic& t : Topics()) {
             const std::string name = "data\\" + prefix_ + t.file;
             if (!Find(name)) {
                 Add(name, 0, "the page is missing; it holds " + std::string(t.what),

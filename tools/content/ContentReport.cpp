@@ -469,6 +469,7 @@ struct Column {
 const std::vector<Column>& Columns() {
     static const std::vector<Column> columns = [] {
         std::vector<const Category*> byDigit;
+        byDigit.reserve(kCategories.size());
         for (const Category& c : kCategories) {
             byDigit.push_back(&c);
         }

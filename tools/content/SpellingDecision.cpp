@@ -184,7 +184,14 @@ bool Beginning(const std::string& m, const std::string& c, const WordTest& isWor
         // A letter added where the parts join (dissappear), or one of the
         // two that meet there lost (mistep, unecessary).
         const std::string front(b);
-        if (m == front + front.back() + rest || m == front + rest.front() + rest) {
+        std::string joined = front;
+        joined.append(1, front.back()).append(rest);
+        if (m == joined) {
+            return true;
+        }
+        joined = front;
+        joined.append(1, rest.front()).append(rest);
+        if (m == joined) {
             return true;
         }
         if (front.back() == rest.front() && m == front + rest.substr(1)) {
