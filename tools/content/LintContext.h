@@ -96,7 +96,7 @@ private:
     static int LineOfQuotedWord(const std::vector<std::string>& lines, int line,
                                 const std::string& what);
 
-    // The catalogue, each story at each level, its error list and its hints.
+    // The catalogue, each story at each level, its error list and its hints (LintStories.cpp).
     void CheckCatalogue();
     void CheckStory(const std::string& stem, int catalogueLine);
     // A story compiled into a story folder that the catalogue does not list

@@ -26,6 +26,7 @@ namespace {
 
 constexpr size_t kCatalogueLineChars = StoryCatalogue::kLineBuffer - 2;
 constexpr size_t kErrorListLineChars = kErrorListLineBuffer - 2;
+
 const char* LevelTitle(int level) {
     return *LevelWord(level) ? LevelWord(level) : LevelWord(kAdvanced);
 }
