@@ -119,7 +119,7 @@ private:
     void CheckBeginningIsEasier(const std::string& stem);
     void CheckReadingOrder();
 
-    // Rule pages, their links, buttons and charts, and the rules no story uses.
+    // Rule pages, their links, buttons and charts, and the rules no story uses (LintPages.cpp).
     void CheckRowWidths(const std::string& name, const HtfPage& page, const HtfLines& lines,
                         FieldStates states);
     void CheckTopics();

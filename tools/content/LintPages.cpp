@@ -19,6 +19,7 @@ namespace {
 
 constexpr size_t kCaptionChars = 126;
 constexpr size_t kChartButtons = 16;
+
 struct Topic {
     const char* file;
     const char* what;
