@@ -137,7 +137,7 @@ private:
                         const std::map<std::string, int>& buttons);
     void CheckRulesUsed();
 
-    // Pictures, sound cues and the reward word list.
+    // Pictures, sound cues and the reward word list (LintAssets.cpp).
     void CheckPictureFile(const std::string& name, int line, const std::string& referrer,
                           const std::string& role);
     void CheckAllPictures();
