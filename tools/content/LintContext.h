@@ -145,7 +145,7 @@ private:
     void CheckWordList();
     void CheckRewardOverlaps(const std::string& name, const RewardWordList& list);
 
-    // Spelling of stories, pages and reward words.
+    // Spelling of stories, pages and reward words (LintSpelling.cpp).
     void OpenSpeller();
     // One finding per word and file: a name used fifty times is one entry
     // of a word list.
