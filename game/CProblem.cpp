@@ -8,15 +8,15 @@ CProblem::CProblem(FrameWindow& frame, const ChildStyle& style, Services& servic
 
 void CProblem::RequestClose() {
     if (Story().Closing()) {
-        if (hooks_.offerSave) {
-            hooks_.offerSave();
+        if (owner_) {
+            owner_->OfferSave();
         }
         Destroy();
         return;
     }
     Hide();
-    if (hooks_.focusMainWindow) {
-        hooks_.focusMainWindow();
+    if (owner_) {
+        owner_->FocusMainWindow();
     }
 }
 
@@ -24,8 +24,8 @@ void CProblem::OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {
     if (button != Qt::LeftButton) {
         return;
     }
-    if (hooks_.hideGuide) {
-        hooks_.hideGuide();
+    if (owner_) {
+        owner_->HideGuide();
     }
     TakeFocus();
     Story().HitTest(clientPoint.x(), clientPoint.y());

@@ -25,12 +25,13 @@ void CRuleChart::CloseOrHide() {
         return;
     }
     Hide();
-    if (owner_.guideVisible && owner_.guideVisible()) {
-        if (owner_.focusGuide) {
-            owner_.focusGuide();
-        }
-    } else if (owner_.focusMainWindow) {
-        owner_.focusMainWindow();
+    if (!owner_) {
+        return;
+    }
+    if (owner_->GuideVisible()) {
+        owner_->FocusGuide();
+    } else {
+        owner_->FocusMainWindow();
     }
 }
 
@@ -58,24 +59,24 @@ void CRuleChart::ButtonsChanged() {
 }
 
 int CRuleChart::CheckAnswer(const std::string& code) {
-    return hooks_.checkAnswer ? hooks_.checkAnswer(code) : 0;
+    return judge_ ? judge_->CheckAnswer(code) : 0;
 }
 
 void CRuleChart::CountCorrection() {
-    if (hooks_.countCorrection) {
-        hooks_.countCorrection();
+    if (judge_) {
+        judge_->CountCorrection();
     }
 }
 
 void CRuleChart::ScoreAnswer(const std::string& code) {
-    if (hooks_.scoreAnswer) {
-        hooks_.scoreAnswer(code);
+    if (judge_) {
+        judge_->ScoreAnswer(code);
     }
 }
 
 void CRuleChart::HideGuideAndCharts() {
-    if (hooks_.hideGuideAndCharts) {
-        hooks_.hideGuideAndCharts();
+    if (owner_) {
+        owner_->HideGuideAndCharts();
     }
 }
 

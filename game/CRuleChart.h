@@ -2,11 +2,11 @@
 
 #include <QPointer>
 #include <QPushButton>
-#include <functional>
 #include <vector>
 
 #include "game/RuleChart.h"
 #include "hypertext/AnswerButtonWidgets.h"
+#include "hypertext/AnswerJudge.h"
 #include "pictures/CContent.h"
 
 namespace ink {
@@ -15,19 +15,14 @@ namespace ink {
 class CRuleChart : public CContent, public RuleChartHost {
     Q_OBJECT
 public:
-    struct GameHooks {
-        std::function<int(const std::string&)> checkAnswer;
-        std::function<void()> countCorrection;
-        std::function<void(const std::string&)> scoreAnswer;
-        std::function<void()> hideGuideAndCharts;
-    };
     static constexpr int kTimerId = 1;
 
     CRuleChart(FrameWindow& frame, const ChildStyle& style, Services& services,
                const FileLookup& files);
 
     RuleChartModel& Chart() { return chart_; }
-    void SetGameHooks(GameHooks hooks) { hooks_ = std::move(hooks); }
+    // The chart's answers are judged by the game, as the guide's are.
+    void SetJudge(AnswerJudge* judge) { judge_ = judge; }
     QPushButton* ButtonWidget(size_t i) const;
 
     void CloseOrHide() override;
@@ -49,7 +44,7 @@ public:
 
 private:
     RuleChartModel chart_;
-    GameHooks hooks_;
+    AnswerJudge* judge_ = nullptr;
     AnswerButtonWidgets buttons_;
 };
 

@@ -32,6 +32,7 @@
 #include "shell/CSetupDialog.h"
 #include "shell/CUserIdDialog.h"
 #include "shell/FrameCommandRules.h"
+#include "shell/FrameWiring.h"
 #include "shell/Settings.h"
 
 namespace ink {
@@ -54,7 +55,8 @@ CMainFrame::CMainFrame(Services& services, const FileLookup& files)
       services_{messages_,         services.timers, services.sound, services.fileDialogs,
                 services.printing, services.help,   services.clock, services.random,
                 services.fileStore},
-      files_(files) {
+      files_(files),
+      wiring_(std::make_unique<FrameWiring>(*this)) {
     setWindowTitle("Inkwarden");
     state.basePath = files.ProgramFolder().string() + "\\";
     state.playSounds = 1;
@@ -140,86 +142,7 @@ void CMainFrame::ArrangeWindows(bool create) {
         session_ = std::make_unique<GameSession>(state, storyWindow->Story(), guideWindow->Guide(),
                                                  messages, *this);
 
-        ContentOwner owner;
-        owner.guideVisible = [this] { return GuideVisible(); };
-        owner.focusGuide = [this] { FocusGuide(); };
-        owner.hideGuideBar = [this] {
-            if (guideBar) {
-                guideBar->hide();
-                RecalcLayout();
-            }
-        };
-        owner.focusMainWindow = [this] { setFocus(); };
-        owner.fatalPictureError = [this] { EndAfterFatalError(); };
-        rulePicture->SetOwner(owner);
-        ruleChart->SetOwner(owner);
-        illustrationWindow->SetOwner(owner);
-
-        CGuide::Companions c;
-        c.loadChart = [this](const std::string& p) { return ruleChart->Chart().LoadChart(p); };
-        c.flashChartButton = [this](const std::string& code) {
-            return ruleChart->Chart().FlashButton(code);
-        };
-        c.chartOpened = [this] {
-            ruleChart->SetCaption("Rules");
-            ruleChart->Chart().StopFlashing();
-            ruleChart->ShowNormal();
-            ruleChart->TakeFocus();
-        };
-        c.showChart = [this] {
-            ruleChart->BringToTop();
-            ruleChart->ShowNormal();
-        };
-        c.hideChart = [this] { ruleChart->Hide(); };
-        c.closeChart = [this] {
-            if (ruleChart) {
-                ruleChart->closing = 1;
-                ruleChart->CloseOrHide();
-                ruleChart = nullptr;
-            }
-        };
-        c.showPicture = [this](const std::string& p) { rulePicture->ShowPicture(p); };
-        c.hidePicture = [this] { rulePicture->Hide(); };
-        c.closePicture = [this] {
-            if (rulePicture) {
-                rulePicture->closing = 1;
-                rulePicture->CloseOrHide();
-                rulePicture = nullptr;
-            }
-        };
-        c.checkAnswer = [this](const std::string& code) { return session_->CheckAnswer(code); };
-        c.countCorrection = [this] { session_->CountCorrection(); };
-        c.scoreAnswer = [this](const std::string& code) { session_->ScoreAnswer(code); };
-        c.focusMainWindow = [this] { setFocus(); };
-        c.playSound = [this](const std::string& cue) {
-            if (state.playSounds) {
-                PlayCue(cue);
-            }
-        };
-        c.placementChanged = [this](const QRect& r) {
-            if (!busy) {
-                guidePlacement = r;
-            }
-        };
-        guideWindow->SetCompanions(c);
-
-        CRuleChart::GameHooks g;
-        g.checkAnswer = [this](const std::string& code) { return session_->CheckAnswer(code); };
-        g.countCorrection = [this] { session_->CountCorrection(); };
-        g.scoreAnswer = [this](const std::string& code) { session_->ScoreAnswer(code); };
-        g.hideGuideAndCharts = [this] { HideGuide(false); };
-        ruleChart->SetGameHooks(g);
-
-        CProblem::FrameHooks s;
-        s.hideGuide = [this] {
-            if (guideWindow) {
-                guideWindow->Guide().StopBlinking();
-            }
-            HideGuide(false);
-        };
-        s.focusMainWindow = [this] { setFocus(); };
-        s.offerSave = [this] { OfferSave(); };
-        storyWindow->SetHooks(s);
+        wiring_->Connect();
     }
     busy = 0;
 }

@@ -19,6 +19,7 @@ class CGuide;
 class CProblem;
 class CRuleChart;
 class CRulePicture;
+class FrameWiring;
 class StatusBar;
 class ToolBar;
 struct StoryCatalogue;
@@ -151,6 +152,8 @@ private:
     const FileLookup& files_;
     std::unique_ptr<GameSession> session_;
     bool catalogueRead_ = false;
+    // What the child windows ask of the frame.
+    std::unique_ptr<FrameWiring> wiring_;
 };
 
 }  // namespace ink

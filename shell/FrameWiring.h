@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "game/CProblem.h"
+#include "hypertext/CGuide.h"
+#include "pictures/CContent.h"
+
+namespace ink {
+
+class CMainFrame;
+
+// What the child windows ask of the main frame, answered from the frame's
+// windows and state: the guide's companions, the picture windows' owner and
+// the story window's owner. The game's judging of answers is the session's.
+class FrameWiring : public GuideCompanions, public ContentOwner, public StoryWindowOwner {
+public:
+    explicit FrameWiring(CMainFrame& frame) : frame_(frame) {}
+
+    // Hands every child window of the frame its interfaces.
+    void Connect();
+
+    // GuideCompanions.
+    int LoadChart(const std::string& path) override;
+    int FlashChartButton(const std::string& code) override;
+    void ChartOpened() override;
+    void ShowChart() override;
+    void HideChart() override;
+    void CloseChart() override;
+    void ShowPicture(const std::string& path) override;
+    void HidePicture() override;
+    void ClosePicture() override;
+    void PlaySound(const std::string& cue) override;
+    void PlacementChanged(const QRect& outer) override;
+
+    // ContentOwner.
+    bool GuideVisible() const override;
+    void FocusGuide() override;
+    void HideGuideBar() override;
+    void FatalPictureError() override;
+    void HideGuideAndCharts() override;
+
+    // StoryWindowOwner.
+    void HideGuide() override;
+    void OfferSave() override;
+
+    // All three.
+    void FocusMainWindow() override;
+
+private:
+    CMainFrame& frame_;
+};
+
+}  // namespace ink
