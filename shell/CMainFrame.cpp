@@ -770,21 +770,9 @@ void CMainFrame::OfferSave() {
 }
 
 void CMainFrame::ApplySaved(const SavedGame& saved) {
-    RestoreSteps steps;
-    steps.hideGuide = [this] { HideGuide(true); };
-    steps.loadPicture = [this](const std::string& picture) {
-        if (illustrationWindow) {
-            illustrationWindow->LoadPicture(picture, true);
-            illustrationWindow->ShowWindow();
-        }
-    };
-    steps.showStory = [this] {
-        storyWindow->ShowWindow();
-        storyWindow->TakeFocus();
-    };
-    steps.setCaption = [this](const std::string& caption) { SetStoryCaption(caption); };
     StoryPage& story = storyWindow->Story();
-    ApplySavedGame(saved, state, story, files_, services_.messages, services_.clock.Now(), steps);
+    ApplySavedGame(saved, state, story, files_, services_.messages, services_.clock.Now(),
+                   *wiring_);
     ShowPanes();
     // A saved game with no error left is a finished story: it earns what the
     // last correction would have, or the child would have nothing to do.

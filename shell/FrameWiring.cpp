@@ -112,6 +112,26 @@ void FrameWiring::OfferSave() {
     frame_.OfferSave();
 }
 
+void FrameWiring::HideGuideAndForgetPage() const {
+    frame_.HideGuide(true);
+}
+
+void FrameWiring::LoadPicture(const std::string& path) const {
+    if (frame_.illustrationWindow) {
+        frame_.illustrationWindow->LoadPicture(path, true);
+        frame_.illustrationWindow->ShowWindow();
+    }
+}
+
+void FrameWiring::ShowStory() const {
+    frame_.storyWindow->ShowWindow();
+    frame_.storyWindow->TakeFocus();
+}
+
+void FrameWiring::SetCaption(const std::string& caption) const {
+    frame_.SetStoryCaption(caption);
+}
+
 void FrameWiring::FocusMainWindow() {
     frame_.setFocus();
 }

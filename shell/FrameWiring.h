@@ -5,15 +5,20 @@
 #include "game/CProblem.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
+#include "records/GameRestore.h"
 
 namespace ink {
 
 class CMainFrame;
 
 // What the child windows ask of the main frame, answered from the frame's
-// windows and state: the guide's companions, the picture windows' owner and
-// the story window's owner. The game's judging of answers is the session's.
-class FrameWiring : public GuideCompanions, public ContentOwner, public StoryWindowOwner {
+// windows and state: the guide's companions, the picture windows' owner, the
+// story window's owner and the window steps of a saved game's restore. The
+// game's judging of answers is the session's.
+class FrameWiring : public GuideCompanions,
+                    public ContentOwner,
+                    public StoryWindowOwner,
+                    public RestoreSteps {
 public:
     explicit FrameWiring(CMainFrame& frame) : frame_(frame) {}
 
@@ -44,7 +49,13 @@ public:
     void HideGuide() override;
     void OfferSave() override;
 
-    // All three.
+    // RestoreSteps.
+    void HideGuideAndForgetPage() const override;
+    void LoadPicture(const std::string& path) const override;
+    void ShowStory() const override;
+    void SetCaption(const std::string& caption) const override;
+
+    // The first three.
     void FocusMainWindow() override;
 
 private:
