@@ -24,12 +24,8 @@
 #include "resources/Resources.h"
 #include "reward/CRewardGameDlg.h"
 #include "reward/WordList.h"
-#include "shell/CAboutBox.h"
-#include "shell/CSetupDialog.h"
-#include "shell/CUserIdDialog.h"
 #include "shell/FrameCommandRules.h"
 #include "shell/FrameWiring.h"
-#include "shell/Settings.h"
 
 namespace ink {
 namespace {
@@ -625,87 +621,6 @@ bool CMainFrame::StartUp() {
     }
     ArrangeWindows(true);
     return StartGame() != 0;
-}
-
-void CMainFrame::LoadSettings() {
-    const SettingsLoad load = LoadSettingsFile(state, files_);
-    if (load != SettingsLoad::Read) {
-        if (load == SettingsLoad::TooLarge) {
-            ShowFileError(kSettingsTooLargeText);
-        }
-        state.playSounds = 1;
-        state.recordData = 0;
-        state.errorlessFieldsOn = 0;
-        SetLevel(state, kBeginning);
-        SaveSettings();
-    }
-    ShowPanes();
-}
-
-bool CMainFrame::SaveSettings() {
-    if (!services_.fileStore.Replace(files_.ForWriting(kSettingsFile), SettingsText(state))) {
-        ShowFileError("Unable to save setup.dat file.");
-        return false;
-    }
-    return true;
-}
-
-void CMainFrame::ShowAboutBox() {
-    CAboutBox about(services_, files_, this);
-    about.soundsOn = state.playSounds;
-    about.RunModal();
-}
-
-bool CMainFrame::AskUserId() {
-    CUserIdDialog dialog(services_.messages, this);
-    if (dialog.RunModal() != kResultOk) {
-        return false;
-    }
-    state.userId = dialog.enteredId;
-    return true;
-}
-
-void CMainFrame::OnSetup() {
-    CSetupDialog dialog(this);
-    dialog.playSounds = state.playSounds;
-    dialog.recordData = state.recordData;
-    dialog.level = state.level;
-    const int32_t colorErrors = storyWindow ? storyWindow->Story().ColorErrors() : 0;
-    dialog.colorErrors = colorErrors;
-    if (dialog.RunModal() != kResultOk) {
-        return;
-    }
-    if (dialog.recordData && !state.recordData) {
-        while (!AskUserId()) {
-        }
-    }
-    if (dialog.level != state.level || dialog.colorErrors != colorErrors) {
-        // The game being left was recorded only if recording was on for it.
-        if (state.recordData) {
-            AppendStatisticsRecord();
-        }
-        state.errorlessFieldsOn = LevelHasErrorless(dialog.level) ? 1 : 0;
-        SetLevel(state, dialog.level);
-        ArrangeWindows(false);
-        ClearGameCounters(state);
-        if (storyWindow && !state.storyName.empty()) {
-            StoryPage& story = storyWindow->Story();
-            story.SetColorErrors(dialog.colorErrors);
-            BeginStoryText(state, story);
-            state.gameStartTime = services_.clock.Now();
-            state.gameStartTimeSet = true;
-            storyWindow->ShowWindow();
-            storyWindow->TakeFocus();
-            illustrationWindow->LoadPicture(StoryPicturePath(state), true);
-            // The new picture does not take the story's focus.
-            storyWindow->TakeFocus();
-            LoadErrorList(StoryErrorListPath(state));
-        }
-        ShowPanes();
-    }
-    state.playSounds = dialog.playSounds;
-    state.recordData = dialog.recordData;
-    SaveSettings();
 }
 
 }  // namespace ink
