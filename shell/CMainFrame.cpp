@@ -13,10 +13,9 @@
 #include "game/Categories.h"
 #include "game/ErrorList.h"
 #include "game/StoryCatalogue.h"
-#include "game/StoryStart.h"
+#include "game/StoryLauncher.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
-#include "platform/TextFile.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -132,6 +131,8 @@ void CMainFrame::ArrangeWindows(bool create) {
 
         session_ = std::make_unique<GameSession>(state, storyWindow->Story(), guideWindow->Guide(),
                                                  messages, *this);
+        launcher_ = std::make_unique<StoryLauncher>(state, storyWindow->Story(), *session_, files_,
+                                                    messages, services_.clock, *this, *wiring_);
 
         wiring_->Connect();
     }
@@ -205,50 +206,6 @@ void CMainFrame::RetitleStory() {
     }
 }
 
-bool CMainFrame::LoadErrorList(const std::string& path) {
-    if (!ink::LoadErrorList(state, files_, services_.messages, path)) {
-        return false;
-    }
-    RetitleStory();
-    return true;
-}
-
-bool CMainFrame::StoryCanStart(const std::string& stem) {
-    const std::string path = state.basePath + state.storyFolder + stem + "htf";
-    std::optional<TextFileReader> reader = TextFileReader::Open(files_, path);
-    if (!reader) {
-        services_.messages.Show(
-            {"Unable to load " + path, "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
-        return false;
-    }
-    // Read aside first, so that a story that cannot be played leaves the
-    // game in progress as it was.
-    StoryPage probe(services_.messages, files_);
-    probe.LoadWithoutLayout(*reader, path,
-                            {.leaveOut = StoryPage::LevelRule(state.level, state.codePrefix)});
-    if (probe.UncorrectedErrors() == 0) {
-        services_.messages.Show(
-            {"The story " + path + " is empty or cut short: it holds no errors to correct.",
-             "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
-        return false;
-    }
-    return true;
-}
-
-void CMainFrame::CheckErrorCount(const std::string& stem) {
-    const int32_t inStory = storyWindow->Story().UncorrectedErrors();
-    if (inStory == state.errorsRemaining) {
-        return;
-    }
-    const std::string list = state.basePath + state.storyFolder + stem + "dat";
-    const std::string text = state.basePath + state.storyFolder + stem + "htf";
-    services_.messages.Show({"The error list " + list + " counts " +
-                                 std::to_string(state.errorsRemaining) + " errors, but the story " +
-                                 text + " holds " + std::to_string(inStory) +
-                                 ". The story ends when its last error is corrected.",
-                             "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
-}
-
 int CMainFrame::StartGame() {
     if (ended_) {
         return 0;
@@ -284,44 +241,11 @@ int CMainFrame::StartGame() {
         if (answer == 1 && dialog.ChosenStem(stem)) {
             // A story that cannot be started leaves the game as it was and
             // offers the choice again.
-            if (!StoryCanStart(stem)) {
+            if (!launcher_->StoryCanStart(stem)) {
                 continue;
             }
-            state.rewardAvailable = 0;
-            illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + stem + "dib",
-                                            true);
-            if (gone()) {
+            if (!launcher_->StartChosenStory(stem)) {
                 return 0;
-            }
-            // Named only now: a picture that ends the program offers to save
-            // the game in progress, which is still the one before.
-            state.storyName = stem;
-            if (state.playSounds) {
-                PlayCue("items\\data\\129.wav");
-            }
-            StoryPage& story = storyWindow->Story();
-            BeginStoryText(state, story, gone);
-            if (gone()) {
-                return 0;
-            }
-            if (LoadErrorList(StoryErrorListPath(state))) {
-                CheckErrorCount(stem);
-            }
-            state.lastCorrectionAvailable = 0;
-            if (gone()) {
-                return 0;
-            }
-            story.Redraw();
-            if (gone()) {
-                return 0;
-            }
-            storyWindow->ShowWindow();
-            storyWindow->TakeFocus();
-            state.gameStartTime = services_.clock.Now();
-            state.gameStartTimeSet = true;
-            if (state.showQuickInstructions) {
-                state.showQuickInstructions = 0;
-                OnQuickInstructions();
             }
             result = 1;
         } else if (answer == CStorySelectDlg::kResultOpenSaved) {
@@ -421,20 +345,10 @@ void CMainFrame::OnReward() {
 }
 
 void CMainFrame::RestartStory() {
-    if (!storyWindow || !illustrationWindow || !session_) {
+    if (!storyWindow || !illustrationWindow || !launcher_) {
         return;
     }
-    // Cleared before the picture too: a picture that ends the program offers
-    // to save the story as begun again.
-    ClearGameCounters(state);
-    illustrationWindow->LoadPicture(StoryPicturePath(state), true);
-    StoryPage& story = storyWindow->Story();
-    BeginStoryText(state, story);
-    story.Redraw();
-    storyWindow->ShowWindow();
-    storyWindow->TakeFocus();
-    LoadErrorList(StoryErrorListPath(state));
-    session_->ShowCounters();
+    launcher_->RestartStory();
 }
 
 void CMainFrame::ConfirmQuit() {

@@ -3,7 +3,7 @@
 #include "shell/CMainFrame.h"
 
 #include "game/CProblem.h"
-#include "game/StoryStart.h"
+#include "game/StoryLauncher.h"
 #include "pictures/CContent.h"
 #include "shell/CAboutBox.h"
 #include "shell/CSetupDialog.h"
@@ -73,18 +73,8 @@ void CMainFrame::OnSetup() {
         SetLevel(state, dialog.level);
         ArrangeWindows(false);
         ClearGameCounters(state);
-        if (storyWindow && !state.storyName.empty()) {
-            StoryPage& story = storyWindow->Story();
-            story.SetColorErrors(dialog.colorErrors);
-            BeginStoryText(state, story);
-            state.gameStartTime = services_.clock.Now();
-            state.gameStartTimeSet = true;
-            storyWindow->ShowWindow();
-            storyWindow->TakeFocus();
-            illustrationWindow->LoadPicture(StoryPicturePath(state), true);
-            // The new picture does not take the story's focus.
-            storyWindow->TakeFocus();
-            LoadErrorList(StoryErrorListPath(state));
+        if (storyWindow && launcher_) {
+            launcher_->RestartAtLevel(dialog.colorErrors);
         }
         ShowPanes();
     }

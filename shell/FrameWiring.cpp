@@ -132,6 +132,24 @@ void FrameWiring::SetCaption(const std::string& caption) const {
     frame_.SetStoryCaption(caption);
 }
 
+bool FrameWiring::Gone() const {
+    return frame_.Ended() || !frame_.storyWindow || !frame_.illustrationWindow;
+}
+
+void FrameWiring::LoadIllustration(const std::string& path) {
+    if (frame_.illustrationWindow) {
+        frame_.illustrationWindow->LoadPicture(path, true);
+    }
+}
+
+void FrameWiring::FocusStory() {
+    frame_.storyWindow->TakeFocus();
+}
+
+void FrameWiring::ShowQuickInstructions() {
+    frame_.OnQuickInstructions();
+}
+
 void FrameWiring::FocusMainWindow() {
     frame_.setFocus();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/CProblem.h"
+#include "game/StoryLauncher.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
 #include "records/GameRestore.h"
@@ -13,12 +14,14 @@ class CMainFrame;
 
 // What the child windows ask of the main frame, answered from the frame's
 // windows and state: the guide's companions, the picture windows' owner, the
-// story window's owner and the window steps of a saved game's restore. The
+// story window's owner and the window steps of a saved game's restore and of
+// a story's start. The
 // game's judging of answers is the session's.
 class FrameWiring : public GuideCompanions,
                     public ContentOwner,
                     public StoryWindowOwner,
-                    public RestoreSteps {
+                    public RestoreSteps,
+                    public StoryWindows {
 public:
     explicit FrameWiring(CMainFrame& frame) : frame_(frame) {}
 
@@ -52,8 +55,15 @@ public:
     // RestoreSteps.
     void HideGuideAndForgetPage() const override;
     void LoadPicture(const std::string& path) const override;
+    // Also StoryWindows'.
     void ShowStory() const override;
     void SetCaption(const std::string& caption) const override;
+
+    // StoryWindows.
+    bool Gone() const override;
+    void LoadIllustration(const std::string& path) override;
+    void FocusStory() override;
+    void ShowQuickInstructions() override;
 
     // The first three.
     void FocusMainWindow() override;
