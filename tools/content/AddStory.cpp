@@ -69,8 +69,8 @@ std::vector<std::string> StemsOfPairs(const std::vector<std::string>& lines) {
     return stems;
 }
 
-std::string Lowered(std::string s) {
-    return text::Lower(std::move(s));
+std::string Lowered(const std::string& s) {
+    return text::Lower(s);
 }
 
 // The checker's findings with the file named from inside the Items folder.

@@ -153,8 +153,12 @@ void MarkLevel(LevelKey& key, size_t story) {
                 clean += words + after;
                 if (IsErrorless(f)) {
                     key.errorless.push_back(&f);
-                    marked += "<span class=\"ok\">" + words + "<sup>e" +
-                              std::to_string(key.errorless.size()) + "</sup></span>" + after;
+                    marked.append("<span class=\"ok\">")
+                        .append(words)
+                        .append("<sup>e")
+                        .append(std::to_string(key.errorless.size()))
+                        .append("</sup></span>")
+                        .append(after);
                 } else {
                     marked += words + after;
                 }
@@ -167,15 +171,23 @@ void MarkLevel(LevelKey& key, size_t story) {
                     continue;
                 }
                 const std::string number = std::to_string(key.errors.size() + 1);
-                key.errors.push_back({one, id + "-" + number});
-                marks += std::string(marks.empty() ? "" : ",") + "<a href=\"#" +
-                         key.errors.back().anchor + "\">" + number + "</a>";
+                key.errors.push_back({one, std::string(id).append("-").append(number)});
+                marks.append(marks.empty() ? "" : ",")
+                    .append("<a href=\"#")
+                    .append(key.errors.back().anchor)
+                    .append("\">")
+                    .append(number)
+                    .append("</a>");
             }
             if (marks.empty()) {
                 marked += Html(FieldAsShown(f)) + after;
             } else {
-                marked += "<span class=\"err\">" + Html(FieldWords(f, false)) + "<sup>" + marks +
-                          "</sup></span>" + after;
+                marked.append("<span class=\"err\">")
+                    .append(Html(FieldWords(f, false)))
+                    .append("<sup>")
+                    .append(marks)
+                    .append("</sup></span>")
+                    .append(after);
             }
         }
         key.marked += "<p>" + marked + "</p>\n";

@@ -184,7 +184,8 @@ bool Beginning(const std::string& m, const std::string& c, const WordTest& isWor
         // A letter added where the parts join (dissappear), or one of the
         // two that meet there lost (mistep, unecessary).
         const std::string front(b);
-        if (m == front + front.back() + rest || m == front + rest.front() + rest) {
+        if (m == std::string(front).append(1, front.back()).append(rest) ||
+            m == std::string(front).append(1, rest.front()).append(rest)) {
             return true;
         }
         if (front.back() == rest.front() && m == front + rest.substr(1)) {
@@ -510,7 +511,7 @@ SpellingDecision DecideSpellingRule(std::string_view misspelling, std::string_vi
     const std::string m = Join(wrote, front, wrote.size() - back);
     const std::string c = Join(right, front, right.size() - back);
 
-    auto answer = [](int number, std::string rule = {}) {
+    auto answer = [](int number, const std::string& rule = {}) {
         const SpellingQuestion& q = Question(number);
         return SpellingDecision{&q, rule.empty() ? q.rule : rule};
     };
