@@ -58,22 +58,6 @@ void CRuleChart::ButtonsChanged() {
         });
 }
 
-int CRuleChart::CheckAnswer(const std::string& code) {
-    return judge_ ? judge_->CheckAnswer(code) : 0;
-}
-
-void CRuleChart::CountCorrection() {
-    if (judge_) {
-        judge_->CountCorrection();
-    }
-}
-
-void CRuleChart::ScoreAnswer(const std::string& code) {
-    if (judge_) {
-        judge_->ScoreAnswer(code);
-    }
-}
-
 void CRuleChart::HideGuideAndCharts() {
     if (owner_) {
         owner_->HideGuideAndCharts();

@@ -22,7 +22,7 @@ public:
 
     RuleChartModel& Chart() { return chart_; }
     // The chart's answers are judged by the game, as the guide's are.
-    void SetJudge(AnswerJudge* judge) { judge_ = judge; }
+    void SetJudge(AnswerJudge* judge) { chart_.SetJudge(judge); }
     QPushButton* ButtonWidget(size_t i) const;
 
     void CloseOrHide() override;
@@ -37,14 +37,10 @@ public:
     void TakeFocus() override { ChildWindow::TakeFocus(); }
     void Repaint() override { UpdateNow(); }
     void ButtonsChanged() override;
-    int CheckAnswer(const std::string& code) override;
-    void CountCorrection() override;
-    void ScoreAnswer(const std::string& code) override;
     void HideGuideAndCharts() override;
 
 private:
     RuleChartModel chart_;
-    AnswerJudge* judge_ = nullptr;
     AnswerButtonWidgets buttons_;
 };
 

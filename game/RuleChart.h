@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hypertext/AnswerJudge.h"
 #include "hypertext/PageModel.h"
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
@@ -26,9 +27,6 @@ public:
     virtual void TakeFocus() {}
     virtual void Repaint() {}
     virtual void ButtonsChanged() {}
-    virtual int CheckAnswer(const std::string& code) { return 0; }
-    virtual void CountCorrection() {}
-    virtual void ScoreAnswer(const std::string& code) {}
     virtual void HideGuideAndCharts() {}
 };
 
@@ -38,6 +36,8 @@ class RuleChartModel {
 public:
     explicit RuleChartModel(const FileLookup& files);
     void SetHost(RuleChartHost* host) { host_ = host ? host : &noHost_; }
+    // The game that judges the buttons; without one no answer is right.
+    void SetJudge(AnswerJudge* judge) { judge_ = judge; }
 
     int LoadChart(const std::string& picturePath);
     int FlashButton(const std::string& code);
@@ -59,6 +59,7 @@ private:
     const FileLookup& files_;
     RuleChartHost noHost_;
     RuleChartHost* host_ = &noHost_;
+    AnswerJudge* judge_ = nullptr;
 };
 
 }  // namespace ink

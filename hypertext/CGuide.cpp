@@ -75,15 +75,6 @@ void CGuide::HidePicture() {
 void CGuide::ClosePicture() {
     Call(companions_, &GuideCompanions::ClosePicture);
 }
-int CGuide::CheckAnswer(const std::string& code) {
-    return Call(judge_, &AnswerJudge::CheckAnswer, code);
-}
-void CGuide::CountCorrection() {
-    Call(judge_, &AnswerJudge::CountCorrection);
-}
-void CGuide::ScoreAnswer(const std::string& code) {
-    Call(judge_, &AnswerJudge::ScoreAnswer, code);
-}
 
 void CGuide::OnTimer(int id) {
     if (id == kTimerId) {

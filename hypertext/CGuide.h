@@ -40,7 +40,7 @@ public:
 
     GuidePage& Guide() const { return static_cast<GuidePage&>(Page()); }
     void SetCompanions(GuideCompanions* companions) { companions_ = companions; }
-    void SetJudge(AnswerJudge* judge) { judge_ = judge; }
+    void SetJudge(AnswerJudge* judge) { Guide().SetJudge(judge); }
     void RequestClose() override { Guide().RequestClose(); }
 
     // GuideHost: the guide window itself.
@@ -60,9 +60,6 @@ public:
     void ShowPicture(const std::string& path) override;
     void HidePicture() override;
     void ClosePicture() override;
-    int CheckAnswer(const std::string& code) override;
-    void CountCorrection() override;
-    void ScoreAnswer(const std::string& code) override;
     // A close request of the page (its out-of-memory rule) is the guide's
     // own close request, which only hides it while the program runs.
     void RequestCloseWindow() override { RequestClose(); }
@@ -93,7 +90,6 @@ protected:
 
 private:
     GuideCompanions* companions_ = nullptr;
-    AnswerJudge* judge_ = nullptr;
 };
 
 }  // namespace ink
