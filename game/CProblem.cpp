@@ -9,8 +9,8 @@ CProblem::CProblem(FrameWindow& frame, const ChildStyle& style, Services& servic
     : CMuWnd(frame, style, services, std::make_unique<StoryPage>(messages, files)) {
     // A listener selects a field as a click on it does.
     MakeStoryAccessible(*this, [this](StoryField& field) {
-        if (hooks_.hideGuide) {
-            hooks_.hideGuide();
+        if (owner_) {
+            owner_->HideGuide();
         }
         TakeFocus();
         Story().SelectField(field);
@@ -19,15 +19,15 @@ CProblem::CProblem(FrameWindow& frame, const ChildStyle& style, Services& servic
 
 void CProblem::RequestClose() {
     if (Story().Closing()) {
-        if (hooks_.offerSave) {
-            hooks_.offerSave();
+        if (owner_) {
+            owner_->OfferSave();
         }
         Destroy();
         return;
     }
     Hide();
-    if (hooks_.focusMainWindow) {
-        hooks_.focusMainWindow();
+    if (owner_) {
+        owner_->FocusMainWindow();
     }
 }
 
@@ -35,8 +35,8 @@ void CProblem::OnMousePress(const QPoint& clientPoint, Qt::MouseButton button) {
     if (button != Qt::LeftButton) {
         return;
     }
-    if (hooks_.hideGuide) {
-        hooks_.hideGuide();
+    if (owner_) {
+        owner_->HideGuide();
     }
     TakeFocus();
     Story().HitTest(clientPoint.x(), clientPoint.y());
@@ -64,8 +64,8 @@ void CProblem::ActivateFocus() {
     if (!Story().FocusedField()) {
         return;
     }
-    if (hooks_.hideGuide) {
-        hooks_.hideGuide();
+    if (owner_) {
+        owner_->HideGuide();
     }
     // A click clears the selection before it selects.
     Story().SetSelectedField(nullptr);

@@ -1,29 +1,30 @@
 #pragma once
 
-#include <functional>
-
 #include "game/StoryPage.h"
 #include "hypertext/CMuWnd.h"
 
 namespace ink {
 
+// What the story window asks of the main frame.
+class StoryWindowOwner {
+public:
+    virtual ~StoryWindowOwner() = default;
+    // Stops the guide's blinking button and hides the guide with its charts.
+    virtual void HideGuide() = 0;
+    virtual void FocusMainWindow() = 0;
+    // The save offer before the story window closes for good.
+    virtual void OfferSave() = 0;
+};
+
 // The story window: the story's page, whose fields the player selects.
 class CProblem : public CMuWnd {
     Q_OBJECT
 public:
-    struct FrameHooks {
-        // Stops the guide's blinking button and hides the guide with its charts.
-        std::function<void()> hideGuide;
-        std::function<void()> focusMainWindow;
-        // The save offer before the story window closes for good.
-        std::function<void()> offerSave;
-    };
-
     CProblem(FrameWindow& frame, const ChildStyle& style, Services& services,
              MessageService& messages, const FileLookup& files);
 
     StoryPage& Story() const { return static_cast<StoryPage&>(Page()); }
-    void SetHooks(FrameHooks hooks) { hooks_ = std::move(hooks); }
+    void SetOwner(StoryWindowOwner* owner) { owner_ = owner; }
     void RequestClose() override;
 
 protected:
@@ -34,7 +35,7 @@ protected:
     void ActivateFocus() override;
 
 private:
-    FrameHooks hooks_;
+    StoryWindowOwner* owner_ = nullptr;
 };
 
 }  // namespace ink

@@ -26,12 +26,13 @@ void CRuleChart::CloseOrHide() {
         return;
     }
     Hide();
-    if (owner_.guideVisible && owner_.guideVisible()) {
-        if (owner_.focusGuide) {
-            owner_.focusGuide();
-        }
-    } else if (owner_.focusMainWindow) {
-        owner_.focusMainWindow();
+    if (!owner_) {
+        return;
+    }
+    if (owner_->GuideVisible()) {
+        owner_->FocusGuide();
+    } else {
+        owner_->FocusMainWindow();
     }
 }
 
@@ -71,25 +72,9 @@ void CRuleChart::OnZoomChanged() {
     ButtonsChanged();
 }
 
-int CRuleChart::CheckAnswer(const std::string& code) {
-    return hooks_.checkAnswer ? hooks_.checkAnswer(code) : 0;
-}
-
-void CRuleChart::CountCorrection() {
-    if (hooks_.countCorrection) {
-        hooks_.countCorrection();
-    }
-}
-
-void CRuleChart::ScoreAnswer(const std::string& code) {
-    if (hooks_.scoreAnswer) {
-        hooks_.scoreAnswer(code);
-    }
-}
-
 void CRuleChart::HideGuideAndCharts() {
-    if (hooks_.hideGuideAndCharts) {
-        hooks_.hideGuideAndCharts();
+    if (owner_) {
+        owner_->HideGuideAndCharts();
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <QPointer>
 #include <QPushButton>
-#include <functional>
 #include <vector>
 
 #include "game/RuleChart.h"
 #include "hypertext/AnswerButtonWidgets.h"
+#include "hypertext/AnswerJudge.h"
 #include "pictures/CContent.h"
 
 namespace ink {
@@ -15,19 +15,14 @@ namespace ink {
 class CRuleChart : public CContent, public RuleChartHost {
     Q_OBJECT
 public:
-    struct GameHooks {
-        std::function<int(const std::string&)> checkAnswer;
-        std::function<void()> countCorrection;
-        std::function<void(const std::string&)> scoreAnswer;
-        std::function<void()> hideGuideAndCharts;
-    };
     static constexpr int kTimerId = 1;
 
     CRuleChart(FrameWindow& frame, const ChildStyle& style, Services& services,
                const FileLookup& files);
 
     RuleChartModel& Chart() { return chart_; }
-    void SetGameHooks(GameHooks hooks) { hooks_ = std::move(hooks); }
+    // The chart's answers are judged by the game, as the guide's are.
+    void SetJudge(AnswerJudge* judge) { chart_.SetJudge(judge); }
     QPushButton* ButtonWidget(size_t i) const;
 
     void CloseOrHide() override;
@@ -42,9 +37,6 @@ public:
     void TakeFocus() override { ChildWindow::TakeFocus(); }
     void Repaint() override { UpdateNow(); }
     void ButtonsChanged() override;
-    int CheckAnswer(const std::string& code) override;
-    void CountCorrection() override;
-    void ScoreAnswer(const std::string& code) override;
     void HideGuideAndCharts() override;
 
 protected:
@@ -56,7 +48,6 @@ protected:
 
 private:
     RuleChartModel chart_;
-    GameHooks hooks_;
     AnswerButtonWidgets buttons_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "game/StoryPage.h"
+#include "hypertext/AnswerJudge.h"
 #include "hypertext/GuidePage.h"
 #include "platform/Messages.h"
 
@@ -47,15 +48,17 @@ int32_t* ScoredCounter(GameState& state, const std::string& code);
 
 // The rules of play that belong to the main frame: judging answers, counting
 // corrections, hints, and the status texts they change.
-class GameSession {
+class GameSession : public AnswerJudge {
 public:
     GameSession(GameState& state, StoryPage& story, GuidePage& guide, MessageService& messages,
                 FrameActions& frame);
 
-    int CheckAnswer(const std::string& code);
-    void CountCorrection();
+    // AnswerJudge: the guide's and the rule chart's answer buttons.
+    int CheckAnswer(const std::string& code) override;
+    void CountCorrection() override;
+    void ScoreAnswer(const std::string& code) override;
+
     void FinishStory();
-    void ScoreAnswer(const std::string& code);
     void OnErrorless();
     void SeeErrorRule();
     void RetitleStory();

@@ -149,12 +149,12 @@ bool RuleChartModel::OnAnswerButton(int32_t commandId) {
         return true;
     }
     const std::string code = buttons[n].answerCode;
-    if (!host_->CheckAnswer(code)) {
+    if (!judge_ || !judge_->CheckAnswer(code)) {
         return true;
     }
     StopFlashing();
-    host_->CountCorrection();
-    host_->ScoreAnswer(code);
+    judge_->CountCorrection();
+    judge_->ScoreAnswer(code);
     host_->HideGuideAndCharts();
     return true;
 }

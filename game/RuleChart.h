@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ChartRows.h"
+#include "hypertext/AnswerJudge.h"
 #include "hypertext/PageModel.h"
 #include "platform/FileLookup.h"
 #include "platform/TextFile.h"
@@ -27,9 +28,6 @@ public:
     virtual void TakeFocus() {}
     virtual void Repaint() {}
     virtual void ButtonsChanged() {}
-    virtual int CheckAnswer(const std::string& code) { return 0; }
-    virtual void CountCorrection() {}
-    virtual void ScoreAnswer(const std::string& code) {}
     virtual void HideGuideAndCharts() {}
 };
 
@@ -39,6 +37,8 @@ class RuleChartModel {
 public:
     explicit RuleChartModel(const FileLookup& files);
     void SetHost(RuleChartHost* host) { host_ = host ? host : &noHost_; }
+    // The game that judges the buttons; without one no answer is right.
+    void SetJudge(AnswerJudge* judge) { judge_ = judge; }
 
     int LoadChart(const std::string& picturePath);
     int FlashButton(const std::string& code);
@@ -76,6 +76,7 @@ private:
     RuleChartHost* host_ = &noHost_;
     int32_t focusedButton_ = -1;
     bool focusRingShown_ = false;
+    AnswerJudge* judge_ = nullptr;
 };
 
 }  // namespace ink

@@ -6,13 +6,15 @@
 namespace ink {
 namespace {
 
-template <typename F, typename... A>
-auto Call(const F& f, A&&... args) {
-    using R = decltype(f(std::forward<A>(args)...));
-    if (!f) {
+// Calls the interface's member when there is one; a value-initialised result
+// otherwise.
+template <typename I, typename M, typename... A>
+auto Call(I* to, M member, A&&... args) {
+    using R = decltype((to->*member)(std::forward<A>(args)...));
+    if (!to) {
         return R();
     }
-    return f(std::forward<A>(args)...);
+    return (to->*member)(std::forward<A>(args)...);
 }
 
 }  // namespace
@@ -38,49 +40,40 @@ void CGuide::ShowNormal() {
 }
 
 void CGuide::FocusMainWindow() {
-    Call(companions_.focusMainWindow);
+    Call(companions_, &GuideCompanions::FocusMainWindow);
 }
 void CGuide::PlaySound(const std::string& cue) {
-    Call(companions_.playSound, cue);
+    Call(companions_, &GuideCompanions::PlaySound, cue);
 }
 void CGuide::StopTimer() {
     services_.timers.Stop(*this, kTimerId);
 }
 int CGuide::LoadChart(const std::string& path) {
-    return Call(companions_.loadChart, path);
+    return Call(companions_, &GuideCompanions::LoadChart, path);
 }
 int CGuide::FlashChartButton(const std::string& code) {
-    return Call(companions_.flashChartButton, code);
+    return Call(companions_, &GuideCompanions::FlashChartButton, code);
 }
 void CGuide::ChartOpened() {
-    Call(companions_.chartOpened);
+    Call(companions_, &GuideCompanions::ChartOpened);
 }
 void CGuide::ShowChart() {
-    Call(companions_.showChart);
+    Call(companions_, &GuideCompanions::ShowChart);
 }
 void CGuide::HideChart() {
-    Call(companions_.hideChart);
+    Call(companions_, &GuideCompanions::HideChart);
 }
 void CGuide::CloseChart() {
-    Call(companions_.closeChart);
+    Call(companions_, &GuideCompanions::CloseChart);
 }
 void CGuide::ShowPicture(const std::string& path) {
-    Call(companions_.showPicture, path);
+    Call(companions_, &GuideCompanions::ShowPicture, path);
 }
 void CGuide::HidePicture() {
-    Call(companions_.hidePicture);
+    Call(companions_, &GuideCompanions::HidePicture);
 }
 void CGuide::ClosePicture() {
-    Call(companions_.closePicture);
-}
-int CGuide::CheckAnswer(const std::string& code) {
-    return Call(companions_.checkAnswer, code);
-}
-void CGuide::CountCorrection() {
-    Call(companions_.countCorrection);
-}
-void CGuide::ScoreAnswer(const std::string& code) {
-    Call(companions_.scoreAnswer, code);
+    Call(companions_, &GuideCompanions::ClosePicture);
 }
 
 void CGuide::OnTimer(int id) {
@@ -103,12 +96,12 @@ bool CGuide::OnKeyPress(int key, Qt::KeyboardModifiers modifiers) {
 
 void CGuide::OnResized(const QSize&) {
     Guide().PlaceAnswerButtons(1);
-    Call(companions_.placementChanged, OuterRect());
+    Call(companions_, &GuideCompanions::PlacementChanged, OuterRect());
 }
 
 void CGuide::OnMoved() {
     CMuWnd::OnMoved();
-    Call(companions_.placementChanged, OuterRect());
+    Call(companions_, &GuideCompanions::PlacementChanged, OuterRect());
 }
 
 }  // namespace ink

@@ -1,44 +1,46 @@
 #pragma once
 
-#include <functional>
-
+#include "hypertext/AnswerJudge.h"
 #include "hypertext/CMuWnd.h"
 #include "hypertext/GuidePage.h"
 
 namespace ink {
 
-// The rule guide window. Its companions (the rule chart and the rule
-// picture) and the game's judging of answers are reached through the
-// functions the main frame sets.
+// What the guide window asks of the windows beside it: the rule chart, the
+// rule picture, the main window's focus and sound, and the frame that keeps
+// the guide's placement.
+class GuideCompanions {
+public:
+    virtual ~GuideCompanions() = default;
+    virtual int LoadChart(const std::string& path) = 0;
+    virtual int FlashChartButton(const std::string& code) = 0;
+    virtual void ChartOpened() = 0;
+    virtual void ShowChart() = 0;
+    virtual void HideChart() = 0;
+    virtual void CloseChart() = 0;
+    virtual void ShowPicture(const std::string& path) = 0;
+    virtual void HidePicture() = 0;
+    virtual void ClosePicture() = 0;
+    virtual void FocusMainWindow() = 0;
+    virtual void PlaySound(const std::string& cue) = 0;
+    // The frame records the guide's placement while it is not busy.
+    virtual void PlacementChanged(const QRect& outer) = 0;
+};
+
+// The rule guide window. Its companions and the game's judging of answers
+// are the interfaces the main frame sets; without them the guide does
+// nothing beyond its own page.
 class CGuide : public CMuWnd, public GuideHost {
     Q_OBJECT
 public:
-    struct Companions {
-        std::function<int(const std::string&)> loadChart;
-        std::function<int(const std::string&)> flashChartButton;
-        std::function<void()> chartOpened;
-        std::function<void()> showChart;
-        std::function<void()> hideChart;
-        std::function<void()> closeChart;
-        std::function<void(const std::string&)> showPicture;
-        std::function<void()> hidePicture;
-        std::function<void()> closePicture;
-        std::function<int(const std::string&)> checkAnswer;
-        std::function<void()> countCorrection;
-        std::function<void(const std::string&)> scoreAnswer;
-        std::function<void()> focusMainWindow;
-        std::function<void(const std::string&)> playSound;
-        // The frame records the guide's placement while it is not busy.
-        std::function<void(const QRect&)> placementChanged;
-    };
-
     static constexpr int kTimerId = 1;
 
     CGuide(FrameWindow& frame, const ChildStyle& style, Services& services,
            MessageService& messages, const FileLookup& files);
 
     GuidePage& Guide() const { return static_cast<GuidePage&>(Page()); }
-    void SetCompanions(Companions c) { companions_ = std::move(c); }
+    void SetCompanions(GuideCompanions* companions) { companions_ = companions; }
+    void SetJudge(AnswerJudge* judge) { Guide().SetJudge(judge); }
     void RequestClose() override { Guide().RequestClose(); }
 
     // GuideHost: the guide window itself.
@@ -58,9 +60,6 @@ public:
     void ShowPicture(const std::string& path) override;
     void HidePicture() override;
     void ClosePicture() override;
-    int CheckAnswer(const std::string& code) override;
-    void CountCorrection() override;
-    void ScoreAnswer(const std::string& code) override;
     // A close request of the page (its out-of-memory rule) is the guide's
     // own close request, which only hides it while the program runs.
     void RequestCloseWindow() override { RequestClose(); }
@@ -92,7 +91,7 @@ protected:
     void OnMoved() override;
 
 private:
-    Companions companions_;
+    GuideCompanions* companions_ = nullptr;
 };
 
 }  // namespace ink

@@ -203,12 +203,12 @@ bool GuidePage::OnAnswerButton(int32_t commandId) {
         return true;
     }
     const std::string code = answerButtons[k].answerCode;
-    if (!G().CheckAnswer(code)) {
+    if (!judge_ || !judge_->CheckAnswer(code)) {
         return true;
     }
     StopBlinking();
-    G().CountCorrection();
-    G().ScoreAnswer(code);
+    judge_->CountCorrection();
+    judge_->ScoreAnswer(code);
     RequestClose();
     return true;
 }

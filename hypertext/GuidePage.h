@@ -3,12 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "hypertext/AnswerJudge.h"
 #include "hypertext/HtfPage.h"
 
 namespace ink {
 
-// What the rule guide asks of its window, its two companion windows (the
-// rule chart and the rule picture) and the game that judges answers.
+// What the rule guide asks of its window and its two companion windows (the
+// rule chart and the rule picture).
 class GuideHost : public PageHost {
 public:
     virtual bool IsVisible() const { return visible; }
@@ -34,11 +35,6 @@ public:
     virtual void HidePicture() {}
     virtual void ClosePicture() {}
 
-    // The game: 1 when the code answers the selected field.
-    virtual int CheckAnswer(const std::string& code) { return 0; }
-    virtual void CountCorrection() {}
-    virtual void ScoreAnswer(const std::string& code) {}
-
     bool visible = false;
 };
 
@@ -49,6 +45,8 @@ public:
     GuidePage(MessageService& messages, const FileLookup& files);
 
     void SetGuideHost(GuideHost* host);
+    // The game that judges the answer buttons; without one no answer is right.
+    void SetJudge(AnswerJudge* judge) { judge_ = judge; }
 
     int OpenPage(std::string_view path, int32_t scrollPos, int reportFailure);
     // Whether the page shown is the one the path names. Pages are named
@@ -88,6 +86,7 @@ private:
     GuideHost& G() const { return *guideHost_; }
 
     GuideHost noGuideHost_;
+    AnswerJudge* judge_ = nullptr;
     GuideHost* guideHost_ = &noGuideHost_;
 };
 

@@ -26,7 +26,11 @@ bool CContent::LoadPicture(const std::string& path, bool fitToFrame) {
     palette_ = std::make_unique<Palette>();
     if (!BuildPalette(picture_->dib.get(), *palette_)) {
         ShowPictureError(services_.messages, kErrorCreatingPalette, MessageIcon::Exclamation,
-                         owner_.fatalPictureError);
+                         [this] {
+                             if (owner_) {
+                                 owner_->FatalPictureError();
+                             }
+                         });
         return false;
     }
     const QSize outer = OuterRect().size();
@@ -63,18 +67,15 @@ void CContent::CloseOrHide() {
         return;
     }
     Hide();
-    if (owner_.guideVisible && owner_.guideVisible()) {
-        if (owner_.focusGuide) {
-            owner_.focusGuide();
-        }
+    if (!owner_) {
         return;
     }
-    if (owner_.hideGuideBar) {
-        owner_.hideGuideBar();
+    if (owner_->GuideVisible()) {
+        owner_->FocusGuide();
+        return;
     }
-    if (owner_.focusMainWindow) {
-        owner_.focusMainWindow();
-    }
+    owner_->HideGuideBar();
+    owner_->FocusMainWindow();
 }
 
 void CContent::OnPaintSurface(Surface& surface) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,12 +12,16 @@
 namespace ink {
 
 // What a picture window asks of the main frame when it hides or fails.
-struct ContentOwner {
-    std::function<bool()> guideVisible;
-    std::function<void()> focusGuide;
-    std::function<void()> hideGuideBar;
-    std::function<void()> focusMainWindow;
-    std::function<void()> fatalPictureError;
+class ContentOwner {
+public:
+    virtual ~ContentOwner() = default;
+    virtual bool GuideVisible() const = 0;
+    virtual void FocusGuide() = 0;
+    virtual void HideGuideBar() = 0;
+    virtual void FocusMainWindow() = 0;
+    virtual void FatalPictureError() = 0;
+    // The rule chart's: a right answer on the chart puts the guide away.
+    virtual void HideGuideAndCharts() = 0;
 };
 
 // A picture window: shows one picture at its natural size, sizes itself to
@@ -29,7 +32,7 @@ public:
     CContent(FrameWindow& frame, const ChildStyle& style, Services& services,
              const FileLookup& files);
 
-    void SetOwner(ContentOwner owner) { owner_ = std::move(owner); }
+    void SetOwner(ContentOwner* owner) { owner_ = owner; }
 
     virtual bool LoadPicture(const std::string& path, bool fitToFrame);
     virtual void CloseOrHide();
@@ -54,7 +57,7 @@ protected:
 
     Services& services_;
     const FileLookup& files_;
-    ContentOwner owner_;
+    ContentOwner* owner_ = nullptr;
 
 private:
     std::unique_ptr<DibPicture> picture_;

@@ -59,12 +59,8 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     state.gameStartTime = now;
     state.gameStartTimeSet = true;
     state.storyName = saved.storyName.value_or(state.storyName);
-    if (steps.hideGuide) {
-        steps.hideGuide();
-    }
-    if (steps.loadPicture) {
-        steps.loadPicture(StoryPicturePath(state));
-    }
+    steps.HideGuideAndForgetPage();
+    steps.LoadPicture(StoryPicturePath(state));
     // The saved level's own text: its fields are the ones the field lines
     // were written for.
     SetLevel(state, saved.level.value_or(state.level));
@@ -73,9 +69,7 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     story.ForgetPagePath();
     // The errorless fields make the field list as long as when it was saved.
     BeginStoryText(state, story);
-    if (steps.showStory) {
-        steps.showStory();
-    }
+    steps.ShowStory();
     // A missing error list is told by its loader; the saved counters still apply.
     (void)LoadErrorList(state, files, messages, StoryErrorListPath(state));
     for (size_t i = 0; i < kSavedCounters.size(); ++i) {
@@ -89,9 +83,7 @@ void ApplySavedGame(const SavedGame& saved, GameState& state, StoryPage& story,
     // no one can find or a story that ends below 0.
     CountFromFieldStates(state, story);
     story.SetCaption(RetitledCaption(story.Caption(), state.errorsRemaining));
-    if (steps.setCaption) {
-        steps.setCaption(story.Caption());
-    }
+    steps.SetCaption(story.Caption());
     story.Redraw();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,16 +13,19 @@
 
 namespace ink {
 
-// The window side of a restore; the tool leaves them all empty.
-struct RestoreSteps {
+// The window side of a restore; the tool's restore, without windows, takes
+// these as they are and does nothing.
+class RestoreSteps {
+public:
+    virtual ~RestoreSteps() = default;
     // Hides the guide with its charts and forgets its page.
-    std::function<void()> hideGuide;
+    virtual void HideGuideAndForgetPage() const {}
     // Loads the story's picture (a full path) into the illustration window.
-    std::function<void(const std::string&)> loadPicture;
+    virtual void LoadPicture(const std::string& path) const {}
     // Shows the story window and gives it the focus.
-    std::function<void()> showStory;
+    virtual void ShowStory() const {}
     // The story window's new caption.
-    std::function<void(const std::string&)> setCaption;
+    virtual void SetCaption(const std::string& caption) const {}
 };
 
 // Reads a saved game and checks it before anything of the game in progress

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "game/AnswerCode.h"
-#include "game/CGameStatsDlg.h"
 #include "game/CLastCorrectionDlg.h"
 #include "game/CProblem.h"
 #include "game/CRuleChart.h"
@@ -15,35 +13,25 @@
 #include "game/Categories.h"
 #include "game/ErrorList.h"
 #include "game/StoryCatalogue.h"
-#include "game/StoryStart.h"
+#include "game/StoryLauncher.h"
 #include "hypertext/CGuide.h"
 #include "pictures/CContent.h"
 #include "platform/ProgramFiles.h"
 #include "platform/SoundCues.h"
-#include "platform/TextFile.h"
 #include "platform/ui/ChildWindow.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
-#include "records/GameRestore.h"
-#include "records/StatisticsLog.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "reward/CRewardGameDlg.h"
 #include "reward/WordList.h"
-#include "shell/CAboutBox.h"
-#include "shell/CSetupDialog.h"
-#include "shell/CUserIdDialog.h"
 #include "shell/FrameCommandRules.h"
+#include "shell/FrameWiring.h"
 #include "shell/LargePrint.h"
 #include "shell/ReadAloud.h"
-#include "shell/Settings.h"
 
 namespace ink {
-namespace {
-
-constexpr const char* kSavedGameFilter = "IKW files (*.ikw)|*.ikw|";
-
-}  // namespace
+namespace {}  // namespace
 
 int CMainFrame::FrameMessages::Show(const MessageRequest& request) {
     if (ended_) {
@@ -58,7 +46,8 @@ CMainFrame::CMainFrame(Services& services, const FileLookup& files)
                 services.printing,  services.help,   services.clock,        services.random,
                 services.fileStore, services.speech, services.announcements},
       files_(files),
-      readAloud_(std::make_unique<ReadAloud>(services_.speech)) {
+      readAloud_(std::make_unique<ReadAloud>(services_.speech)),
+      wiring_(std::make_unique<FrameWiring>(*this)) {
     setWindowTitle("Inkwarden");
     state.basePath = files.ProgramFolder().string() + "\\";
     state.playSounds = 1;
@@ -143,94 +132,10 @@ void CMainFrame::ArrangeWindows(bool create) {
 
         session_ = std::make_unique<GameSession>(state, storyWindow->Story(), guideWindow->Guide(),
                                                  messages, *this);
+        launcher_ = std::make_unique<StoryLauncher>(state, storyWindow->Story(), *session_, files_,
+                                                    messages, services_.clock, *this, *wiring_);
 
-        // The keys go back to the story, where a keyboard player goes on.
-        const auto focusMain = [this] {
-            storyWindow && storyWindow->IsShown() ? storyWindow->TakeFocus() : setFocus();
-        };
-        ContentOwner owner;
-        owner.guideVisible = [this] { return GuideVisible(); };
-        owner.focusGuide = [this] { FocusGuide(); };
-        owner.hideGuideBar = [this] {
-            if (guideBar) {
-                guideBar->hide();
-                RecalcLayout();
-            }
-        };
-        owner.focusMainWindow = focusMain;
-        owner.fatalPictureError = [this] { EndAfterFatalError(); };
-        rulePicture->SetOwner(owner);
-        ruleChart->SetOwner(owner);
-        illustrationWindow->SetOwner(owner);
-
-        CGuide::Companions c;
-        c.loadChart = [this](const std::string& p) { return ruleChart->Chart().LoadChart(p); };
-        c.flashChartButton = [this](const std::string& code) {
-            return ruleChart->Chart().FlashButton(code);
-        };
-        c.chartOpened = [this] {
-            ruleChart->SetCaption("Rules");
-            ruleChart->Chart().StopFlashing();
-            ruleChart->ShowNormal();
-            ruleChart->TakeFocus();
-        };
-        c.showChart = [this] {
-            ruleChart->BringToTop();
-            ruleChart->ShowNormal();
-        };
-        c.hideChart = [this] { ruleChart->Hide(); };
-        c.closeChart = [this] {
-            if (ruleChart) {
-                ruleChart->closing = 1;
-                ruleChart->CloseOrHide();
-                ruleChart = nullptr;
-            }
-        };
-        c.showPicture = [this](const std::string& p) { rulePicture->ShowPicture(p); };
-        c.hidePicture = [this] { rulePicture->Hide(); };
-        c.closePicture = [this] {
-            if (rulePicture) {
-                rulePicture->closing = 1;
-                rulePicture->CloseOrHide();
-                rulePicture = nullptr;
-            }
-        };
-        c.checkAnswer = [this](const std::string& code) { return session_->CheckAnswer(code); };
-        c.countCorrection = [this] { session_->CountCorrection(); };
-        c.scoreAnswer = [this](const std::string& code) { session_->ScoreAnswer(code); };
-        c.focusMainWindow = focusMain;
-        c.playSound = [this](const std::string& cue) {
-            if (state.playSounds) {
-                PlayCue(cue);
-            }
-        };
-        c.placementChanged = [this](const QRect& r) {
-            if (!busy) {
-                guidePlacement = r;
-            }
-        };
-        guideWindow->SetCompanions(c);
-
-        CRuleChart::GameHooks g;
-        g.checkAnswer = [this](const std::string& code) { return session_->CheckAnswer(code); };
-        g.countCorrection = [this] { session_->CountCorrection(); };
-        g.scoreAnswer = [this](const std::string& code) { session_->ScoreAnswer(code); };
-        g.hideGuideAndCharts = [this, focusMain] {
-            HideGuide(false);
-            focusMain();
-        };
-        ruleChart->SetGameHooks(g);
-
-        CProblem::FrameHooks s;
-        s.hideGuide = [this] {
-            if (guideWindow) {
-                guideWindow->Guide().StopBlinking();
-            }
-            HideGuide(false);
-        };
-        s.focusMainWindow = focusMain;
-        s.offerSave = [this] { OfferSave(); };
-        storyWindow->SetHooks(s);
+        wiring_->Connect();
     }
     busy = 0;
 }
@@ -302,50 +207,6 @@ void CMainFrame::RetitleStory() {
     }
 }
 
-bool CMainFrame::LoadErrorList(const std::string& path) {
-    if (!ink::LoadErrorList(state, files_, services_.messages, path)) {
-        return false;
-    }
-    RetitleStory();
-    return true;
-}
-
-bool CMainFrame::StoryCanStart(const std::string& stem) {
-    const std::string path = state.basePath + state.storyFolder + stem + "htf";
-    std::optional<TextFileReader> reader = TextFileReader::Open(files_, path);
-    if (!reader) {
-        services_.messages.Show(
-            {"Unable to load " + path, "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
-        return false;
-    }
-    // Read aside first, so that a story that cannot be played leaves the
-    // game in progress as it was.
-    StoryPage probe(services_.messages, files_);
-    probe.LoadWithoutLayout(*reader, path,
-                            {.leaveOut = StoryPage::LevelRule(state.level, state.codePrefix)});
-    if (probe.UncorrectedErrors() == 0) {
-        services_.messages.Show(
-            {"The story " + path + " is empty or cut short: it holds no errors to correct.",
-             "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
-        return false;
-    }
-    return true;
-}
-
-void CMainFrame::CheckErrorCount(const std::string& stem) {
-    const int32_t inStory = storyWindow->Story().UncorrectedErrors();
-    if (inStory == state.errorsRemaining) {
-        return;
-    }
-    const std::string list = state.basePath + state.storyFolder + stem + "dat";
-    const std::string text = state.basePath + state.storyFolder + stem + "htf";
-    services_.messages.Show({"The error list " + list + " counts " +
-                                 std::to_string(state.errorsRemaining) + " errors, but the story " +
-                                 text + " holds " + std::to_string(inStory) +
-                                 ". The story ends when its last error is corrected.",
-                             "File Error", MessageIcon::Exclamation, MessageButtons::Ok});
-}
-
 int CMainFrame::StartGame() {
     if (ended_) {
         return 0;
@@ -381,44 +242,11 @@ int CMainFrame::StartGame() {
         if (answer == 1 && dialog.ChosenStem(stem)) {
             // A story that cannot be started leaves the game as it was and
             // offers the choice again.
-            if (!StoryCanStart(stem)) {
+            if (!launcher_->StoryCanStart(stem)) {
                 continue;
             }
-            state.rewardAvailable = 0;
-            illustrationWindow->LoadPicture(state.basePath + state.pictureFolder + stem + "dib",
-                                            true);
-            if (gone()) {
+            if (!launcher_->StartChosenStory(stem)) {
                 return 0;
-            }
-            // Named only now: a picture that ends the program offers to save
-            // the game in progress, which is still the one before.
-            state.storyName = stem;
-            if (state.playSounds) {
-                PlayCue(cue::kStoryChosen);
-            }
-            StoryPage& story = storyWindow->Story();
-            BeginStoryText(state, story, gone);
-            if (gone()) {
-                return 0;
-            }
-            if (LoadErrorList(StoryErrorListPath(state))) {
-                CheckErrorCount(stem);
-            }
-            state.lastCorrectionAvailable = 0;
-            if (gone()) {
-                return 0;
-            }
-            story.Redraw();
-            if (gone()) {
-                return 0;
-            }
-            storyWindow->ShowWindow();
-            storyWindow->TakeFocus();
-            state.gameStartTime = services_.clock.Now();
-            state.gameStartTimeSet = true;
-            if (state.showQuickInstructions) {
-                state.showQuickInstructions = 0;
-                OnQuickInstructions();
             }
             result = 1;
         } else if (answer == CStorySelectDlg::kResultOpenSaved) {
@@ -518,20 +346,10 @@ void CMainFrame::OnReward() {
 }
 
 void CMainFrame::RestartStory() {
-    if (!storyWindow || !illustrationWindow || !session_) {
+    if (!storyWindow || !illustrationWindow || !launcher_) {
         return;
     }
-    // Cleared before the picture too: a picture that ends the program offers
-    // to save the story as begun again.
-    ClearGameCounters(state);
-    illustrationWindow->LoadPicture(StoryPicturePath(state), true);
-    StoryPage& story = storyWindow->Story();
-    BeginStoryText(state, story);
-    story.Redraw();
-    storyWindow->ShowWindow();
-    storyWindow->TakeFocus();
-    LoadErrorList(StoryErrorListPath(state));
-    session_->ShowCounters();
+    launcher_->RestartStory();
 }
 
 void CMainFrame::ConfirmQuit() {
@@ -733,218 +551,6 @@ bool CMainFrame::StartUp() {
         ApplyLargePrint(*this, true);
     }
     return StartGame() != 0;
-}
-
-void CMainFrame::LoadSettings() {
-    const SettingsLoad load = LoadSettingsFile(state, files_);
-    if (load != SettingsLoad::Read) {
-        if (load == SettingsLoad::TooLarge) {
-            ShowFileError(kSettingsTooLargeText);
-        }
-        state.playSounds = 1;
-        state.readAloud = 1;
-        state.recordData = 0;
-        state.errorlessFieldsOn = 0;
-        SetLevel(state, kBeginning);
-        SaveSettings();
-    }
-    ShowPanes();
-}
-
-bool CMainFrame::SaveSettings() {
-    if (!services_.fileStore.Replace(files_.ForWriting(kSettingsFile), SettingsText(state))) {
-        ShowFileError("Unable to save setup.dat file.");
-        return false;
-    }
-    return true;
-}
-
-void CMainFrame::ShowAboutBox() {
-    CAboutBox about(services_, files_, this);
-    about.soundsOn = state.playSounds;
-    about.RunModal();
-}
-
-bool CMainFrame::AskUserId() {
-    CUserIdDialog dialog(services_.messages, this);
-    if (dialog.RunModal() != kResultOk) {
-        return false;
-    }
-    state.userId = dialog.enteredId;
-    return true;
-}
-
-void CMainFrame::OnSetup() {
-    CSetupDialog dialog(this);
-    dialog.playSounds = state.playSounds;
-    dialog.recordData = state.recordData;
-    dialog.readAloud = state.readAloud;
-    dialog.level = state.level;
-    const int32_t colorErrors = storyWindow ? storyWindow->Story().ColorErrors() : 0;
-    dialog.colorErrors = colorErrors;
-    if (dialog.RunModal() != kResultOk) {
-        return;
-    }
-    if (dialog.recordData && !state.recordData) {
-        while (!AskUserId()) {
-        }
-    }
-    if (dialog.level != state.level || dialog.colorErrors != colorErrors) {
-        // The game being left was recorded only if recording was on for it.
-        if (state.recordData) {
-            AppendStatisticsRecord();
-        }
-        state.errorlessFieldsOn = LevelHasErrorless(dialog.level) ? 1 : 0;
-        SetLevel(state, dialog.level);
-        ArrangeWindows(false);
-        ClearGameCounters(state);
-        if (storyWindow && !state.storyName.empty()) {
-            StoryPage& story = storyWindow->Story();
-            story.SetColorErrors(dialog.colorErrors);
-            BeginStoryText(state, story);
-            state.gameStartTime = services_.clock.Now();
-            state.gameStartTimeSet = true;
-            storyWindow->ShowWindow();
-            storyWindow->TakeFocus();
-            illustrationWindow->LoadPicture(StoryPicturePath(state), true);
-            // The new picture does not take the story's focus.
-            storyWindow->TakeFocus();
-            LoadErrorList(StoryErrorListPath(state));
-        }
-        ShowPanes();
-    }
-    state.playSounds = dialog.playSounds;
-    state.recordData = dialog.recordData;
-    state.readAloud = dialog.readAloud;
-    if (!state.readAloud) {
-        readAloud_->Stop();
-    }
-    SaveSettings();
-}
-
-void CMainFrame::OnGameStatistics() {
-    CGameStatsDlg dialog(state, this);
-    dialog.RunModal();
-}
-
-bool CMainFrame::StoryLoaded() const {
-    return storyWindow && !storyWindow->Story().PagePath().empty();
-}
-
-FileDialogRequest CMainFrame::SavedGameDialog(QWidget* owner) const {
-    FileDialogRequest request;
-    request.filter = kSavedGameFilter;
-    request.defaultExtension = "ikw";
-    // The dialogs start in "Saved", or in the program folder without it; the
-    // program's own current folder never changes.
-    const auto saved = files_.Find(kSavedFolder);
-    request.startFolder =
-        saved && std::filesystem::is_directory(*saved) ? *saved : files_.ProgramFolder();
-    request.owner = owner;
-    return request;
-}
-
-void CMainFrame::SaveGame() {
-    FileDialogRequest request = SavedGameDialog(this);
-    request.confirmReplace = true;
-    const auto path = services_.fileDialogs.Save(request);
-    if (!path || !storyWindow) {
-        return;
-    }
-    StoryPage& story = storyWindow->Story();
-    const int32_t prompted = story.savePrompted;
-    if (!services_.fileStore.Replace(*path, SavedGameText(state, story))) {
-        // Nothing was saved, so leaving the story may still offer to save it.
-        story.savePrompted = prompted;
-        ShowFileError("Unable to save " + path->string());
-    }
-}
-
-void CMainFrame::OfferSave() {
-    if (!storyWindow) {
-        return;
-    }
-    StoryPage& story = storyWindow->Story();
-    if (story.savePrompted) {
-        return;
-    }
-    if (state.errorsRemaining != state.totalErrors && state.errorsRemaining != 0) {
-        const int answer = services_.messages.Show(
-            {"Save your current game?", "Save Game", MessageIcon::Question, MessageButtons::YesNo});
-        if (answer == kResultYes) {
-            SaveGame();
-        }
-    }
-    story.savePrompted = 1;
-}
-
-void CMainFrame::ApplySaved(const SavedGame& saved) {
-    RestoreSteps steps;
-    steps.hideGuide = [this] { HideGuide(true); };
-    steps.loadPicture = [this](const std::string& picture) {
-        if (illustrationWindow) {
-            illustrationWindow->LoadPicture(picture, true);
-            illustrationWindow->ShowWindow();
-        }
-    };
-    steps.showStory = [this] {
-        storyWindow->ShowWindow();
-        storyWindow->TakeFocus();
-    };
-    steps.setCaption = [this](const std::string& caption) { SetStoryCaption(caption); };
-    StoryPage& story = storyWindow->Story();
-    ApplySavedGame(saved, state, story, files_, services_.messages, services_.clock.Now(), steps);
-    ShowPanes();
-    // A saved game with no error left is a finished story: it earns what the
-    // last correction would have, or the child would have nothing to do.
-    const auto& fields = story.Fields();
-    const bool hasErrors = std::any_of(fields.begin(), fields.end(), [](auto& f) {
-        return f->active && !AnswerCode(f->code).Errorless();
-    });
-    if (!ended_ && session_ && hasErrors && story.UncorrectedErrors() == 0) {
-        session_->FinishStory();
-    }
-}
-
-bool CMainFrame::LoadSavedGame(const std::filesystem::path& path) {
-    std::string error;
-    auto saved = OpenSavedGame(path, state, files_, error);
-    if (!saved || !storyWindow) {
-        ShowFileError(error.empty() ? "Unable to load " + path.string() : error);
-        return false;
-    }
-    ApplySaved(*saved);
-    return true;
-}
-
-void CMainFrame::OpenGame() {
-    FileDialogRequest request = SavedGameDialog(this);
-    request.mustExist = true;
-    if (const auto path = services_.fileDialogs.Open(request)) {
-        std::string error;
-        // Checked first: a saved game that cannot be restored leaves the
-        // game in progress, and its record, as they were.
-        if (auto saved = OpenSavedGame(*path, state, files_, error)) {
-            state.lastCorrectionAvailable = 0;
-            RecordStoryLeft();
-            ApplySaved(*saved);
-        } else {
-            ShowFileError(error);
-        }
-    }
-    ShowPanes();
-}
-
-void CMainFrame::AppendStatisticsRecord() {
-    const std::string caption = storyWindow ? storyWindow->Story().Caption() : std::string();
-    ink::AppendStatisticsRecord(state, caption, services_.clock.Now(), files_, services_.fileStore,
-                                services_.messages);
-}
-
-void CMainFrame::RecordStoryLeft() {
-    if (StoryLoaded() && state.recordData) {
-        AppendStatisticsRecord();
-    }
 }
 
 }  // namespace ink

@@ -20,6 +20,8 @@ class CProblem;
 class CRuleChart;
 class CRulePicture;
 class ReadAloud;
+class FrameWiring;
+class StoryLauncher;
 class StatusBar;
 class ToolBar;
 struct StoryCatalogue;
@@ -39,7 +41,6 @@ public:
     bool CreateBars();
     void ArrangeWindows(bool create);
     int StartGame();
-    bool LoadErrorList(const std::string& path);
     void RetitleStory();
     // The close request of the frame.
     void ConfirmQuit();
@@ -130,11 +131,6 @@ private:
         const bool& ended_;
     };
 
-    // Whether the story can be started: its text opens and holds errors to
-    // correct. Says why not, naming the file.
-    bool StoryCanStart(const std::string& stem);
-    // Says so when the error list and the story's fields disagree.
-    void CheckErrorCount(const std::string& stem);
     void RegisterCommands();
     void OnNewGame();
     void OnLastCorrection();
@@ -153,8 +149,12 @@ private:
     Services services_;
     const FileLookup& files_;
     std::unique_ptr<GameSession> session_;
+    // The start and restart of a story, once the story window exists.
+    std::unique_ptr<StoryLauncher> launcher_;
     bool catalogueRead_ = false;
     std::unique_ptr<ReadAloud> readAloud_;
+    // What the child windows ask of the frame.
+    std::unique_ptr<FrameWiring> wiring_;
 };
 
 }  // namespace ink

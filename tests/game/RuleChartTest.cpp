@@ -24,7 +24,7 @@ TEST(ChartButtons, GroupsOfThreeLinesUntilTheEnd) {
     EXPECT_EQ(buttons[2].y, 0);  // cut off: no position of its own
 }
 
-class Host : public RuleChartHost {
+class Host : public RuleChartHost, public AnswerJudge {
 public:
     bool LoadPicture(const std::string& path) override {
         ++loads;
@@ -32,6 +32,7 @@ public:
     }
     int CheckAnswer(const std::string& code) override { return code == right ? 1 : 0; }
     void CountCorrection() override { ++corrections; }
+    void ScoreAnswer(const std::string& code) override {}
     void HideGuideAndCharts() override { hidden = true; }
     int loads = 0;
     bool pictureExists = true;
@@ -53,6 +54,7 @@ TEST(RuleChartModel, LoadsButtonsFlashesAndAnswers) {
     Host host;
     RuleChartModel chart(files);
     chart.SetHost(&host);
+    chart.SetJudge(&host);
 
     ASSERT_EQ(chart.LoadChart("Items\\data\\K5x.dib"), 1);
     EXPECT_EQ(chart.buttons.size(), 20u);
@@ -89,6 +91,7 @@ TEST(RuleChartModel, TabWalksTheButtonsAndEnterPressesTheFocusedOne) {
     host.right = "K5x.3";
     RuleChartModel chart(files);
     chart.SetHost(&host);
+    chart.SetJudge(&host);
     ASSERT_EQ(chart.LoadChart("Items\\data\\K5x.dib"), 1);
     EXPECT_FALSE(chart.ActivateFocus());
 

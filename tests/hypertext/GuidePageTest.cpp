@@ -13,7 +13,7 @@ namespace {
 using test::Lines;
 using test::TextRecord;
 
-class RecordingGuideHost : public GuideHost {
+class RecordingGuideHost : public GuideHost, public AnswerJudge {
 public:
     int LoadChart(const std::string& path) override {
         charts.push_back(path);
@@ -30,6 +30,7 @@ public:
         return code == rightCode ? 1 : 0;
     }
     void CountCorrection() override { ++corrections; }
+    void ScoreAnswer(const std::string& code) override {}
     int32_t ClientHeight() const override { return clientHeight; }
 
     std::vector<std::string> charts, flashed, sounds, pictures, answers;
@@ -69,6 +70,7 @@ protected:
         rules += ButtonRecord("A3.2", 0) + TextRecord("Tense stays.", 1);
         Write("31.htf", rules);
         guide.SetGuideHost(&host);
+        guide.SetJudge(&host);
     }
 
     void Write(const std::string& name, const std::string& text) {

@@ -32,6 +32,8 @@ PlayRig::PlayRig(const FileLookup& fileLookup, const std::string& codePrefix)
     guide.playSounds = 0;
     guide.SetGuideHost(this);
     chart.SetHost(&chartWindow_);
+    guide.SetJudge(&session);
+    chart.SetJudge(&session);
 }
 
 bool PlayRig::ChartWindow::LoadPicture(const std::string& path) {

@@ -66,9 +66,6 @@ public:
     int FlashChartButton(const std::string& code) override { return chart.FlashButton(code); }
     void ShowChart() override { chartVisible_ = true; }
     void HideChart() override { chartVisible_ = false; }
-    int CheckAnswer(const std::string& code) override { return session.CheckAnswer(code); }
-    void CountCorrection() override { session.CountCorrection(); }
-    void ScoreAnswer(const std::string& code) override { session.ScoreAnswer(code); }
 
     const FileLookup& files;
     ScriptedMessages messages;
@@ -84,9 +81,6 @@ private:
     public:
         explicit ChartWindow(PlayRig& rig) : rig_(rig) {}
         bool LoadPicture(const std::string& path) override;
-        int CheckAnswer(const std::string& code) override { return rig_.session.CheckAnswer(code); }
-        void CountCorrection() override { rig_.session.CountCorrection(); }
-        void ScoreAnswer(const std::string& code) override { rig_.session.ScoreAnswer(code); }
         void HideGuideAndCharts() override { rig_.HideGuide(false); }
 
     private:
