@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "game/AnswerCode.h"
 #include "game/Levels.h"
 #include "game/StoryCatalogue.h"
 #include "platform/TextCodec.h"
@@ -38,7 +39,7 @@ std::string Words(const StoryField& field, bool outerCorrected, const std::strin
 }
 
 bool IsErrorless(const StoryField& f) {
-    return f.code.size() > 1 && f.code[1] == '0';
+    return AnswerCode(f.code).Errorless();
 }
 
 // The period of a title or of the last of several initials ("J.M.") ends

@@ -1,5 +1,6 @@
 #include "tools/content/SpellingCheck.h"
 
+#include "game/Categories.h"
 #include "tools/content/Spelling.h"
 
 namespace ink::content {
@@ -24,7 +25,7 @@ std::string SpellingFieldProblem(const std::string& shown, const std::string& co
                                  const std::string& code, const std::string& prefix,
                                  const WordTest& isWord, std::string* mend) {
     if (code.size() <= prefix.size() + 1 || code.compare(0, prefix.size(), prefix) != 0 ||
-        code[prefix.size()] != '6') {
+        code[prefix.size()] != kCategories[kVocabularyIndex].digit) {
         return {};
     }
     // A field that holds another error is not one misspelling.
