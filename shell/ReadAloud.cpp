@@ -112,6 +112,19 @@ WordRange WordsFrom(const std::vector<ReadingWord>& words, int32_t top) {
     return {first, words.size()};
 }
 
+WordRange WordsFromPlace(const std::vector<ReadingWord>& words, const Rect& place) {
+    size_t first = 0;
+    while (first < words.size()) {
+        const Rect& r = words[first].rects.front();
+        // A later row, or a word of the place's own row at or after it.
+        if (r.top >= place.bottom || (r.bottom > place.top && r.right > place.left)) {
+            break;
+        }
+        ++first;
+    }
+    return {first, words.size()};
+}
+
 ReadAloud::~ReadAloud() {
     Stop();
 }
@@ -149,8 +162,13 @@ void ReadAloud::Toggle(CMuWnd& window) {
     }
     const HtfPage& page = window.Page();
     std::vector<ReadingWord> words = PageWords(page);
+    // The selected field's sentence; else from where the keyboard focus
+    // stands; else from the first line in view.
+    const FocusStop focus = page.FocusedElement();
     const WordRange range = page.SelectedField() ? SentenceAround(words, *page.SelectedField())
-                                                 : WordsFrom(words, page.VisibleTop());
+                            : focus.kind != FocusStop::Kind::None
+                                ? WordsFromPlace(words, page.FocusRect(focus))
+                                : WordsFrom(words, page.VisibleTop());
     if (range.first >= range.end) {
         return;
     }

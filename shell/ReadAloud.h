@@ -34,6 +34,8 @@ struct WordRange {
 WordRange SentenceAround(const std::vector<ReadingWord>& words, const StoryField& field);
 // The words from the first one that is in view from `top` down to the end.
 WordRange WordsFrom(const std::vector<ReadingWord>& words, int32_t top);
+// The words from a place on the page (the keyboard focus) to the page's end.
+WordRange WordsFromPlace(const std::vector<ReadingWord>& words, const Rect& place);
 
 // The Read Aloud command: reads the selected field's sentence, or the page
 // from the top of the view, through the speech service, underlining each word

@@ -182,6 +182,19 @@ TEST_F(ReadAloudFrame, WithoutASelectionTheStoryIsReadAndASecondPressStops) {
     EXPECT_EQ(speech.Runs().size(), 1u);
 }
 
+TEST_F(ReadAloudFrame, WithoutASelectionTheStoryIsReadFromTheKeyboardFocus) {
+    Story().SetSelectedField(nullptr);
+    const auto& fields = Story().Fields();
+    const size_t run = size_t(
+        std::find_if(fields.begin(), fields.end(), [](auto& f) { return f->code == "T3.1"; }) -
+        fields.begin());
+    Story().SetFocus({FocusStop::Kind::Field, run});
+    QTest::keyClick(frame.get(), Qt::Key_F5);
+    ASSERT_EQ(speech.Runs().size(), 1u);
+    EXPECT_EQ(speech.Runs()[0].front(), "run");
+    EXPECT_EQ(speech.Runs()[0].back(), "sat.");
+}
+
 TEST_F(ReadAloudFrame, TheWordBeingHeardIsScrolledIntoView) {
     std::string text = Lines({"A Short Tale"}) + TextRecord("The dog ", 0) +
                        FieldRecord("T3.1", "run", "ran", 0) + TextRecord(" home", 0) +
