@@ -19,7 +19,9 @@ export XDG_RUNTIME_DIR
 pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-module-loading \
     -L module-null-sink -L module-native-protocol-unix --log-target=stderr 2>/dev/null ||
     echo "The sound server did not start: the test of Read Aloud's engine will fail."
-trap 'pulseaudio --kill 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# The speech service starts its daemon on the first word, with its socket in
+# this run's own folder; it ends with the run.
+trap 'pkill -f "$XDG_RUNTIME_DIR/speech-dispatcher" 2>/dev/null; pulseaudio --kill 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 run_suite() {
     local dir="$1"; shift

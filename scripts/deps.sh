@@ -13,6 +13,7 @@ PACKAGES=(
     # Read Aloud: the speech module (its CMake files need the QML ones) and
     # the engine that speaks without a daemon.
     qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+    qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-format clang-tidy-14
     fonts-liberation

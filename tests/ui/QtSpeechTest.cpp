@@ -47,5 +47,42 @@ TEST(QtSpeech, TheFliteEngineSaysTheWordsOrSaysWhyNot) {
     EXPECT_EQ(speech.Unavailable(), "");
 }
 
+// Through the speech service's engine, which the game prefers where it is
+// installed: whole sentences are said, words that the small engine of Qt 6.4
+// cannot say ("One", "Hello") among them.
+TEST(QtSpeech, TheSpeechServiceEngineSaysAWholeSentence) {
+    if (!QTextToSpeech::availableEngines().contains("speechd")) {
+        if (std::getenv("INKWARDEN_REQUIRE_SPEECH")) {
+            FAIL() << "no speech-dispatcher engine installed";
+        }
+        GTEST_SKIP() << "no speech-dispatcher engine installed";
+    }
+    QtSpeech speech({"speechd"});
+    const std::string reason = speech.Unavailable();
+    if (!reason.empty()) {
+        if (std::getenv("INKWARDEN_REQUIRE_SPEECH")) {
+            FAIL() << reason;
+        }
+        GTEST_SKIP() << reason;
+    }
+    const std::vector<std::string> words = {"One",   "sunny", "morning", "Lily",
+                                            "threw", "the",   "ball.",   "Hello"};
+    std::vector<size_t> started;
+    bool finished = false;
+    QEventLoop loop;
+    speech.Say(words, {[&](size_t word) { started.push_back(word); },
+                       [&] {
+                           finished = true;
+                           loop.quit();
+                       }});
+    EXPECT_EQ(speech.EngineName(), "speechd");
+    // A deadline for a stuck engine, not a measure of speed.
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(started, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(speech.Unavailable(), "");
+}
+
 }  // namespace
 }  // namespace ink
