@@ -7,6 +7,16 @@
 
 #include "platform/ui/QtSpeech.h"
 
+// libspeechd lists its voices with string searches that the address
+// sanitizer's checks make take minutes; the engine is tested without it.
+#if defined(__SANITIZE_ADDRESS__)
+#define INKWARDEN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define INKWARDEN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace ink {
 namespace {
 
@@ -51,6 +61,9 @@ TEST(QtSpeech, TheFliteEngineSaysTheWordsOrSaysWhyNot) {
 // installed: whole sentences are said, words that the small engine of Qt 6.4
 // cannot say ("One", "Hello") among them.
 TEST(QtSpeech, TheSpeechServiceEngineSaysAWholeSentence) {
+#ifdef INKWARDEN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the speech service's library is too slow under the address sanitizer";
+#endif
     if (!QTextToSpeech::availableEngines().contains("speechd")) {
         if (std::getenv("INKWARDEN_REQUIRE_SPEECH")) {
             FAIL() << "no speech-dispatcher engine installed";
