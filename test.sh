@@ -21,7 +21,10 @@ pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-module-loading \
     echo "The sound server did not start: the test of Read Aloud's engine will fail."
 # The speech service starts its daemon on the first word, with its socket in
 # this run's own folder; it ends with the run.
-trap 'pkill -f "$XDG_RUNTIME_DIR/speech-dispatcher" 2>/dev/null; pulseaudio --kill 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# Either may have ended already; that is no failure of the run.
+trap 'pkill -f "$XDG_RUNTIME_DIR/speech-dispatcher" 2>/dev/null || true
+      pulseaudio --kill 2>/dev/null || true
+      rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 run_suite() {
     local dir="$1"; shift
