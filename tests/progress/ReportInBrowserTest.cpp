@@ -4,15 +4,14 @@
 // the measurements from the page's final DOM.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QProcess>
-#include <QStandardPaths>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "support/HeadlessBrowser.h"
 #include "support/TempDir.h"
 #include "tools/progress/ClassGenerator.h"
 
@@ -50,15 +49,8 @@ std::string Read(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-QString FindBrowser() {
-    if (const char* named = std::getenv("INKWARDEN_CHROMIUM"); named && *named) {
-        return QString::fromLocal8Bit(named);
-    }
-    return QStandardPaths::findExecutable("chromium");
-}
-
 TEST(ProgressReportInBrowser, EveryTableAndChartIsDrawn) {
-    const QString browser = FindBrowser();
+    const QString browser = test::FindBrowser();
     if (browser.isEmpty()) {
         if (std::getenv("INKWARDEN_REQUIRE_BROWSER")) {
             FAIL() << "chromium is not installed (scripts/deps.sh --test installs it)";
@@ -89,27 +81,10 @@ TEST(ProgressReportInBrowser, EveryTableAndChartIsDrawn) {
     const fs::path measured = work.Path() / "measured.html";
     std::ofstream(measured, std::ios::binary) << page;
 
-    QStringList args = {
-        "--headless",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--user-data-dir=" + QString::fromStdString((work.Path() / "profile").string()),
-        "--virtual-time-budget=5000",
-        "--dump-dom"};
-    if (geteuid() == 0) {
-        args << "--no-sandbox";  // chromium refuses to start as root otherwise
-    }
-    args << "file://" + QString::fromStdString(measured.string());
-    QProcess chromium;
-    chromium.start(browser, args);
-    ASSERT_TRUE(chromium.waitForFinished(120000)) << "chromium did not finish";
-    const std::string dom = chromium.readAllStandardOutput().toStdString();
+    std::string error;
+    const std::string dom = test::DumpDom(browser, measured, work.Path() / "profile", &error);
     const size_t from = dom.find("<pre id=\"drawn\">");
-    ASSERT_NE(from, std::string::npos) << chromium.readAllStandardError().toStdString();
+    ASSERT_NE(from, std::string::npos) << error;
     const size_t to = dom.find("</pre>", from);
     const std::string drawn = dom.substr(from + 16, to - from - 16);
 
