@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/SystemClock.h"
@@ -34,12 +35,11 @@ ink::WordList BenchWords() {
     return list;
 }
 
-void BM_RewardStep(benchmark::State& state) {
-    ink::ScriptedServices services;
-    const ink::FileLookup files{std::filesystem::path(INKWARDEN_PROGRAM_FOLDER)};
-    ink::CRewardGameDlg dialog(BenchWords(), services.Get(), files, nullptr);
-    // The table before the game is answered, then the steps run inside the
-    // game's own loop with its windows shown.
+// Runs the dialog: the high-score table before the game is answered, then
+// `play` runs inside the game's own loop once its window is exposed (until
+// then, repaints are skipped).
+void RunShownGame(ink::CRewardGameDlg& dialog, benchmark::State& state,
+                  const std::function<void()>& play) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -47,30 +47,39 @@ void BM_RewardStep(benchmark::State& state) {
             table->End(1);
         } else if (modal == &dialog) {
             answer.stop();
-            // Until the window is exposed, repaints are skipped.
             if (!QTest::qWaitForWindowExposed(&dialog)) {
                 state.SkipWithError("the dialog is never shown");
                 dialog.End(2);
                 return;
             }
-            ink::RewardGame& game = dialog.Game();
-            for (auto _ : state) {
-                for (ink::WordFlight& f : game.flights) {
-                    if (f.delay < 0) {
-                        f.delay = 0;
-                    }
-                }
-                game.projectileReady = false;
-                // Hits happen as they come, but never the tenth.
-                game.hits = 0;
-                services.clock.Advance(ink::kRewardStepMs);
-                dialog.Step();
-            }
-            dialog.End(2);
+            play();
         }
     });
     answer.start(0);
     dialog.RunWithSounds(false);
+}
+
+void BM_RewardStep(benchmark::State& state) {
+    ink::ScriptedServices services;
+    const ink::FileLookup files{std::filesystem::path(INKWARDEN_PROGRAM_FOLDER)};
+    ink::CRewardGameDlg dialog(BenchWords(), services.Get(), files, nullptr);
+    // The steps run inside the game's own loop with its windows shown.
+    RunShownGame(dialog, state, [&] {
+        ink::RewardGame& game = dialog.Game();
+        for (auto _ : state) {
+            for (ink::WordFlight& f : game.flights) {
+                if (f.delay < 0) {
+                    f.delay = 0;
+                }
+            }
+            game.projectileReady = false;
+            // Hits happen as they come, but never the tenth.
+            game.hits = 0;
+            services.clock.Advance(ink::kRewardStepMs);
+            dialog.Step();
+        }
+        dialog.End(2);
+    });
 }
 
 BENCHMARK(BM_RewardStep)->Unit(benchmark::kMicrosecond);
@@ -108,31 +117,17 @@ void BM_RewardPace(benchmark::State& state) {
     for (auto _ : state) {
         ink::CRewardGameDlg dialog(BenchWords(), services, files, nullptr);
         clock.readings.clear();
-        QTimer answer;
         QTimer shoot;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* table = qobject_cast<ink::CHighScoreDlg*>(modal)) {
-                table->End(1);
-            } else if (modal == &dialog) {
-                answer.stop();
-                if (!QTest::qWaitForWindowExposed(&dialog)) {
-                    state.SkipWithError("the dialog is never shown");
-                    dialog.End(2);
-                    return;
-                }
-                clock.game = &dialog.Game();
-                // A shot in flight most of the time, and never the tenth hit.
-                QObject::connect(&shoot, &QTimer::timeout, [&] {
-                    dialog.Game().hits = 0;
-                    dialog.Fire();
-                });
-                shoot.start(700);
-                QTimer::singleShot(kRun, &dialog, [&] { dialog.End(2); });
-            }
+        RunShownGame(dialog, state, [&] {
+            clock.game = &dialog.Game();
+            // A shot in flight most of the time, and never the tenth hit.
+            QObject::connect(&shoot, &QTimer::timeout, [&] {
+                dialog.Game().hits = 0;
+                dialog.Fire();
+            });
+            shoot.start(700);
+            QTimer::singleShot(kRun, &dialog, [&] { dialog.End(2); });
         });
-        answer.start(0);
-        dialog.RunWithSounds(false);
         clock.game = nullptr;
 
         std::vector<std::chrono::steady_clock::time_point> steps;
