@@ -18,8 +18,10 @@ inline const StoryField* FocusedStoryField(const HtfPage& page) {
     return page.SelectedField();
 }
 
-// The focused link or answer button as an item of the page's outline.
-inline std::optional<size_t> FocusedPageItem(const HtfPage& page) {
+// The focused link or answer button as an item of the page's outline
+// (`items`, PageOutline of the page).
+inline std::optional<size_t> FocusedPageItem(const HtfPage& page,
+                                             const std::vector<PageItem>& items) {
     const FocusStop stop = page.FocusedElement();
     PageItem::Kind kind;
     if (stop.kind == FocusStop::Kind::Link) {
@@ -29,7 +31,6 @@ inline std::optional<size_t> FocusedPageItem(const HtfPage& page) {
     } else {
         return std::nullopt;
     }
-    const std::vector<PageItem> items = PageOutline(page);
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].kind == kind && items[i].index == stop.index) {
             return i;

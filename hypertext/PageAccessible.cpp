@@ -105,7 +105,7 @@ void PageAccessible::Update() const {
     const HtfPage& page = window_.Page();
     items_ = page.PageLoaded() ? PageOutline(page) : std::vector<PageItem>{};
     parts_.Resize(items_.size());
-    const std::optional<size_t> focused = FocusedPageItem(page);
+    const std::optional<size_t> focused = FocusedPageItem(page, items_);
     const int32_t top = page.VisibleTop();
     for (size_t i = 0; i < items_.size(); ++i) {
         const PageItem& item = items_[i];
@@ -186,7 +186,8 @@ int PageAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* PageAccessible::focusChild() const {
-    if (const std::optional<size_t> focused = FocusedPageItem(window_.Page())) {
+    Update();
+    if (const std::optional<size_t> focused = FocusedPageItem(window_.Page(), items_)) {
         return child(static_cast<int>(*focused));
     }
     return RefreshingAccessible::focusChild();
