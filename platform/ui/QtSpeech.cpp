@@ -1,5 +1,7 @@
 #include "platform/ui/QtSpeech.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTimer>
 
 #include "platform/TextCodec.h"
@@ -47,6 +49,12 @@ void QtSpeech::Open() {
     }
     if (order.isEmpty()) {
         unavailable_ = "Read Aloud needs a speech engine, and this computer has none installed.";
+        return;
+    }
+    // The speech service takes words without a sound output and never says
+    // them done; the small engine says why. Both are told the same way.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        unavailable_ = "Read Aloud cannot speak on this computer: No audio device available.";
         return;
     }
     QString lastError;
