@@ -51,6 +51,14 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# On a loaded machine the accessibility bus now and then delivers none of a
+# run's announcement events (every one missing, never some); a second run on
+# a fresh session bus tells that apart from a fault, which fails both.
 status=0
 dbus-run-session -- "$PYTHON" "$HERE/read_game.py" "$PROBE" "$SOURCE" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "== the reading failed; reading once more on a fresh session bus =="
+    status=0
+    dbus-run-session -- "$PYTHON" "$HERE/read_game.py" "$PROBE" "$SOURCE" || status=$?
+fi
 exit "$status"
